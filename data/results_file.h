@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexo {
+
+// The longest line a load puts into a box: what a single-line text box holds.
+inline constexpr std::size_t kMaxLineBytes = 32767;
+
+// Reads at most maxLines lines of a results file. A line ends at CR LF, LF or a lone CR; a last
+// line without an end counts too. Longer lines are cut to kMaxLineBytes, and at most
+// maxLines * (kMaxLineBytes + 2) bytes are read, so any file loads in bounded time and memory.
+// Bytes that are not UTF-8 become U+FFFD. A missing or unreadable file gives no lines; a read
+// error ends the list where it happened. The file is closed before this returns.
+std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines);
+
+// Writes every line followed by CR LF, atomically: a temporary file in the same folder, flushed
+// to disk, then renamed over the old file; on any failure the old file stays as it was and no
+// temporary is left. Creates the folder if it is missing. Returns the reason of a failure.
+std::optional<std::string> writeResultLines(const std::string& path,
+                                            const std::vector<std::string>& lines);
+
+}  // namespace vexo
