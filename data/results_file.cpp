@@ -119,7 +119,9 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
 
 std::optional<std::string> writeReplacing(const std::string& path, const std::string& content) {
     const std::filesystem::path target(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";
+    hidden.append(target.filename().string()).append(".XXXXXX");
+    std::string temp = (target.parent_path() / hidden).string();
     const int fd = mkstemp(temp.data());
     if (fd < 0) return systemReason(errno);
     auto fail = [&](int error) -> std::optional<std::string> {

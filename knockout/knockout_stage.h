@@ -27,6 +27,7 @@ struct KnockoutSlot {
 class KnockoutStage {
 public:
     static constexpr int kBoxesPerMatch = 4;
+    static constexpr int boxIndex(int match, int i) { return kBoxesPerMatch * match + i; }
 
     KnockoutStage(StageId id, const std::int16_t& showFlag, UiPort& ui);
 

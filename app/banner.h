@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+namespace vexo::view {
+
+// The title banner of the main window: the championship's title, the host countries and the
+// flags of the sixteen teams, drawn at whatever size the widget has.
+class Banner : public QWidget {
+public:
+    explicit Banner(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace vexo::view

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractButton>
+
+namespace vexo::view {
+
+// A stage tab of the main window: a trapezoid with the stage's name, grey while released and
+// white while pressed. It is a button to screen readers and takes no keyboard focus.
+class StageTab : public QAbstractButton {
+public:
+    StageTab(const QString& text, QWidget* parent);
+    void setPressed(bool pressed);
+    bool isPressedPicture() const { return pressed_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace vexo::view

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+#include <string_view>
+
+// Helpers shared by every window: layouts are given in twips, 15 to a logical pixel.
+namespace vexo::view {
+
+constexpr int px(int twips) { return (twips + 7) / 15; }
+inline QRect twipsRect(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
+
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+enum class Face { Serif, Sans, Mono };
+// "Times New Roman", "Arial" and "Courier New", or their metric-compatible stand-ins.
+QFont makeFont(Face face, double points, bool bold = true, bool italic = false);
+
+// A label placed by its top-left corner, sized to its text.
+QLabel* label(QWidget* parent, const QString& text, int x, int y, const QFont& f);
+// A label centred in a box.
+QLabel* centredLabel(QWidget* parent, const QString& text, QRect box, const QFont& f);
+QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
+
+// Moves a top-level window to the middle of its screen.
+void centreOnScreen(QWidget* window);
+
+// The program's icon, drawn from its vector picture.
+QIcon appIcon();
+
+}  // namespace vexo::view

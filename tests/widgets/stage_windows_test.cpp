@@ -1,0 +1,144 @@
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/championship.h"
+#include "app/main_window.h"
+#include "app/qt_ui.h"
+#include "app/stage_tab.h"
+#include "app/stage_window.h"
+#include "message_catcher.h"
+#include "temp_folder.h"
+
+using namespace vexo;
+
+// Real widgets on the offscreen platform: typing, focus, message boxes.
+class StageWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempFolder> dir_;
+    std::unique_ptr<view::QtUi> ui_;
+    std::unique_ptr<Championship> core_;
+
+    view::StageWindow* open(StageId stage) {
+        QTest::mouseClick(ui_->mainWindow()->tab(stage), Qt::LeftButton);
+        view::StageWindow* window = ui_->stageWindow(stage);
+        if (!window) return nullptr;
+        // Activation comes asynchronously, after the click that showed the window.
+        for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i) QTest::qWait(10);
+        return QApplication::activeWindow() == window ? window : nullptr;
+    }
+    QWidget* box(StageId stage, int index) {
+        return ui_->stageWindow(stage)->widgetFor(
+            {stage, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(index)});
+    }
+    QWidget* save(StageId stage) {
+        return ui_->stageWindow(stage)->widgetFor({stage, FocusTarget::Kind::SaveButton, 0});
+    }
+
+private Q_SLOTS:
+    void init() {
+        dir_ = std::make_unique<test::TempFolder>();
+        ui_ = std::make_unique<view::QtUi>();
+        core_ = std::make_unique<Championship>(*ui_, dir_->prefix());
+        ui_->attach(*core_);
+        ui_->mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(ui_->mainWindow()));
+    }
+    void cleanup() {
+        ui_.reset();
+        core_.reset();
+        dir_.reset();
+    }
+
+    void tabShowsTheGroupWindowAndPressesItsTab() {
+        view::StageWindow* window = open(StageId::GroupB);
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("Групп B"));
+        QVERIFY(ui_->mainWindow()->tab(StageId::GroupB)->isPressedPicture());
+        QCOMPARE(core_->ShowB, kTrue);
+        QTest::mouseClick(ui_->mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!ui_->mainWindow()->tab(StageId::GroupB)->isPressedPicture());
+    }
+
+    void typingWalksTheFocusThroughAGroup() {
+        view::StageWindow* window = open(StageId::GroupA);
+        QVERIFY(window);
+        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 0));
+        const char* digits = "210211001320";
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClicks(nullptr, QString(QChar(digits[i])));
+            QWidget* expected = i == 11 ? save(StageId::GroupA) : box(StageId::GroupA, i + 1);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        // The cross table and the standings show the typed results.
+        QStringList texts;
+        for (QLabel* l : window->findChildren<QLabel*>()) texts << l->text();
+        QVERIFY(texts.contains(QStringLiteral("2:1")));
+        QVERIFY(texts.contains(QStringLiteral("1:2")));
+        QCOMPARE(box(StageId::GroupA, 0)->accessibleName(), QStringLiteral("Германия–Румыния, Германия"));
+        QCOMPARE(QString::fromStdString(core_->group(StageId::GroupA).standing(0).lebG),
+                 QStringLiteral("5 : 2"));
+    }
+
+    void badInputRaisesTheBoxAfterTheFocusMoveAndTypingGoesOn() {
+        view::StageWindow* window = open(StageId::GroupD);
+        QVERIFY(window);
+        test::MessageCatcher catcher;
+        QTest::keyClicks(nullptr, QStringLiteral("1"));  // Text0(0), focus to Text1(0)
+        auto* second = static_cast<QLineEdit*>(box(StageId::GroupD, 1));
+        second->setText(QStringLiteral("x"));               // the box's change notification...
+        second->setFocus();
+        QTest::keyClicks(second, QStringLiteral("y"));  // ...and a real keystroke: "xy"
+        QCOMPARE(catcher.seen.size(), 1);
+        const auto& seen = catcher.seen.first();
+        QCOMPARE(seen.title, QStringLiteral("Vexo2000"));
+        QCOMPARE(seen.text, QStringLiteral("Incorrect data input"));
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons.size(), 1);
+        QCOMPARE(seen.focusWhenShown, second);
+        // Back in the window that raised it, the focus where the rule put it.
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QCOMPARE(second->text(), QStringLiteral("xy"));
+        second->selectAll();
+        QTest::keyClicks(nullptr, QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupD, 2));
+    }
+
+    void knockoutEntryOpensPenaltyBoxesAndEndsOnSave() {
+        view::StageWindow* window = open(StageId::Final);
+        QVERIFY(window);
+        QWidget* penalty = box(StageId::Final, 2);
+        QVERIFY(!penalty->isEnabled());
+        QTest::keyClicks(nullptr, QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), box(StageId::Final, 1));
+        QTest::keyClicks(nullptr, QStringLiteral("1"));
+        QVERIFY(penalty->isEnabled());
+        QVERIFY(box(StageId::Final, 3)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), penalty);
+        QTest::keyClicks(nullptr, QStringLiteral("54"));
+        QCOMPARE(QApplication::focusWidget(), save(StageId::Final));
+    }
+
+    void exitButtonHidesTheWindowAndKeepsItsTexts() {
+        view::StageWindow* window = open(StageId::Quarter);
+        QVERIFY(window);
+        QTest::keyClicks(nullptr, QStringLiteral("4"));
+        for (QPushButton* b : window->findChildren<QPushButton*>()) {
+            if (b->text() == QStringLiteral("Exit")) QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QVERIFY(!window->isVisible());
+        QCOMPARE(core_->Show14, kFalse);
+        QVERIFY(open(StageId::Quarter) == window);
+        QCOMPARE(static_cast<QLineEdit*>(box(StageId::Quarter, 0))->text(), QStringLiteral("4"));
+    }
+};
+
+QTEST_MAIN(StageWindowsTest)
+#include "stage_windows_test.moc"
