@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/main_window.h"
 #include "app/view_support.h"
@@ -49,6 +50,7 @@ void QtUi::showMessage(const std::string& text) {
         QMessageBox box(QMessageBox::NoIcon, qs(kAppTitle), QString::fromStdString(text),
                         QMessageBox::Ok, owner);
         box.setWindowIcon(appIcon());
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
     if (ownerGuard && ownerGuard->isVisible()) {

@@ -1,7 +1,5 @@
 #include "knockout/knockout_window.h"
 
-#include <QGuiApplication>
-
 #include "app/svg_picture.h"
 #include "app/view_support.h"
 
@@ -48,13 +46,8 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
     const bool final = layout.emblem;
     setWindowTitle(qs(table.caption));
     setFont(makeFont(Face::Serif, 15.75));
-    if (final) {
-        QPalette green = palette();
-        green.setColor(QPalette::WindowText, kDarkGreen);
-        setPalette(green);
-    }
     const QFont titleFont = final ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
-    centredLabel(this, qs(table.caption), twipsRect(0, final ? 60 : 120, 8685, 600), titleFont);
+    paintCaption(centredLabel(this, qs(table.caption), twipsRect(0, final ? 60 : 120, 8685, 600), titleFont));
     if (final) {
         auto* emblem = new SvgPicture(this, QStringLiteral(":/emblem.svg"), SvgPicture::Fit::Stretch);
         emblem->setGeometry(twipsRect(3960, 840, 900, 1605));
@@ -75,6 +68,7 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     const auto textAt = [&](std::string_view text, int x, int y, int width) {
         auto* l = centredLabel(this, qs(text), twipsRect(x, y, width, kRow), textFont);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        paintCaption(l);
     };
     textAt(info.date, layout.dateX, layout.dateY[m], 1200);
     textAt(info.time, layout.timeX, layout.dateY[m], 1200);
@@ -92,7 +86,6 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
         auto* seed = centredLabel(this, qs(info.seeds[side]),
                                   twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont);
         seed->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (layout.emblem) seed->setPalette(QGuiApplication::palette());  // seeds stay black
         names_[slot] = centredLabel(this, QString(),
                                     twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), nameFont);
         names_[slot]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -104,6 +97,14 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
         addScoreBox(score + 2, twipsRect(layout.penaltyX, y + 45, 375, 390), penaltyFont, QString());
         refreshSlot(slot);
     }
+}
+
+// The final's title, date, time and city are dark green.
+void KnockoutWindow::paintCaption(QLabel* label) const {
+    if (stage() != StageId::Final) return;
+    QPalette green = label->palette();
+    green.setColor(QPalette::WindowText, kDarkGreen);
+    label->setPalette(green);
 }
 
 void KnockoutWindow::refresh(const FieldRef& field) {

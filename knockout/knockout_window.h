@@ -23,6 +23,7 @@ protected:
 
 private:
     void buildMatch(const KnockoutLayout& layout, int match);
+    void paintCaption(QLabel* label) const;
     void refreshSlot(int slot);
     void nameBoxes(int slot);
 
