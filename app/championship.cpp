@@ -2,6 +2,7 @@
 
 #include "data/data_folder.h"
 #include "data/results_file.h"
+#include "info/system_info.h"
 
 namespace vexo {
 
@@ -11,8 +12,9 @@ constexpr int knockoutIndex(StageId stage) { return indexOf(stage) - indexOf(Sta
 
 }  // namespace
 
-Championship::Championship(UiPort& ui, std::string dataFolder)
-    : ui_(ui), dataFolder_(std::move(dataFolder)) {
+Championship::Championship(UiPort& ui, std::string dataFolder, Registry& registry,
+                           ProgramStarter& starter)
+    : ui_(ui), dataFolder_(std::move(dataFolder)), registry_(registry), starter_(starter) {
     exists_[indexOf(WindowId::Main)] = true;
     visible_[indexOf(WindowId::Main)] = true;
 }
@@ -234,6 +236,8 @@ void Championship::dialogClosed(WindowId dialog) {
     exists_[indexOf(dialog)] = false;
     visible_[indexOf(dialog)] = false;
 }
+
+void Championship::clickSysInfo() { StartSysInfo(registry_, starter_, ui_); }
 
 void Championship::close(WindowId window) {
     if (!exists_[indexOf(window)]) return;

@@ -7,6 +7,7 @@
 
 #include "app/ui_port.h"
 #include "group/group_stage.h"
+#include "info/registry.h"
 #include "knockout/knockout_stage.h"
 
 namespace vexo {
@@ -17,7 +18,8 @@ namespace vexo {
 class Championship {
 public:
     // dataFolder stands for the root of drive C and ends with its separator.
-    Championship(UiPort& ui, std::string dataFolder);
+    Championship(UiPort& ui, std::string dataFolder, Registry& registry = systemRegistry(),
+                 ProgramStarter& starter = systemStarter());
     Championship(const Championship&) = delete;
     Championship& operator=(const Championship&) = delete;
 
@@ -51,6 +53,8 @@ public:
     bool mainWindowOpen() const { return mainOpen_; }
     // The user closed the help window or the About dialog.
     void dialogClosed(WindowId dialog);
+    // The About dialog's "System Info..." button.
+    void clickSysInfo();
 
     // Stage windows.
     void clickStageExit(StageId stage);
@@ -85,6 +89,8 @@ private:
 
     UiPort& ui_;
     std::string dataFolder_;
+    Registry& registry_;
+    ProgramStarter& starter_;
     std::array<std::optional<GroupStage>, 4> groups_;
     std::array<std::optional<KnockoutStage>, 3> knockouts_;
     std::array<bool, kStageCount> tabPressed_{};
