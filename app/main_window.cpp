@@ -1,7 +1,6 @@
 #include "app/main_window.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/banner.h"
@@ -63,9 +62,10 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    core_.closeMainWindow();  // closes every other window first; a second call does nothing
+    // Closes every other window first (a second call does nothing); with the last window gone
+    // the program ends.
+    core_.closeMainWindow();
     event->accept();
-    QCoreApplication::quit();
 }
 
 }  // namespace vexo::view

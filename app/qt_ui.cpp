@@ -7,6 +7,8 @@
 #include "app/main_window.h"
 #include "app/view_support.h"
 #include "group/group_window.h"
+#include "info/about_dialog.h"
+#include "info/help_window.h"
 #include "knockout/knockout_window.h"
 
 namespace vexo::view {
@@ -31,6 +33,19 @@ StageWindow* QtUi::buildStage(StageId stage) {
         }
     }
     return window;
+}
+
+QWidget* QtUi::dialog(WindowId window) const {
+    if (window == WindowId::Help) return help_;
+    if (window == WindowId::About) return about_;
+    return nullptr;
+}
+
+// Created when shown after being closed, so they centre themselves anew.
+QWidget* QtUi::buildDialog(WindowId window) {
+    if (window == WindowId::Help && !help_) help_ = new HelpWindow(*core_, main_.get());
+    if (window == WindowId::About && !about_) about_ = new AboutDialog(*core_, main_.get());
+    return dialog(window);
 }
 
 void QtUi::moveFocus(const FocusTarget& target) {
@@ -68,11 +83,13 @@ void QtUi::fieldChanged(const FieldRef& field) {
 }
 
 void QtUi::showWindow(WindowId window) {
-    if (indexOf(window) >= kStageCount) return;
-    StageWindow* stage = buildStage(static_cast<StageId>(indexOf(window)));
-    stage->show();
-    stage->raise();
-    stage->activateWindow();
+    QWidget* shown = indexOf(window) < kStageCount
+                         ? buildStage(static_cast<StageId>(indexOf(window)))
+                         : buildDialog(window);
+    if (!shown) return;
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
 }
 
 void QtUi::hideWindow(WindowId window) {
@@ -88,6 +105,10 @@ void QtUi::hideWindow(WindowId window) {
 void QtUi::closeWindow(WindowId window) {
     if (window == WindowId::Main) {
         if (main_ && main_->isVisible()) main_->close();
+        return;
+    }
+    if (QWidget* open = dialog(window)) {
+        open->close();
         return;
     }
     if (indexOf(window) >= kStageCount) return;

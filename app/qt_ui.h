@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <array>
 #include <memory>
 
@@ -9,6 +10,8 @@
 
 namespace vexo::view {
 
+class AboutDialog;
+class HelpWindow;
 class MainWindow;
 class StageWindow;
 
@@ -24,6 +27,7 @@ public:
     MainWindow* mainWindow() const { return main_.get(); }
     // The stage's window, or null if it was never shown.
     StageWindow* stageWindow(StageId stage) const;
+    QWidget* dialog(WindowId window) const;  // the help window or the About dialog, if open
 
     void moveFocus(const FocusTarget& target) override;
     void showMessage(const std::string& text) override;
@@ -34,10 +38,13 @@ public:
 
 private:
     StageWindow* buildStage(StageId stage);
+    QWidget* buildDialog(WindowId window);
 
     Championship* core_ = nullptr;
     std::unique_ptr<MainWindow> main_;
     std::array<QPointer<StageWindow>, kStageCount> stages_{};
+    QPointer<HelpWindow> help_;
+    QPointer<AboutDialog> about_;
 };
 
 }  // namespace vexo::view

@@ -10,6 +10,8 @@ add_library(vexo_views STATIC
     app/svg_picture.cpp
     app/view_support.cpp
     group/group_window.cpp
+    info/about_dialog.cpp
+    info/help_window.cpp
     knockout/knockout_window.cpp
 )
 qt_add_resources(vexo_views vexo_pictures

@@ -69,8 +69,6 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
 
 namespace {
 
-std::string systemReason(int error) { return std::strerror(error); }
-
 std::string buildContent(const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines) {
@@ -116,6 +114,8 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
 }
 
 #else
+
+std::string systemReason(int error) { return std::strerror(error); }
 
 std::optional<std::string> writeReplacing(const std::string& path, const std::string& content) {
     const std::filesystem::path target(path);

@@ -1,0 +1,118 @@
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/championship.h"
+#include "app/main_window.h"
+#include "app/qt_ui.h"
+#include "app/stage_window.h"
+#include "message_catcher.h"
+#include "temp_folder.h"
+
+using namespace vexo;
+
+// The help window, the About dialog and the end of the program, in real widgets.
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempFolder> dir_;
+    std::unique_ptr<view::QtUi> ui_;
+    std::unique_ptr<Championship> core_;
+
+    QPushButton* mainButton(const QString& text) {
+        for (QPushButton* b : ui_->mainWindow()->findChildren<QPushButton*>())
+            if (b->text() == text) return b;
+        return nullptr;
+    }
+    static QStringList labelTexts(QWidget* w) {
+        QStringList texts;
+        for (QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        dir_ = std::make_unique<test::TempFolder>();
+        ui_ = std::make_unique<view::QtUi>();
+        core_ = std::make_unique<Championship>(*ui_, dir_->prefix());
+        ui_->attach(*core_);
+        ui_->mainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(ui_->mainWindow()));
+    }
+    void cleanup() {
+        ui_.reset();
+        core_.reset();
+        dir_.reset();
+    }
+
+    void helpIsOneReadOnlyWindowWithTheText() {
+        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QPointer<QWidget> help = ui_->dialog(WindowId::Help);
+        QVERIFY(help);
+        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QCOMPARE(ui_->dialog(WindowId::Help), help.data());
+        QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
+        auto* text = help->findChild<QPlainTextEdit*>();
+        QVERIFY(text->isReadOnly());
+        QVERIFY(text->toPlainText().startsWith(QStringLiteral("   Для сохранения текущих (видимых) введенных \n")));
+        QCOMPARE(text->toPlainText().count('\n'), 9);
+        QTest::keyClicks(text, QStringLiteral("abc"));
+        QVERIFY(!text->toPlainText().contains(QStringLiteral("abc")));
+
+        help->close();
+        QTRY_VERIFY(!help);
+        QVERIFY(!core_->windowExists(WindowId::Help));
+        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QVERIFY(ui_->dialog(WindowId::Help));
+    }
+
+    void aboutShowsItsTextsAndClosesOnEnterAndEscape() {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QTest::mouseClick(mainButton("About"), Qt::LeftButton);
+            QPointer<QWidget> about = ui_->dialog(WindowId::About);
+            QVERIFY(about);
+            QTRY_VERIFY(about->isActiveWindow());
+            QCOMPARE(about->windowTitle(), QStringLiteral("About Vexo2000"));
+            QVERIFY(labelTexts(about).contains(QStringLiteral("Vexo2000")));
+            QVERIFY(labelTexts(about).contains(QStringLiteral("Version 1.0.4")));
+            QTest::keyClick(about, key);
+            QTRY_VERIFY(!about);
+            QVERIFY(!core_->windowExists(WindowId::About));
+        }
+    }
+
+    void systemInfoIsUnavailableWithoutARegistry() {
+        QTest::mouseClick(mainButton("About"), Qt::LeftButton);
+        QWidget* about = ui_->dialog(WindowId::About);
+        QPushButton* sysInfo = nullptr;
+        for (QPushButton* b : about->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&System Info...")) sysInfo = b;
+        QVERIFY(sysInfo);
+        test::MessageCatcher catcher;
+        QTest::mouseClick(sysInfo, Qt::LeftButton);
+        QCOMPARE(catcher.seen.size(), 1);
+        QCOMPARE(catcher.seen[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(catcher.seen[0].title, QStringLiteral("Vexo2000"));
+        QCOMPARE(catcher.seen[0].icon, QMessageBox::NoIcon);
+        QVERIFY(ui_->dialog(WindowId::About));  // the dialog stays open
+    }
+
+    void exitClosesEveryWindow() {
+        core_->clickTab(StageId::GroupA);
+        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("About"), Qt::LeftButton);
+        QPointer<QWidget> help = ui_->dialog(WindowId::Help);
+        QPointer<QWidget> about = ui_->dialog(WindowId::About);
+        QPointer<QWidget> group = ui_->stageWindow(StageId::GroupA);
+        QTest::mouseClick(mainButton("Exit"), Qt::LeftButton);
+        QTRY_VERIFY(!help && !about && !group);
+        QVERIFY(!ui_->mainWindow()->isVisible());
+        QVERIFY(!core_->mainWindowOpen());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"
