@@ -8,7 +8,9 @@ namespace vexo {
 
 namespace {
 
-constexpr int knockoutIndex(StageId stage) { return indexOf(stage) - indexOf(StageId::Quarter); }
+constexpr int knockoutIndex(StageId stage) {
+    return indexOf(stage) - indexOf(StageId::Quarter);
+}
 
 }  // namespace
 
@@ -237,7 +239,9 @@ void Championship::dialogClosed(WindowId dialog) {
     visible_[indexOf(dialog)] = false;
 }
 
-void Championship::clickSysInfo() { StartSysInfo(registry_, starter_, ui_); }
+void Championship::clickSysInfo() {
+    StartSysInfo(registry_, starter_, ui_);
+}
 
 void Championship::close(WindowId window) {
     if (!exists_[indexOf(window)]) return;

@@ -1,8 +1,8 @@
+#include <sys/stat.h>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <sys/stat.h>
 
 #include "app/championship.h"
 #include "app/main_window.h"

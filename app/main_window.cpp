@@ -23,7 +23,8 @@ MainWindow::MainWindow(Championship& core)
 
     auto* banner = new Banner(this);
     banner->setGeometry(twipsRect(600, 240, 7215, 2550));
-    auto* mascot = new SvgPicture(this, QStringLiteral(":/mascot.svg"), SvgPicture::Fit::KeepAspect);
+    auto* mascot =
+        new SvgPicture(this, QStringLiteral(":/mascot.svg"), SvgPicture::Fit::KeepAspect);
     mascot->setGeometry(twipsRect(2640, 3240, 3000, 2190));
     mascot->setAccessibleName(QStringLiteral("Талисман чемпионата"));
     auto* logo = new SvgPicture(this, QStringLiteral(":/logo.svg"), SvgPicture::Fit::Stretch);
@@ -32,7 +33,8 @@ MainWindow::MainWindow(Championship& core)
 
     const QFont buttonFont = makeFont(Face::Serif, 12);
     const auto addButton = [&](const char* text, int x, int y, void (Championship::*click)()) {
-        QPushButton* b = button(this, QString::fromLatin1(text), twipsRect(x, y, 1215, 375), buttonFont);
+        QPushButton* b =
+            button(this, QString::fromLatin1(text), twipsRect(x, y, 1215, 375), buttonFont);
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(); });
     };
     addButton("About", 840, 5520, &Championship::clickAbout);
@@ -54,7 +56,9 @@ MainWindow::MainWindow(Championship& core)
     centreOnScreen(this);
 }
 
-void MainWindow::refreshTab(StageId stage) { tab(stage)->setPressed(core_.tabPressed(stage)); }
+void MainWindow::refreshTab(StageId stage) {
+    tab(stage)->setPressed(core_.tabPressed(stage));
+}
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

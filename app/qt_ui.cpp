@@ -21,7 +21,9 @@ void QtUi::attach(Championship& core) {
     main_ = std::make_unique<MainWindow>(core);
 }
 
-StageWindow* QtUi::stageWindow(StageId stage) const { return stages_.at(indexOf(stage)); }
+StageWindow* QtUi::stageWindow(StageId stage) const {
+    return stages_.at(indexOf(stage));
+}
 
 StageWindow* QtUi::buildStage(StageId stage) {
     QPointer<StageWindow>& window = stages_.at(indexOf(stage));

@@ -30,9 +30,8 @@ QLineEdit* StageWindow::addScoreBox(int box, QRect geometry, const QFont& f,
     edit->setAccessibleName(accessibleName);
     boxes_.at(box) = edit;
     // Only the user's edits go to the core; the core's own changes come back through refresh.
-    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-        core_.setBox(stage_, box, text.toStdString());
-    });
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { core_.setBox(stage_, box, text.toStdString()); });
     refreshBox(box);
     return edit;
 }

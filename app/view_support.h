@@ -10,8 +10,12 @@
 // Helpers shared by every window: layouts are given in twips, 15 to a logical pixel.
 namespace vexo::view {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
-inline QRect twipsRect(int x, int y, int w, int h) { return {px(x), px(y), px(w), px(h)}; }
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+inline QRect twipsRect(int x, int y, int w, int h) {
+    return {px(x), px(y), px(w), px(h)};
+}
 
 inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

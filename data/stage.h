@@ -10,20 +10,37 @@ enum class StageId : std::uint8_t { GroupA, GroupB, GroupC, GroupD, Quarter, Sem
 inline constexpr int kStageCount = 7;
 
 inline constexpr std::array<StageId, kStageCount> kAllStages = {
-    StageId::GroupA, StageId::GroupB,  StageId::GroupC, StageId::GroupD,
-    StageId::Quarter, StageId::Semi, StageId::Final};
+    StageId::GroupA,  StageId::GroupB, StageId::GroupC, StageId::GroupD,
+    StageId::Quarter, StageId::Semi,   StageId::Final};
 
-constexpr int indexOf(StageId s) { return static_cast<int>(s); }
-constexpr bool isGroup(StageId s) { return indexOf(s) <= indexOf(StageId::GroupD); }
+constexpr int indexOf(StageId s) {
+    return static_cast<int>(s);
+}
+constexpr bool isGroup(StageId s) {
+    return indexOf(s) <= indexOf(StageId::GroupD);
+}
 
 // Every window besides the main one: the stage windows share the stage numbering.
 enum class WindowId : std::uint8_t {
-    GroupA, GroupB, GroupC, GroupD, Quarter, Semi, Final, Help, About, Main
+    GroupA,
+    GroupB,
+    GroupC,
+    GroupD,
+    Quarter,
+    Semi,
+    Final,
+    Help,
+    About,
+    Main
 };
 inline constexpr int kWindowCount = 10;
 
-constexpr WindowId windowOf(StageId s) { return static_cast<WindowId>(indexOf(s)); }
-constexpr int indexOf(WindowId w) { return static_cast<int>(w); }
+constexpr WindowId windowOf(StageId s) {
+    return static_cast<WindowId>(indexOf(s));
+}
+constexpr int indexOf(WindowId w) {
+    return static_cast<int>(w);
+}
 
 // 16-bit truth values as the main window keeps them.
 inline constexpr std::int16_t kTrue = -1;

@@ -7,7 +7,23 @@ namespace vexo {
 
 // A team's flag picture; NoFlag is an empty picture box.
 enum class Flag : std::uint8_t {
-    NoFlag, de, ro, pt, en, be, se, tr, it, es, no, yu, si, fr, dk, nl, cz
+    NoFlag,
+    de,
+    ro,
+    pt,
+    en,
+    be,
+    se,
+    tr,
+    it,
+    es,
+    no,
+    yu,
+    si,
+    fr,
+    dk,
+    nl,
+    cz
 };
 
 struct Team {

@@ -7,7 +7,10 @@ namespace {
 constexpr std::array<GroupTable, 4> kGroups = {{
     {"Группа A",
      "Группа A",
-     {{{"Германия", Flag::de}, {"Румыния", Flag::ro}, {"Португалия", Flag::pt}, {"Англия", Flag::en}}},
+     {{{"Германия", Flag::de},
+       {"Румыния", Flag::ro},
+       {"Португалия", Flag::pt},
+       {"Англия", Flag::en}}},
      {{
          {0, 1, "Германия–Румыния", "12 Июня", "20:00", "Льеж"},
          {2, 3, "Португалия–Англия", "12 Июня", "22:45", "Эйндховен"},
@@ -74,7 +77,9 @@ constexpr KnockoutTable kFinal = {"Финал", 1, {{{{"A", "B"}, "2 Июля", 
 
 }  // namespace
 
-const GroupTable& groupTable(StageId group) { return kGroups.at(indexOf(group)); }
+const GroupTable& groupTable(StageId group) {
+    return kGroups.at(indexOf(group));
+}
 
 const KnockoutTable& knockoutTable(StageId stage) {
     switch (stage) {
@@ -88,8 +93,9 @@ const KnockoutTable& knockoutTable(StageId stage) {
 }
 
 std::string_view flagCode(Flag flag) {
-    static constexpr std::array<std::string_view, 17> kCodes = {
-        "", "de", "ro", "pt", "en", "be", "se", "tr", "it", "es", "no", "yu", "si", "fr", "dk", "nl", "cz"};
+    static constexpr std::array<std::string_view, 17> kCodes = {"",   "de", "ro", "pt", "en", "be",
+                                                                "se", "tr", "it", "es", "no", "yu",
+                                                                "si", "fr", "dk", "nl", "cz"};
     return kCodes.at(static_cast<int>(flag));
 }
 

@@ -144,7 +144,8 @@ void GroupStage::rank() {
         const StandingRow& row = standings_[i];
         const std::string_view goals = row.lebG;
         const std::int32_t goalsFor = numericValue(goals.substr(0, 2));
-        const std::int32_t against = numericValue(goals.substr(goals.size() < 2 ? 0 : goals.size() - 2));
+        const std::int32_t against =
+            numericValue(goals.substr(goals.size() < 2 ? 0 : goals.size() - 2));
         fig[i] = {numericValue(row.lebO), goalsFor, goalsFor - against};
         place[i] = kGroupTeams;
     }

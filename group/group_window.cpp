@@ -63,7 +63,8 @@ void GroupWindow::buildTable(const GroupTable& table) {
         const Fixture& f = table.fixtures[index / 2];
         const int row = index % 2 == 0 ? f.first : f.second;
         const int column = index % 2 == 0 ? f.second : f.first;
-        cells_[index] = centredLabel(this, QString(), columnBox(2 + column, 960 + 480 * row), cellFont);
+        cells_[index] =
+            centredLabel(this, QString(), columnBox(2 + column, 960 + 480 * row), cellFont);
         refreshCell(index);
     }
 }
@@ -79,8 +80,8 @@ void GroupWindow::buildStandings() {
     for (int s = 0; s < kGroupTeams; ++s) {
         const int rowTop = kGridTop + kRowHeight * (s + 1);
         for (int c = 0; c < 5; ++c) {
-            standings_[s].figures[c] =
-                centredLabel(this, QString(), columnBox(kStandingsFirstColumn + c, rowTop), figureFont);
+            standings_[s].figures[c] = centredLabel(
+                this, QString(), columnBox(kStandingsFirstColumn + c, rowTop), figureFont);
         }
         standings_[s].place =
             centredLabel(this, QString(), columnBox(kStandingsFirstColumn + 5, rowTop), placeFont);
@@ -132,7 +133,9 @@ void GroupWindow::refresh(const FieldRef& field) {
     }
 }
 
-void GroupWindow::refreshCell(int index) { cells_.at(index)->setText(qs(group_.cell(index))); }
+void GroupWindow::refreshCell(int index) {
+    cells_.at(index)->setText(qs(group_.cell(index)));
+}
 
 void GroupWindow::refreshStanding(int slot) {
     const StandingRow& row = group_.standing(slot);
@@ -141,9 +144,10 @@ void GroupWindow::refreshStanding(int slot) {
     for (int c = 0; c < 5; ++c) labels.figures[c]->setText(qs(*figures[c]));
     labels.place->setText(qs(row.LebM));
     QPalette palette = labels.place->palette();
-    const QColor colour = row.placeColour == PlaceColour::Red    ? QColor(255, 0, 0)
-                          : row.placeColour == PlaceColour::Blue ? QColor(0, 0, 255)
-                                                                 : this->palette().color(QPalette::WindowText);
+    const QColor colour = row.placeColour == PlaceColour::Red ? QColor(255, 0, 0)
+                          : row.placeColour == PlaceColour::Blue
+                              ? QColor(0, 0, 255)
+                              : this->palette().color(QPalette::WindowText);
     palette.setColor(QPalette::WindowText, colour);
     labels.place->setPalette(palette);
 }

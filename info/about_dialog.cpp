@@ -49,12 +49,15 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
     placedLabel(this, QString::fromStdString(versionText()), twipsRect(1080, 600, 1725, 225),
                 makeFont(Face::Sans, 9.75, false));
     placedLabel(this, qs(kAppTitle), twipsRect(1080, 240, 1125, 360), makeFont(Face::Sans, 9.75));
-    QLabel* description = placedLabel(this, qs(kAboutDescription), twipsRect(1080, 1005, 3885, 1410),
-                                      makeFont(Face::Sans, 8.25, false));
+    QLabel* description =
+        placedLabel(this, qs(kAboutDescription), twipsRect(1080, 1005, 3885, 1410),
+                    makeFont(Face::Sans, 8.25, false));
     description->setWordWrap(true);
-    placedLabel(this, qs(kAboutCredit), twipsRect(240, 2640, 3870, 225), makeFont(Face::Sans, 8.25));
+    placedLabel(this, qs(kAboutCredit), twipsRect(240, 2640, 3870, 225),
+                makeFont(Face::Sans, 8.25));
     placedLabel(this, qs(kAboutContact1), twipsRect(600, 2880, 3600, 240), trebuchet(8.25, true));
-    placedLabel(this, qs(kAboutContact2), twipsRect(2400 - 1800, 3120, 3600, 240), trebuchet(9, false));
+    placedLabel(this, qs(kAboutContact2), twipsRect(2400 - 1800, 3120, 3600, 240),
+                trebuchet(9, false));
 
     // Default and cancel button at once: Enter and Escape both press it.
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

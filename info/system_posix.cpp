@@ -39,7 +39,8 @@ public:
             setsid();
             char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
             pid_t program = 0;
-            _exit(posix_spawn(&program, path.c_str(), nullptr, nullptr, argv, environ) == 0 ? 0 : 1);
+            _exit(posix_spawn(&program, path.c_str(), nullptr, nullptr, argv, environ) == 0 ? 0
+                                                                                            : 1);
         }
         int status = 0;
         while (waitpid(child, &status, 0) < 0) {

@@ -26,7 +26,9 @@ inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 0;
 inline constexpr int kVersionRevision = 4;
 
-inline std::string aboutCaption() { return "About " + std::string(kAppTitle); }
+inline std::string aboutCaption() {
+    return "About " + std::string(kAppTitle);
+}
 inline std::string versionText() {
     return "Version " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor) + "." +
            std::to_string(kVersionRevision);

@@ -19,12 +19,12 @@ namespace {
 constexpr int kRow = 480;
 
 constexpr KnockoutLayout kQuarterLayout = {
-    {720, 2160, 3600, 5040}, 3480, 4320, 6240, 7006, 7680,
-    {720, 2160, 3600, 5040}, {1200, 2640, 4080, 5520}, 360, 1560, 1800, false};
-constexpr KnockoutLayout kSemiLayout = {
-    {1680, 4200}, 3700, 4440, 6360, 7125, 7800, {840, 3240}, {1320, 3720}, 360, 1560, 1800, false};
-constexpr KnockoutLayout kFinalLayout = {
-    {3720}, 2295, 3000, 4920, 5685, 6360, {1920}, {2760}, 2400, 5400, 3600, true};
+    {720, 2160, 3600, 5040},  3480, 4320, 6240, 7006, 7680, {720, 2160, 3600, 5040},
+    {1200, 2640, 4080, 5520}, 360,  1560, 1800, false};
+constexpr KnockoutLayout kSemiLayout = {{1680, 4200}, 3700,         4440, 6360, 7125, 7800,
+                                        {840, 3240},  {1320, 3720}, 360,  1560, 1800, false};
+constexpr KnockoutLayout kFinalLayout = {{3720}, 2295,   3000, 4920, 5685, 6360,
+                                         {1920}, {2760}, 2400, 5400, 3600, true};
 
 const KnockoutLayout& layoutOf(StageId stage) {
     if (stage == StageId::Semi) return kSemiLayout;
@@ -46,10 +46,13 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
     const bool final = layout.emblem;
     setWindowTitle(qs(table.caption));
     setFont(makeFont(Face::Serif, 15.75));
-    const QFont titleFont = final ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
-    paintCaption(centredLabel(this, qs(table.caption), twipsRect(0, final ? 60 : 120, 8685, 600), titleFont));
+    const QFont titleFont =
+        final ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
+    paintCaption(centredLabel(this, qs(table.caption), twipsRect(0, final ? 60 : 120, 8685, 600),
+                              titleFont));
     if (final) {
-        auto* emblem = new SvgPicture(this, QStringLiteral(":/emblem.svg"), SvgPicture::Fit::Stretch);
+        auto* emblem =
+            new SvgPicture(this, QStringLiteral(":/emblem.svg"), SvgPicture::Fit::Stretch);
         emblem->setGeometry(twipsRect(3960, 840, 900, 1605));
         emblem->setAccessibleName(QStringLiteral("Эмблема чемпионата"));
     }
@@ -76,25 +79,29 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
 
     const int left = layout.seedX - 120;
     const int right = layout.penaltyX + 375 + 120;
-    for (int line = 0; line <= 2; ++line) addRule(left, top + kRow * line, right, top + kRow * line);
+    for (int line = 0; line <= 2; ++line)
+        addRule(left, top + kRow * line, right, top + kRow * line);
     addRule(left, top, left, top + 2 * kRow);
     addRule(right, top, right, top + 2 * kRow);
 
     for (int side = 0; side < 2; ++side) {
         const int slot = 2 * m + side;
         const int y = top + kRow * side;
-        auto* seed = centredLabel(this, qs(info.seeds[side]),
-                                  twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont);
+        auto* seed =
+            centredLabel(this, qs(info.seeds[side]),
+                         twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont);
         seed->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        names_[slot] = centredLabel(this, QString(),
-                                    twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), nameFont);
+        names_[slot] =
+            centredLabel(this, QString(),
+                         twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), nameFont);
         names_[slot]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         flags_[slot] = new SvgPicture(this, QString(), SvgPicture::Fit::Stretch, true);
         flags_[slot]->setGeometry(twipsRect(layout.flagX, y + 7, 735, 465));
 
         const int score = KnockoutStage::boxIndex(m, side);
         addScoreBox(score, twipsRect(layout.scoreX, y, 495, kRow), scoreFont, QString());
-        addScoreBox(score + 2, twipsRect(layout.penaltyX, y + 45, 375, 390), penaltyFont, QString());
+        addScoreBox(score + 2, twipsRect(layout.penaltyX, y + 45, 375, 390), penaltyFont,
+                    QString());
         refreshSlot(slot);
     }
 }
@@ -115,14 +122,16 @@ void KnockoutWindow::refresh(const FieldRef& field) {
     }
 }
 
-bool KnockoutWindow::boxEnabled(int box) const { return stage_.box(box).enabled; }
+bool KnockoutWindow::boxEnabled(int box) const {
+    return stage_.box(box).enabled;
+}
 
 void KnockoutWindow::refreshSlot(int slot) {
     const KnockoutSlot& team = stage_.slot(slot);
     names_.at(slot)->setText(qs(team.name));
     flags_.at(slot)->setSource(flagSource(static_cast<int>(team.flag)));
-    flags_.at(slot)->setAccessibleName(team.name.empty() ? QString()
-                                                         : QStringLiteral("Флаг: %1").arg(qs(team.name)));
+    flags_.at(slot)->setAccessibleName(
+        team.name.empty() ? QString() : QStringLiteral("Флаг: %1").arg(qs(team.name)));
     nameBoxes(slot);
 }
 
@@ -131,12 +140,15 @@ void KnockoutWindow::nameBoxes(int slot) {
     const int m = slot / 2, side = slot % 2;
     const KnockoutMatchInfo& info = stage_.table().matches[m];
     QString team = qs(info.seeds[side]);
-    if (!stage_.nameA14(slot).empty()) team = qs(stage_.nameA14(slot)) + QStringLiteral(" (") + team + ')';
+    if (!stage_.nameA14(slot).empty())
+        team = qs(stage_.nameA14(slot)) + QStringLiteral(" (") + team + ')';
     const QString match = qs(stage_.table().caption) + QStringLiteral(", матч %1, ").arg(m + 1);
     const int score = KnockoutStage::boxIndex(m, side);
-    if (QWidget* w = widgetFor({stage(), FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(score)}))
+    if (QWidget* w =
+            widgetFor({stage(), FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(score)}))
         w->setAccessibleName(match + team + QStringLiteral(", счёт"));
-    if (QWidget* w = widgetFor({stage(), FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(score + 2)}))
+    if (QWidget* w =
+            widgetFor({stage(), FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(score + 2)}))
         w->setAccessibleName(match + team + QStringLiteral(", пенальти"));
 }
 

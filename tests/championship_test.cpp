@@ -148,7 +148,7 @@ TEST_F(ChampionshipTest, QuarterFinalsAreSeededFromTheGroupPlaces) {
     playAllGroups();
     app.Open14();
     app.Open14();
-    const std::vector<std::string> seeded = {"Турция",  "Германия", "Италия",   "Англия",
+    const std::vector<std::string> seeded = {"Турция",    "Германия",  "Италия",  "Англия",
                                              "Югославия", "Голландия", "Испания", "Франция"};
     EXPECT_EQ(names(StageId::Quarter), seeded);
     // Places move: the slots follow, the typed scores stay.

@@ -35,11 +35,10 @@ TEST_F(KnockoutStageTest, TypingWalksScorePartnerNextMatchThenSave) {
         FocusTarget focus;
     };
     const Step steps[] = {
-        {0, "2", q(1)},  {1, "1", q(4)},                       // decided: next match
-        {4, "1", q(5)},  {5, "1", q(6)},                       // level: penalties open
-        {6, "5", q(7)},  {7, "5", q(6)},  {7, "4", q(8)},      // equal penalties go back
-        {8, "0", q(9)},  {9, "3", q(12)}, {12, "1", q(13)},
-        {13, "0", saveTarget(StageId::Quarter)},
+        {0, "2", q(1)}, {1, "1", q(4)},                   // decided: next match
+        {4, "1", q(5)}, {5, "1", q(6)},                   // level: penalties open
+        {6, "5", q(7)}, {7, "5", q(6)},  {7, "4", q(8)},  // equal penalties go back
+        {8, "0", q(9)}, {9, "3", q(12)}, {12, "1", q(13)}, {13, "0", saveTarget(StageId::Quarter)},
     };
     for (const Step& s : steps) {
         quarter.setBox(s.box, s.text);
@@ -126,11 +125,11 @@ TEST_F(KnockoutStageTest, DecidingAMatch) {
         const char *s0, *s1, *p0, *p1;
         int winner;
     } cases[] = {
-        {"2", "1", "", "", 0},    {"0", "3", "9", "0", 1},  // the score decides, penalties ignored
-        {"2", "", "", "", 0},     {"0", "", "", "", -1},    // an empty box counts 0
-        {"1", "1", "5", "4", 0},  {"1", "1", "4", "5", 1},
-        {"1", "1", "4", "4", -1}, {"1", "1", "", "", -1},   {"", "", "", "", -1},
-        {"3a", "2", "", "", 0},   {"a3", "2", "", "", 1},   // "3a" counts 3, "a3" counts 0
+        {"2", "1", "", "", 0},   {"0", "3", "9", "0", 1},  // the score decides, penalties ignored
+        {"2", "", "", "", 0},    {"0", "", "", "", -1},    // an empty box counts 0
+        {"1", "1", "5", "4", 0}, {"1", "1", "4", "5", 1}, {"1", "1", "4", "4", -1},
+        {"1", "1", "", "", -1},  {"", "", "", "", -1},    {"3a", "2", "", "", 0},
+        {"a3", "2", "", "", 1},  // "3a" counts 3, "a3" counts 0
         {"1", "1", "", "2", 1},
     };
     for (const auto& c : cases) {

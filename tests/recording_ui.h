@@ -60,6 +60,8 @@ public:
 inline FocusTarget boxTarget(StageId stage, int box) {
     return {stage, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(box)};
 }
-inline FocusTarget saveTarget(StageId stage) { return {stage, FocusTarget::Kind::SaveButton, 0}; }
+inline FocusTarget saveTarget(StageId stage) {
+    return {stage, FocusTarget::Kind::SaveButton, 0};
+}
 
 }  // namespace vexo::test

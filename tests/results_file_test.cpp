@@ -59,7 +59,8 @@ TEST(ResultsFileTest, BinaryBytesBecomeReplacementCharacters) {
     TempFolder dir;
     dir.write("bin.txt", std::string("\xFF\x00\xC3\xA9z\r\n\xE2\x82", 9));
     const Lines lines = readResultLines(dir.file("bin.txt"), 4);
-    EXPECT_EQ(lines, (Lines{std::string("\xEF\xBF\xBD\0\xC3\xA9z", 7), "\xEF\xBF\xBD\xEF\xBF\xBD"}));
+    EXPECT_EQ(lines,
+              (Lines{std::string("\xEF\xBF\xBD\0\xC3\xA9z", 7), "\xEF\xBF\xBD\xEF\xBF\xBD"}));
 }
 
 TEST(ResultsFileTest, WritesCrLfAfterEveryLineAndRoundTripsUtf8) {

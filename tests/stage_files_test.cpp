@@ -76,7 +76,8 @@ TEST_F(StageFilesTest, GroupLoadSetsOnlyCompletePairs) {
     EXPECT_EQ(g.lebA(0), "3:0");
     EXPECT_EQ(g.Text0(1), "4");
 
-    dir.write("VexoRezA.txt", crlf({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"}));
+    dir.write("VexoRezA.txt",
+              crlf({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"}));
     app.LoadA();
     EXPECT_EQ(g.Text1(5), "1");
 
@@ -137,8 +138,8 @@ TEST_F(StageFilesTest, KnockoutFilesFollowTheBoxOrder) {
     test::RecordingUi ui2;
     Championship fresh(ui2, dir.prefix());
     fresh.Load14();
-    for (int b = 0; b < 16; ++b) EXPECT_EQ(fresh.knockout(StageId::Quarter).box(b).text,
-                                           q.box(b).text);
+    for (int b = 0; b < 16; ++b)
+        EXPECT_EQ(fresh.knockout(StageId::Quarter).box(b).text, q.box(b).text);
     // Loaded into a hidden window: the level match keeps its penalty texts in closed boxes.
     EXPECT_FALSE(fresh.knockout(StageId::Quarter).box(6).enabled);
     EXPECT_TRUE(ui2.focusMoves().empty());

@@ -22,9 +22,9 @@ TEST_P(KeyValueTest, AgainstTheMemoryRegistry) {
     if (c.valuePresent) registry.set(test::kCaseKey, test::kCaseValue, {c.type, c.data});
     std::string keyVal = "before";
     if (c.emptyError) {
-        EXPECT_THROW(
-            GetKeyValue(registry, Registry::kLocalMachine, test::kCaseKey, test::kCaseValue, keyVal),
-            EmptyRegistryValue);
+        EXPECT_THROW(GetKeyValue(registry, Registry::kLocalMachine, test::kCaseKey,
+                                 test::kCaseValue, keyVal),
+                     EmptyRegistryValue);
     } else {
         EXPECT_EQ(GetKeyValue(registry, Registry::kLocalMachine, test::kCaseKey, test::kCaseValue,
                               keyVal),
@@ -74,7 +74,8 @@ TEST_F(SysInfoTest, NeitherKeyShowsTheMessageOnce) {
 }
 
 TEST_F(SysInfoTest, FirstKeyStartsItsPath) {
-    registry.set(kFirstKey, "PATH", {Registry::kTextType, std::string("c:\\a\\msinfo32.exe\0", 18)});
+    registry.set(kFirstKey, "PATH",
+                 {Registry::kTextType, std::string("c:\\a\\msinfo32.exe\0", 18)});
     registry.set(kSecondKey, "MSINFO", {Registry::kTextType, "c:\\b"});
     run();
     EXPECT_EQ(starter.started, std::vector<std::string>{"c:\\a\\msinfo32.exe"});

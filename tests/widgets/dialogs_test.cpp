@@ -57,7 +57,8 @@ private Q_SLOTS:
         QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
         auto* text = help->findChild<QPlainTextEdit*>();
         QVERIFY(text->isReadOnly());
-        QVERIFY(text->toPlainText().startsWith(QStringLiteral("   Для сохранения текущих (видимых) введенных \n")));
+        QVERIFY(text->toPlainText().startsWith(
+            QStringLiteral("   Для сохранения текущих (видимых) введенных \n")));
         QCOMPARE(text->toPlainText().count('\n'), 9);
         QTest::keyClicks(text, QStringLiteral("abc"));
         QVERIFY(!text->toPlainText().contains(QStringLiteral("abc")));
@@ -94,7 +95,8 @@ private Q_SLOTS:
         test::MessageCatcher catcher;
         QTest::mouseClick(sysInfo, Qt::LeftButton);
         QCOMPARE(catcher.seen.size(), 1);
-        QCOMPARE(catcher.seen[0].text, QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(catcher.seen[0].text,
+                 QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(catcher.seen[0].title, QStringLiteral("Vexo2000"));
         QCOMPARE(catcher.seen[0].icon, QMessageBox::NoIcon);
         QVERIFY(ui_->dialog(WindowId::About));  // the dialog stays open

@@ -81,7 +81,8 @@ private Q_SLOTS:
         for (QLabel* l : window->findChildren<QLabel*>()) texts << l->text();
         QVERIFY(texts.contains(QStringLiteral("2:1")));
         QVERIFY(texts.contains(QStringLiteral("1:2")));
-        QCOMPARE(box(StageId::GroupA, 0)->accessibleName(), QStringLiteral("Германия–Румыния, Германия"));
+        QCOMPARE(box(StageId::GroupA, 0)->accessibleName(),
+                 QStringLiteral("Германия–Румыния, Германия"));
         QCOMPARE(QString::fromStdString(core_->group(StageId::GroupA).standing(0).lebG),
                  QStringLiteral("5 : 2"));
     }
@@ -92,7 +93,7 @@ private Q_SLOTS:
         test::MessageCatcher catcher;
         QTest::keyClicks(nullptr, QStringLiteral("1"));  // Text0(0), focus to Text1(0)
         auto* second = static_cast<QLineEdit*>(box(StageId::GroupD, 1));
-        second->setText(QStringLiteral("x"));               // the box's change notification...
+        second->setText(QStringLiteral("x"));  // the box's change notification...
         second->setFocus();
         QTest::keyClicks(second, QStringLiteral("y"));  // ...and a real keystroke: "xy"
         QCOMPARE(catcher.seen.size(), 1);
