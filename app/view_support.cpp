@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -50,20 +51,32 @@ void centreOnScreen(QWidget* window) {
                  area.y() + (area.height() - window->height()) / 2);
 }
 
+namespace {
+
+// Draws the icon's vector picture at whatever size is asked, only when it is asked.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString source) : source_(std::move(source)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(source_).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new SvgIconEngine(source_); }
+
+private:
+    QString source_;
+};
+
+}  // namespace
+
 QIcon appIcon() {
-    static const QIcon icon = [] {
-        QSvgRenderer renderer(QStringLiteral(":/icon.svg"));
-        QIcon result;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-            QPixmap pixmap(size, size);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            result.addPixmap(pixmap);
-        }
-        return result;
-    }();
+    static const QIcon icon(new SvgIconEngine(QStringLiteral(":/icon.svg")));
     return icon;
 }
 

@@ -1,0 +1,103 @@
+// How long the core takes for what the user does most: a keystroke, a load, a seeding.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/championship.h"
+
+namespace {
+
+using namespace vexo;
+
+class SilentUi : public UiPort {
+public:
+    void moveFocus(const FocusTarget&) override {}
+    void showMessage(const std::string&) override {}
+};
+
+// A folder of results files for a whole championship, made once.
+class ResultsFolder {
+public:
+    ResultsFolder() {
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() / ("vexo-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(path_);
+        const char* group = "1\r\n0\r\n2\r\n1\r\n0\r\n0\r\n1\r\n1\r\n3\r\n0\r\n0\r\n2\r\n";
+        for (const char* name : {"VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt"})
+            std::ofstream(path_ / name, std::ios::binary) << group;
+        std::ofstream(path_ / "VexoRe14.txt", std::ios::binary)
+            << "2\r\n1\r\n\r\n\r\n1\r\n1\r\n5\r\n4\r\n0\r\n3\r\n\r\n\r\n1\r\n0\r\n\r\n\r\n";
+        std::ofstream(path_ / "VexoRe12.txt", std::ios::binary)
+            << "1\r\n0\r\n\r\n\r\n0\r\n2\r\n\r\n\r\n";
+        std::ofstream(path_ / "VexoRe1.txt", std::ios::binary) << "3\r\n2\r\n\r\n\r\n";
+        std::filesystem::create_directories(path_ / "huge");
+        std::ofstream huge(path_ / "huge" / "VexoRe14.txt", std::ios::binary);
+        std::string block(1 << 20, '\x9F');
+        for (int i = 0; i < 64; ++i) huge << block;
+    }
+    ~ResultsFolder() { std::filesystem::remove_all(path_); }
+    std::string prefix() const { return (path_ / "").string(); }
+    std::string hugePrefix() const { return (path_ / "huge" / "").string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+const ResultsFolder& folder() {
+    static const ResultsFolder f;
+    return f;
+}
+
+void BM_GroupKeystroke(benchmark::State& state) {
+    SilentUi ui;
+    Championship app(ui, folder().prefix());
+    GroupStage& g = app.group(StageId::GroupA);
+    g.setBox(0, "1");
+    int digit = 0;
+    for (auto _ : state) {
+        g.setBox(1, std::string(1, static_cast<char>('0' + digit)));  // score check and recount
+        digit = (digit + 1) % 10;
+    }
+}
+BENCHMARK(BM_GroupKeystroke);
+
+void BM_LoadAllIntoAFreshRun(benchmark::State& state) {
+    for (auto _ : state) {
+        SilentUi ui;
+        Championship app(ui, folder().prefix());
+        app.clickLoadAll();
+        benchmark::DoNotOptimize(app.knockout(StageId::Final).box(0).text);
+    }
+}
+BENCHMARK(BM_LoadAllIntoAFreshRun);
+
+void BM_FinalTabSeedsTheWholeBracket(benchmark::State& state) {
+    SilentUi ui;
+    Championship app(ui, folder().prefix());
+    app.clickLoadAll();
+    for (auto _ : state) app.clickTab(StageId::Final);
+}
+BENCHMARK(BM_FinalTabSeedsTheWholeBracket);
+
+void BM_LoadOfA64MiBBinaryFileStaysBounded(benchmark::State& state) {
+    for (auto _ : state) {
+        SilentUi ui;
+        Championship app(ui, folder().hugePrefix());
+        app.Load14();  // reads at most 16 lines' worth of bytes
+    }
+}
+BENCHMARK(BM_LoadOfA64MiBBinaryFileStaysBounded)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAll(benchmark::State& state) {
+    SilentUi ui;
+    Championship app(ui, folder().prefix());
+    app.clickLoadAll();
+    for (auto _ : state) app.clickSaveAll();  // seven atomic, flushed writes
+}
+BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
