@@ -8,7 +8,7 @@
 #include "app/qt_ui.h"
 #include "app/stage_window.h"
 #include "message_catcher.h"
-#include "temp_folder.h"
+#include "running_program.h"
 
 using namespace vexo;
 
@@ -17,15 +17,9 @@ class DialogsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempFolder> dir_;
-    std::unique_ptr<view::QtUi> ui_;
-    std::unique_ptr<Championship> core_;
+    std::unique_ptr<test::RunningProgram> app_;
 
-    QPushButton* mainButton(const QString& text) {
-        for (QPushButton* b : ui_->mainWindow()->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
-        return nullptr;
-    }
+    QPushButton* mainButton(const QString& text) { return app_->mainButton(text); }
     static QStringList labelTexts(QWidget* w) {
         QStringList texts;
         for (QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
@@ -35,25 +29,17 @@ private:
 private Q_SLOTS:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        dir_ = std::make_unique<test::TempFolder>();
-        ui_ = std::make_unique<view::QtUi>();
-        core_ = std::make_unique<Championship>(*ui_, dir_->prefix());
-        ui_->attach(*core_);
-        ui_->mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowActive(ui_->mainWindow()));
+        app_ = std::make_unique<test::RunningProgram>();
+        QVERIFY(app_->waitUntilActive());
     }
-    void cleanup() {
-        ui_.reset();
-        core_.reset();
-        dir_.reset();
-    }
+    void cleanup() { app_.reset(); }
 
     void helpIsOneReadOnlyWindowWithTheText() {
         QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
-        QPointer<QWidget> help = ui_->dialog(WindowId::Help);
+        QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
         QVERIFY(help);
         QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
-        QCOMPARE(ui_->dialog(WindowId::Help), help.data());
+        QCOMPARE(app_->ui.dialog(WindowId::Help), help.data());
         QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
         auto* text = help->findChild<QPlainTextEdit*>();
         QVERIFY(text->isReadOnly());
@@ -65,15 +51,15 @@ private Q_SLOTS:
 
         help->close();
         QTRY_VERIFY(!help);
-        QVERIFY(!core_->windowExists(WindowId::Help));
+        QVERIFY(!app_->core.windowExists(WindowId::Help));
         QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
-        QVERIFY(ui_->dialog(WindowId::Help));
+        QVERIFY(app_->ui.dialog(WindowId::Help));
     }
 
     void aboutShowsItsTextsAndClosesOnEnterAndEscape() {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
             QTest::mouseClick(mainButton("About"), Qt::LeftButton);
-            QPointer<QWidget> about = ui_->dialog(WindowId::About);
+            QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
             QVERIFY(about);
             QTRY_VERIFY(about->isActiveWindow());
             QCOMPARE(about->windowTitle(), QStringLiteral("About Vexo2000"));
@@ -81,13 +67,13 @@ private Q_SLOTS:
             QVERIFY(labelTexts(about).contains(QStringLiteral("Version 1.0.4")));
             QTest::keyClick(about, key);
             QTRY_VERIFY(!about);
-            QVERIFY(!core_->windowExists(WindowId::About));
+            QVERIFY(!app_->core.windowExists(WindowId::About));
         }
     }
 
     void systemInfoIsUnavailableWithoutARegistry() {
         QTest::mouseClick(mainButton("About"), Qt::LeftButton);
-        QWidget* about = ui_->dialog(WindowId::About);
+        QWidget* about = app_->ui.dialog(WindowId::About);
         QPushButton* sysInfo = nullptr;
         for (QPushButton* b : about->findChildren<QPushButton*>())
             if (b->text() == QStringLiteral("&System Info...")) sysInfo = b;
@@ -99,20 +85,20 @@ private Q_SLOTS:
                  QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(catcher.seen[0].title, QStringLiteral("Vexo2000"));
         QCOMPARE(catcher.seen[0].icon, QMessageBox::NoIcon);
-        QVERIFY(ui_->dialog(WindowId::About));  // the dialog stays open
+        QVERIFY(app_->ui.dialog(WindowId::About));  // the dialog stays open
     }
 
     void exitClosesEveryWindow() {
-        core_->clickTab(StageId::GroupA);
+        app_->core.clickTab(StageId::GroupA);
         QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
         QTest::mouseClick(mainButton("About"), Qt::LeftButton);
-        QPointer<QWidget> help = ui_->dialog(WindowId::Help);
-        QPointer<QWidget> about = ui_->dialog(WindowId::About);
-        QPointer<QWidget> group = ui_->stageWindow(StageId::GroupA);
+        QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
+        QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
+        QPointer<QWidget> group = app_->ui.stageWindow(StageId::GroupA);
         QTest::mouseClick(mainButton("Exit"), Qt::LeftButton);
         QTRY_VERIFY(!help && !about && !group);
-        QVERIFY(!ui_->mainWindow()->isVisible());
-        QVERIFY(!core_->mainWindowOpen());
+        QVERIFY(!app_->ui.mainWindow()->isVisible());
+        QVERIFY(!app_->core.mainWindowOpen());
     }
 };
 

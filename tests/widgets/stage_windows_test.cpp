@@ -10,7 +10,7 @@
 #include "app/stage_tab.h"
 #include "app/stage_window.h"
 #include "message_catcher.h"
-#include "temp_folder.h"
+#include "running_program.h"
 
 using namespace vexo;
 
@@ -19,51 +19,41 @@ class StageWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TempFolder> dir_;
-    std::unique_ptr<view::QtUi> ui_;
-    std::unique_ptr<Championship> core_;
+    std::unique_ptr<test::RunningProgram> app_;
 
     view::StageWindow* open(StageId stage) {
-        QTest::mouseClick(ui_->mainWindow()->tab(stage), Qt::LeftButton);
-        view::StageWindow* window = ui_->stageWindow(stage);
+        QTest::mouseClick(app_->ui.mainWindow()->tab(stage), Qt::LeftButton);
+        view::StageWindow* window = app_->ui.stageWindow(stage);
         if (!window) return nullptr;
         // Activation comes asynchronously, after the click that showed the window.
         for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i) QTest::qWait(10);
         return QApplication::activeWindow() == window ? window : nullptr;
     }
     QWidget* box(StageId stage, int index) {
-        return ui_->stageWindow(stage)->widgetFor(
+        return app_->ui.stageWindow(stage)->widgetFor(
             {stage, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(index)});
     }
     QWidget* save(StageId stage) {
-        return ui_->stageWindow(stage)->widgetFor({stage, FocusTarget::Kind::SaveButton, 0});
+        return app_->ui.stageWindow(stage)->widgetFor({stage, FocusTarget::Kind::SaveButton, 0});
     }
 
 private Q_SLOTS:
     void init() {
-        dir_ = std::make_unique<test::TempFolder>();
-        ui_ = std::make_unique<view::QtUi>();
-        core_ = std::make_unique<Championship>(*ui_, dir_->prefix());
-        ui_->attach(*core_);
-        ui_->mainWindow()->show();
-        QVERIFY(QTest::qWaitForWindowActive(ui_->mainWindow()));
+        app_ = std::make_unique<test::RunningProgram>();
+        QVERIFY(app_->waitUntilActive());
     }
-    void cleanup() {
-        ui_.reset();
-        core_.reset();
-        dir_.reset();
-    }
+    void cleanup() { app_.reset(); }
 
     void tabShowsTheGroupWindowAndPressesItsTab() {
         view::StageWindow* window = open(StageId::GroupB);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Групп B"));
-        QVERIFY(ui_->mainWindow()->tab(StageId::GroupB)->isPressedPicture());
-        QCOMPARE(core_->ShowB, kTrue);
-        QTest::mouseClick(ui_->mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
+        QVERIFY(app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
+        QCOMPARE(app_->core.ShowB, kTrue);
+        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QVERIFY(!ui_->mainWindow()->tab(StageId::GroupB)->isPressedPicture());
+        QVERIFY(!app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
     }
 
     void typingWalksTheFocusThroughAGroup() {
@@ -83,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("1:2")));
         QCOMPARE(box(StageId::GroupA, 0)->accessibleName(),
                  QStringLiteral("Германия–Румыния, Германия"));
-        QCOMPARE(QString::fromStdString(core_->group(StageId::GroupA).standing(0).lebG),
+        QCOMPARE(QString::fromStdString(app_->core.group(StageId::GroupA).standing(0).lebG),
                  QStringLiteral("5 : 2"));
     }
 
@@ -135,7 +125,7 @@ private Q_SLOTS:
             if (b->text() == QStringLiteral("Exit")) QTest::mouseClick(b, Qt::LeftButton);
         }
         QVERIFY(!window->isVisible());
-        QCOMPARE(core_->Show14, kFalse);
+        QCOMPARE(app_->core.Show14, kFalse);
         QVERIFY(open(StageId::Quarter) == window);
         QCOMPARE(static_cast<QLineEdit*>(box(StageId::Quarter, 0))->text(), QStringLiteral("4"));
     }
