@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "app/view_support.h"
-#include "data/results_file.h"
 
 namespace vexo::view {
 
@@ -25,8 +24,6 @@ QLineEdit* StageWindow::addScoreBox(int box, QRect geometry, const QFont& f,
     edit->setGeometry(geometry);
     edit->setFont(f);
     edit->setAlignment(Qt::AlignCenter);
-    // Short enough that any text typed survives a save and load in UTF-8.
-    edit->setMaxLength(static_cast<int>(kMaxLineBytes / 3));
     edit->setAccessibleName(accessibleName);
     boxes_.at(box) = edit;
     // Only the user's edits go to the core; the core's own changes come back through refresh.

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "data/utf8.h"
+
 namespace vexo {
 
-// The longest line a load puts into a box: what a single-line text box holds.
-inline constexpr std::size_t kMaxLineBytes = 32767;
+// The longest line a load reads: what a score box holds.
+inline constexpr std::size_t kMaxLineBytes = kMaxBoxBytes;
 
 // Reads at most maxLines lines of a results file. A line ends at CR LF, LF or a lone CR; a last
 // line without an end counts too. Longer lines are cut to kMaxLineBytes, and at most

@@ -50,4 +50,12 @@ std::string sanitizeUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string fitToBox(std::string text) {
+    if (text.size() <= kMaxBoxBytes) return text;
+    std::size_t cut = kMaxBoxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text.resize(cut);
+    return text;
+}
+
 }  // namespace vexo

@@ -9,4 +9,11 @@ namespace vexo {
 // U+FFFD, so that the core and the views always hold the same characters.
 std::string sanitizeUtf8(std::string_view bytes);
 
+// The most a score box holds, in UTF-8 bytes: within a single-line text box's 32767 characters
+// whatever the characters, and within what a load reads back of a line.
+inline constexpr std::size_t kMaxBoxBytes = 32767;
+
+// The text cut to kMaxBoxBytes, never inside a character.
+std::string fitToBox(std::string text);
+
 }  // namespace vexo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/score_text.h"
+#include "data/utf8.h"
 
 namespace vexo {
 
@@ -10,6 +11,7 @@ GroupStage::GroupStage(StageId id, const std::int16_t& showFlag, UiPort& ui)
     : id_(id), table_(groupTable(id)), showFlag_(showFlag), ui_(ui) {}
 
 void GroupStage::setBox(int box, std::string text) {
+    text = fitToBox(std::move(text));
     std::string& current = boxes_.at(box);
     if (current == text) return;
     current = std::move(text);

@@ -1,6 +1,7 @@
 #include "knockout/knockout_stage.h"
 
 #include "data/score_text.h"
+#include "data/utf8.h"
 
 namespace vexo {
 
@@ -15,6 +16,7 @@ KnockoutStage::KnockoutStage(StageId id, const std::int16_t& showFlag, UiPort& u
 }
 
 void KnockoutStage::setBox(int box, std::string text) {
+    text = fitToBox(std::move(text));
     std::string& current = boxes_.at(box).text;
     if (current == text) return;
     current = std::move(text);

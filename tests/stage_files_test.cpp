@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/championship.h"
+#include "data/utf8.h"
 #include "recording_ui.h"
 #include "temp_folder.h"
 
@@ -191,6 +192,24 @@ TEST_F(StageFilesTest, LoadAllAsFirstActionSeedsEachKnockoutWindowFromTheStagesB
     app.clickLoadAll();
     EXPECT_EQ(app.knockout(StageId::Quarter).nameA14(1), "Португалия");
     EXPECT_EQ(app.knockout(StageId::Final).nameA14(0), "");
+}
+
+TEST_F(StageFilesTest, AnyTypedTextRoundTripsEvenTheLongest) {
+    std::string longest;
+    for (int i = 0; i < 20000; ++i) longest += "я";  // 40000 bytes: more than a box holds
+    GroupStage& g = app.group(StageId::GroupC);
+    g.setBox(0, "Ё ü");
+    g.setBox(1, longest);
+    ASSERT_LE(g.box(1).size(), kMaxBoxBytes);
+    EXPECT_EQ(g.box(1), longest.substr(0, g.box(1).size()));  // cut between two characters
+    EXPECT_EQ(g.box(1).size() % 2, 0u);
+    app.clickStageSave(StageId::GroupC);
+
+    test::RecordingUi ui2;
+    Championship fresh(ui2, dir.prefix());
+    fresh.LoadC();
+    EXPECT_EQ(fresh.group(StageId::GroupC).box(0), "Ё ü");
+    EXPECT_EQ(fresh.group(StageId::GroupC).box(1), g.box(1));
 }
 
 TEST_F(StageFilesTest, AFailedSaveIsToldOnceAndTheOthersAreStillSaved) {
