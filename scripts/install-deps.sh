@@ -5,7 +5,8 @@
 set -euo pipefail
 
 run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core fonts-liberation)
-test_packages=(googletest)
+# mingw-w64 and 64-bit Wine run the core's tests as a Windows program (no wine32 needed).
+test_packages=(googletest g++-mingw-w64-x86-64 wine wine64)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then
