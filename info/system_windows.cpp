@@ -9,11 +9,15 @@ namespace {
 
 class WindowsRegistry : public Registry {
 public:
+    // The predefined keys are 32-bit values widened with their sign, as windows.h defines
+    // HKEY_LOCAL_MACHINE: ((HKEY)(ULONG_PTR)((LONG)0x80000002)), 0xFFFFFFFF80000002 in 64 bits.
+    static HKEY rootKey(std::uint32_t root) {
+        return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root)));
+    }
     long openKey(std::uint32_t root, const std::string& name, std::uint32_t options,
                  std::uint32_t access, Key* key) override {
         HKEY opened = nullptr;
-        const LONG result = RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(root)),
-                                          name.c_str(), options, access, &opened);
+        const LONG result = RegOpenKeyExA(rootKey(root), name.c_str(), options, access, &opened);
         *key = reinterpret_cast<Key>(opened);
         return result;
     }
