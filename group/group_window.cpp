@@ -92,11 +92,12 @@ void GroupWindow::buildStandings() {
 void GroupWindow::buildFixtures(const GroupTable& table) {
     const int headTop = 3120 - 60;
     const QFont textFont = makeFont(Face::Serif, 12);
-    label(this, QStringLiteral("Дата"), px(kDateX), px(headTop), font());
-    label(this, QStringLiteral("Время"), px(kTimeX), px(headTop), font());
-    label(this, QStringLiteral("Город"), px(kCityX), px(headTop), font());
-    label(this, QStringLiteral("Матч"), px(kMatchX), px(headTop), font());
-    centredLabel(this, QStringLiteral("Счёт"), twipsRect(kText0X, headTop, 975, 360), font());
+    const QFont headFont = makeFont(Face::Serif, 13.5);
+    label(this, QStringLiteral("Дата"), px(kDateX), px(headTop), headFont);
+    label(this, QStringLiteral("Время"), px(kTimeX), px(headTop), headFont);
+    label(this, QStringLiteral("Город"), px(kCityX), px(headTop), headFont);
+    label(this, QStringLiteral("Матч"), px(kMatchX), px(headTop), headFont);
+    centredLabel(this, QStringLiteral("Счёт"), twipsRect(kText0X, headTop, 975, 360), headFont);
     const QFont scoreFont = makeFont(Face::Sans, 12);
     for (int row = 0; row < kGroupRows; ++row) {
         const Fixture& f = table.fixtures[row];
