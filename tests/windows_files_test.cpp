@@ -68,10 +68,7 @@ protected:
     static std::string pathOf(StageId stage) {
         return std::string("c:\\") + resultsFileName(stage);
     }
-    static void removeFile(const std::string& path) {
-        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(path.c_str());
-    }
+    static void removeFile(const std::string& path) { DeleteFileA(path.c_str()); }
 
     test::RecordingUi ui;
     Championship app{ui, defaultDataFolder()};
