@@ -14,7 +14,9 @@ cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 cmake --build build/windows -j"$jobs" >/dev/null
 
 top=$(mktemp -d)
-export WINEPREFIX="$top/prefix" WINEDEBUG=-all DISPLAY=
+mkdir "$top/tmp"
+# TMPDIR: the wine server's socket folder goes there too, and is removed with the rest.
+export WINEPREFIX="$top/prefix" TMPDIR="$top/tmp" WINEDEBUG=-all DISPLAY=
 unset WAYLAND_DISPLAY
 finish() {
     timeout 60 wineserver -k </dev/null >/dev/null 2>&1 || true
