@@ -29,5 +29,6 @@ target_compile_definitions(vexo_views PUBLIC QT_NO_KEYWORDS)
 vexo_warnings(vexo_views)
 
 add_executable(vexo2000 app/main.cpp)
+set_target_properties(vexo2000 PROPERTIES WIN32_EXECUTABLE ON)  # no console window on Windows
 target_link_libraries(vexo2000 PRIVATE vexo_views)
 vexo_warnings(vexo2000)

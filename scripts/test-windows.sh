@@ -42,5 +42,5 @@ timeout 600 ctest --output-on-failure --timeout 120 -L windows
 # c:\ is drive_c: the core's bytes, as Linux sees them.
 expected="$top/expected-VexoRezA.txt"
 printf '2\r\n1\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n' >"$expected"
-cmp "$expected" "$WINEPREFIX/drive_c/vexo-wine-check/VexoRezA.txt"
-echo "c:\\vexo-wine-check\\VexoRezA.txt holds the expected 26 bytes, seen from Linux"
+cmp "$expected" "$WINEPREFIX/drive_c/VexoRezA.txt"
+echo "c:\\VexoRezA.txt holds the expected 26 bytes, seen from Linux"

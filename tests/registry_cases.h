@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct KeyValueCase {
     bool found;
     std::string keyVal;
     bool emptyError = false;
+
+    friend void PrintTo(const KeyValueCase& c, std::ostream* os) { *os << c.name; }
 };
 
 inline const std::vector<KeyValueCase>& keyValueCases() {

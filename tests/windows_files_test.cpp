@@ -158,19 +158,18 @@ TEST_F(WindowsFilesTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
     }
 }
 
-// Leaves one results file in its own folder for the test script, which compares its bytes
-// from the Linux side, where c:\ is $WINEPREFIX/drive_c. The core creates the folder.
+// Leaves c:\VexoRezA.txt behind for the test script, which compares its bytes from the Linux
+// side, where c:\ is $WINEPREFIX/drive_c. A results file already there is somebody's own.
 TEST(WindowsHandOffTest, SavesAGroupFileForTheOtherSideToCompare) {
-    const std::string folder = "c:\\vexo-wine-check\\";
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    const std::string path = defaultDataFolder() + resultsFileName(StageId::GroupA);
+    if (fileExists(path)) GTEST_SKIP() << path << " exists already and is left alone";
     test::RecordingUi ui;
-    Championship app(ui, folder);
+    Championship app(ui, defaultDataFolder());
     app.group(StageId::GroupA).setBox(0, "2");
     app.group(StageId::GroupA).setBox(1, "1");
     app.clickStageSave(StageId::GroupA);
     EXPECT_TRUE(ui.messages().empty());
-    EXPECT_EQ(readFile(folder + "VexoRezA.txt"), "2\r\n1\r\n" + emptyLines(10));
+    EXPECT_EQ(readFile(path), "2\r\n1\r\n" + emptyLines(10));
 }
 
 }  // namespace

@@ -14,13 +14,6 @@
 #include "recording_ui.h"
 #include "registry_cases.h"
 
-namespace vexo::test {
-// Names the case in gtest's output instead of dumping its bytes.
-[[maybe_unused]] static void PrintTo(const KeyValueCase& c, std::ostream* os) {
-    *os << c.name;
-}
-}  // namespace vexo::test
-
 namespace vexo {
 namespace {
 
