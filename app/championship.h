@@ -73,6 +73,15 @@ public:
     void Load12() { loadStage(StageId::Semi); }
     void Load1() { loadStage(StageId::Final); }
 
+    // A stage's save; a failure is told to the user.
+    void SaveA() { clickStageSave(StageId::GroupA); }
+    void SaveB() { clickStageSave(StageId::GroupB); }
+    void SaveC() { clickStageSave(StageId::GroupC); }
+    void SaveD() { clickStageSave(StageId::GroupD); }
+    void Save14() { clickStageSave(StageId::Quarter); }
+    void Save12() { clickStageSave(StageId::Semi); }
+    void Save1() { clickStageSave(StageId::Final); }
+
     std::string resultsPath(StageId stage) const;
 
 private:

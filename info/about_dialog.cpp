@@ -56,8 +56,7 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
     placedLabel(this, qs(kAboutCredit), twipsRect(240, 2640, 3870, 225),
                 makeFont(Face::Sans, 8.25));
     placedLabel(this, qs(kAboutContact1), twipsRect(600, 2880, 3600, 240), trebuchet(8.25, true));
-    placedLabel(this, qs(kAboutContact2), twipsRect(2400 - 1800, 3120, 3600, 240),
-                trebuchet(9, false));
+    placedLabel(this, qs(kAboutContact2), twipsRect(2400, 3120, 1800, 240), trebuchet(9, false));
 
     // Default and cancel button at once: Enter and Escape both press it.
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

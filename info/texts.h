@@ -39,7 +39,7 @@ inline constexpr std::string_view kAboutDescription =
     "чемпионата. Она распространяется совершенно бесплатно. Это моя первая программа, "
     "поэтому буду рад любым замечаниям и предложениям.";
 inline constexpr std::string_view kAboutCredit = "Автор программы: команда Vexo 2000";
-inline constexpr std::string_view kAboutContact1 = "Замечания и предложения";
-inline constexpr std::string_view kAboutContact2 = "присылайте авторам программы";
+inline constexpr std::string_view kAboutContact1 = "Ждём ваших замечаний";
+inline constexpr std::string_view kAboutContact2 = "и предложений!";
 
 }  // namespace vexo
