@@ -181,6 +181,7 @@ std::string Championship::resultsPath(StageId stage) const {
 }
 
 void Championship::loadStage(StageId stage) {
+    ensureExists(stage);  // a load creates its window first, even when the file is missing
     const int count = boxCount(stage);
     std::vector<std::string> lines = readResultLines(resultsPath(stage), count);
     // A group file sets its rows in complete pairs; an unpaired last line is ignored.

@@ -1,5 +1,6 @@
 #include "data/results_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,18 +34,19 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
     File file(std::fopen(path.c_str(), "rb"));
     if (!file || maxLines == 0) return lines;
 
-    std::size_t budget = maxLines * (kMaxLineBytes + 2);
+    std::size_t budget = maxLines * kMaxScanBytesPerLine;
     std::string line;
-    bool inLine = false;      // some byte of the current line was read
-    bool afterCr = false;     // the previous byte was a CR, so an LF now belongs to it
+    bool inLine = false;   // some byte of the current line was read
+    bool afterCr = false;  // the previous byte was a CR, so an LF now belongs to it
     auto finishLine = [&] {
         lines.push_back(sanitizeUtf8(line));
         line.clear();
         inLine = false;
     };
-    char buffer[4096];
+    std::vector<char> chunk(std::size_t{1} << 16);
+    char* const buffer = chunk.data();
     while (lines.size() < maxLines && budget > 0) {
-        const std::size_t want = budget < sizeof buffer ? budget : sizeof buffer;
+        const std::size_t want = budget < chunk.size() ? budget : chunk.size();
         const std::size_t got = std::fread(buffer, 1, want, file.get());
         if (got == 0) break;  // end of file or a read error: both end the list here
         budget -= got;
@@ -57,10 +59,17 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
             if (c == '\r' || c == '\n') {
                 afterCr = c == '\r';
                 finishLine();
-            } else {
-                inLine = true;
-                if (line.size() < kMaxLineBytes) line.push_back(c);
+                continue;
             }
+            inLine = true;
+            // Copy up to the line's end or the box's capacity at once; skip what the box can't
+            // hold.
+            const char* end = std::find_if(buffer + i, buffer + got,
+                                           [](char b) { return b == '\r' || b == '\n'; });
+            const std::size_t run = static_cast<std::size_t>(end - (buffer + i));
+            const std::size_t room = kMaxLineBytes - line.size();
+            line.append(buffer + i, run < room ? run : room);
+            i += run - 1;
         }
     }
     if (inLine && lines.size() < maxLines && !std::ferror(file.get())) finishLine();
@@ -88,7 +97,8 @@ std::string lastErrorReason() {
         nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string reason = length ? std::string(text, length) : "error " + std::to_string(error);
     LocalFree(text);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+    while (!reason.empty() &&
+           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
         reason.pop_back();
     return reason;
 }
@@ -99,9 +109,9 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
                                  FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return lastErrorReason();
     DWORD written = 0;
-    const bool ok = WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written,
-                              nullptr) &&
-                    written == content.size() && FlushFileBuffers(h);
+    const bool ok =
+        WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
+        written == content.size() && FlushFileBuffers(h);
     std::optional<std::string> failure;
     if (!ok) failure = lastErrorReason();
     CloseHandle(h);
@@ -115,7 +125,9 @@ std::optional<std::string> writeReplacing(const std::string& path, const std::st
 
 #else
 
-std::string systemReason(int error) { return std::strerror(error); }
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
 
 std::optional<std::string> writeReplacing(const std::string& path, const std::string& content) {
     const std::filesystem::path target(path);

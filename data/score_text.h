@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace vexo {
@@ -12,7 +11,8 @@ constexpr bool isValidScore(std::string_view text) {
 
 // The number a text starts with: blanks are skipped wherever they stand, an optional sign may
 // lead, and reading stops at the first character that cannot continue the number. A text that
-// does not begin with a number counts 0. The magnitude saturates, so no text can overflow it.
-std::int32_t numericValue(std::string_view text);
+// does not begin with a number counts 0. Held as a double, so that any run of digits compares
+// by its size and none can overflow.
+double numericValue(std::string_view text);
 
 }  // namespace vexo

@@ -51,6 +51,9 @@ std::string sanitizeUtf8(std::string_view bytes) {
 }
 
 std::string fitToBox(std::string text) {
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
     if (text.size() <= kMaxBoxBytes) return text;
     std::size_t cut = kMaxBoxBytes;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;

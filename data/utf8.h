@@ -13,7 +13,8 @@ std::string sanitizeUtf8(std::string_view bytes);
 // whatever the characters, and within what a load reads back of a line.
 inline constexpr std::size_t kMaxBoxBytes = 32767;
 
-// The text cut to kMaxBoxBytes, never inside a character.
+// The text as a score box holds it: one line, so a line break (pasted, say) becomes a blank,
+// and at most kMaxBoxBytes, cut between two characters. Each box is one line of its file.
 std::string fitToBox(std::string text);
 
 }  // namespace vexo

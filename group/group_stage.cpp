@@ -138,16 +138,15 @@ void GroupStage::TallyTeam(std::int16_t own1, std::int16_t own2, std::int16_t ow
 // lower slot. There is no head-to-head criterion.
 void GroupStage::rank() {
     struct Figures {
-        std::int32_t points, goalsFor, difference;
+        double points, goalsFor, difference;
     };
     std::array<Figures, kGroupTeams> fig{};
     std::array<std::int16_t, kGroupTeams> place{};
     for (int i = 0; i < kGroupTeams; ++i) {
         const StandingRow& row = standings_[i];
         const std::string_view goals = row.lebG;
-        const std::int32_t goalsFor = numericValue(goals.substr(0, 2));
-        const std::int32_t against =
-            numericValue(goals.substr(goals.size() < 2 ? 0 : goals.size() - 2));
+        const double goalsFor = numericValue(goals.substr(0, 2));
+        const double against = numericValue(goals.substr(goals.size() < 2 ? 0 : goals.size() - 2));
         fig[i] = {numericValue(row.lebO), goalsFor, goalsFor - against};
         place[i] = kGroupTeams;
     }

@@ -90,7 +90,7 @@ void GroupWindow::buildStandings() {
 }
 
 void GroupWindow::buildFixtures(const GroupTable& table) {
-    const int headTop = 3120 - 60;
+    const int headTop = 3120;
     const QFont textFont = makeFont(Face::Serif, 12);
     const QFont headFont = makeFont(Face::Serif, 13.5);
     label(this, QStringLiteral("Дата"), px(kDateX), px(headTop), headFont);

@@ -122,15 +122,23 @@ TEST_F(KnockoutStageTest, TheLastMatchOfEveryWindowEndsOnSave) {
 TEST_F(KnockoutStageTest, DecidingAMatch) {
     showFlag = kFalse;
     const struct {
-        const char *s0, *s1, *p0, *p1;
+        std::string s0, s1, p0, p1;
         int winner;
     } cases[] = {
-        {"2", "1", "", "", 0},   {"0", "3", "9", "0", 1},  // the score decides, penalties ignored
-        {"2", "", "", "", 0},    {"0", "", "", "", -1},    // an empty box counts 0
-        {"1", "1", "5", "4", 0}, {"1", "1", "4", "5", 1}, {"1", "1", "4", "4", -1},
-        {"1", "1", "", "", -1},  {"", "", "", "", -1},    {"3a", "2", "", "", 0},
+        {"2", "1", "", "", 0},
+        {"0", "3", "9", "0", 1},  // the score decides, penalties ignored
+        {"2", "", "", "", 0},
+        {"0", "", "", "", -1},  // an empty box counts 0
+        {"1", "1", "5", "4", 0},
+        {"1", "1", "4", "5", 1},
+        {"1", "1", "4", "4", -1},
+        {"1", "1", "", "", -1},
+        {"", "", "", "", -1},
+        {"3a", "2", "", "", 0},
         {"a3", "2", "", "", 1},  // "3a" counts 3, "a3" counts 0
         {"1", "1", "", "2", 1},
+        {"4999999999", "1000000000", "", "", 0},  // long runs of digits compare by size
+        {std::string(400, '9'), "9", "", "", 0},
     };
     for (const auto& c : cases) {
         RecordingUi ui2;

@@ -55,6 +55,16 @@ TEST(ResultsFileTest, HugeLinesAndHugeFilesStayBounded) {
     EXPECT_EQ(lines[0].size(), kMaxLineBytes);
 }
 
+TEST(ResultsFileTest, ALongLineIsCutAndTheLinesAfterItStillCount) {
+    TempFolder dir;
+    dir.write("long.txt", std::string(400'000, 'x') + "\r\n1\r\n2\r\n");
+    const Lines lines = readResultLines(dir.file("long.txt"), 12);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(kMaxLineBytes, 'x'));
+    EXPECT_EQ(lines[1], "1");
+    EXPECT_EQ(lines[2], "2");
+}
+
 TEST(ResultsFileTest, BinaryBytesBecomeReplacementCharacters) {
     TempFolder dir;
     dir.write("bin.txt", std::string("\xFF\x00\xC3\xA9z\r\n\xE2\x82", 9));

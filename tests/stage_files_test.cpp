@@ -212,6 +212,21 @@ TEST_F(StageFilesTest, AnyTypedTextRoundTripsEvenTheLongest) {
     EXPECT_EQ(fresh.group(StageId::GroupC).box(1), g.box(1));
 }
 
+TEST_F(StageFilesTest, APastedLineBreakCannotShiftTheLinesOfTheFile) {
+    GroupStage& g = app.group(StageId::GroupD);
+    g.setBox(0, "1\n2");
+    g.setBox(1, "3\r\n");
+    g.setBox(2, "4");
+    EXPECT_EQ(g.box(0), "1 2");
+    EXPECT_EQ(g.box(1), "3  ");
+    app.clickStageSave(StageId::GroupD);
+
+    test::RecordingUi ui2;
+    Championship fresh(ui2, dir.prefix());
+    fresh.LoadD();
+    for (int b = 0; b < 12; ++b) EXPECT_EQ(fresh.group(StageId::GroupD).box(b), g.box(b)) << b;
+}
+
 TEST_F(StageFilesTest, AFailedSaveIsToldOnceAndTheOthersAreStillSaved) {
     dir.write("VexoRezA.txt", "old\r\n");
     std::filesystem::create_directory(dir.file("VexoRe12.txt"));  // cannot be replaced
