@@ -10,6 +10,7 @@
 namespace vexo::view {
 
 Banner::Banner(QWidget* parent) : QWidget(parent) {
+    markAsGraphic(this);
     setAccessibleName(QStringLiteral("Чемпионат Европы по футболу 2000. Нидерланды и Бельгия"));
 }
 

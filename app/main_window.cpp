@@ -17,6 +17,7 @@ MainWindow::MainWindow(Championship& core)
                            Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
     setWindowTitle(qs(kMainCaption));
+    setAccessibleRole(this, QAccessible::Window);
     setWindowIcon(appIcon());
     // One pixel taller than 7680 twips so that the tab strip at 7440 + 255 shows whole.
     setFixedSize(px(8385), px(7440 + 255));

@@ -14,6 +14,7 @@ StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner, QSiz
       stage_(stage),
       boxes_(static_cast<std::size_t>(core.boxCount(stage)), nullptr) {
     setFixedSize(px(sizeTwips.width()), px(sizeTwips.height()));
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
     centreOnScreen(this);
 }

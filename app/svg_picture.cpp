@@ -37,7 +37,9 @@ QString flagSource(int flag) {
 }
 
 SvgPicture::SvgPicture(QWidget* parent, QString source, Fit fit, bool border)
-    : QWidget(parent), source_(std::move(source)), fit_(fit), border_(border) {}
+    : QWidget(parent), source_(std::move(source)), fit_(fit), border_(border) {
+    markAsGraphic(this);
+}
 
 void SvgPicture::setSource(const QString& source) {
     if (source == source_) return;

@@ -1,5 +1,6 @@
 #include "app/view_support.h"
 
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
@@ -41,6 +42,25 @@ QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont
     b->setFont(f);
     b->setGeometry(box);
     return b;
+}
+
+namespace {
+
+constexpr const char* kRoleProperty = "vexoAccessibleRole";
+
+QAccessibleInterface* accessibleWithRole(const QString&, QObject* object) {
+    const QVariant role = object->property(kRoleProperty);
+    if (!object->isWidgetType() || !role.isValid()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    static const bool installed = (QAccessible::installFactory(accessibleWithRole), true);
+    (void)installed;
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
 void centreOnScreen(QWidget* window) {

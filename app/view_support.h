@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,13 @@ QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont
 
 // Moves a top-level window to the middle of its screen.
 void centreOnScreen(QWidget* window);
+
+// What screen readers are told a widget is, where Qt's own guess for a plain widget is wrong:
+// a picture is a graphic, a top-level window a window.
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+inline void markAsGraphic(QWidget* widget) {
+    setAccessibleRole(widget, QAccessible::Graphic);
+}
 
 // The program's icon, drawn from its vector picture.
 QIcon appIcon();

@@ -15,6 +15,7 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
       core_(core) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(kHelpCaption));
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
     setFixedSize(px(4680), px(2055));
     auto* text = new QPlainTextEdit(this);
