@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,6 +116,16 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), penalty);
         QTest::keyClicks(nullptr, QStringLiteral("54"));
         QCOMPARE(QApplication::focusWidget(), save(StageId::Final));
+    }
+
+    void aPastedLineBreakShowsAsTheBlankTheBoxHolds() {
+        QVERIFY(open(StageId::GroupC));
+        auto* first = static_cast<QLineEdit*>(box(StageId::GroupC, 0));
+        QApplication::clipboard()->setText(QStringLiteral("1\n2"));
+        first->paste();
+        QCOMPARE(QString::fromStdString(app_->core.group(StageId::GroupC).Text0(0)),
+                 QStringLiteral("1 2"));
+        QCOMPARE(first->text(), QStringLiteral("1 2"));
     }
 
     void exitButtonHidesTheWindowAndKeepsItsTexts() {
