@@ -37,6 +37,12 @@ QLabel* centredLabel(QWidget* parent, const QString& text, QRect box, const QFon
     return l;
 }
 
+QLabel* leftLabel(QWidget* parent, const QString& text, QRect box, const QFont& f) {
+    QLabel* l = centredLabel(parent, text, box, f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f) {
     auto* b = new QPushButton(text, parent);
     b->setFont(f);

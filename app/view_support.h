@@ -30,6 +30,8 @@ QFont makeFont(Face face, double points, bool bold = true, bool italic = false);
 QLabel* label(QWidget* parent, const QString& text, int x, int y, const QFont& f);
 // A label centred in a box.
 QLabel* centredLabel(QWidget* parent, const QString& text, QRect box, const QFont& f);
+// A label at the left of a box, centred in its height.
+QLabel* leftLabel(QWidget* parent, const QString& text, QRect box, const QFont& f);
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
 
 // Moves a top-level window to the middle of its screen.

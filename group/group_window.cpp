@@ -51,8 +51,7 @@ void GroupWindow::buildTable(const GroupTable& table) {
         const int rowTop = kGridTop + kRowHeight * (k + 1);
         centredLabel(this, number, columnBox(2 + k, kGridTop), font());
         centredLabel(this, number, columnBox(0, rowTop), font());
-        auto* name = centredLabel(this, qs(table.teams[k].name), columnBox(1, rowTop), textFont);
-        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto* name = leftLabel(this, qs(table.teams[k].name), columnBox(1, rowTop), textFont);
         name->setIndent(px(60));
         auto* flag = new SvgPicture(this, flagSource(static_cast<int>(table.teams[k].flag)),
                                     SvgPicture::Fit::Stretch, true);
@@ -103,8 +102,7 @@ void GroupWindow::buildFixtures(const GroupTable& table) {
         const Fixture& f = table.fixtures[row];
         const int top = kFixtureTop + 480 * row;
         const auto rowLabel = [&](std::string_view text, int x, int width) {
-            auto* l = centredLabel(this, qs(text), twipsRect(x, top, width, kScoreSize), textFont);
-            l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            leftLabel(this, qs(text), twipsRect(x, top, width, kScoreSize), textFont);
         };
         rowLabel(f.date, kDateX, kTimeX - kDateX);
         rowLabel(f.time, kTimeX, kCityX - kTimeX);

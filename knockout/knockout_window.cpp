@@ -69,9 +69,7 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     const int top = layout.rowY[m];
 
     const auto textAt = [&](std::string_view text, int x, int y, int width) {
-        auto* l = centredLabel(this, qs(text), twipsRect(x, y, width, kRow), textFont);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        paintCaption(l);
+        paintCaption(leftLabel(this, qs(text), twipsRect(x, y, width, kRow), textFont));
     };
     textAt(info.date, layout.dateX, layout.dateY[m], 1200);
     textAt(info.time, layout.timeX, layout.dateY[m], 1200);
@@ -87,14 +85,11 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     for (int side = 0; side < 2; ++side) {
         const int slot = 2 * m + side;
         const int y = top + kRow * side;
-        auto* seed =
-            centredLabel(this, qs(info.seeds[side]),
-                         twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont);
-        seed->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        leftLabel(this, qs(info.seeds[side]),
+                  twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont);
         names_[slot] =
-            centredLabel(this, QString(),
-                         twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), nameFont);
-        names_[slot]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            leftLabel(this, QString(),
+                      twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), nameFont);
         flags_[slot] = new SvgPicture(this, QString(), SvgPicture::Fit::Stretch, true);
         flags_[slot]->setGeometry(twipsRect(layout.flagX, y + 7, 735, 465));
 

@@ -22,7 +22,6 @@ public:
     }
     void showMessage(const std::string& text) override {
         events.push_back({Event::Kind::Message, {}, text, {}});
-        if (onMessage) onMessage();
     }
     void fieldChanged(const FieldRef& field) override { fields.push_back(field); }
     void showWindow(WindowId w) override { events.push_back({Event::Kind::Show, {}, {}, w}); }
@@ -54,7 +53,6 @@ public:
 
     std::vector<Event> events;
     std::vector<FieldRef> fields;
-    void (*onMessage)() = nullptr;
 };
 
 inline FocusTarget boxTarget(StageId stage, int box) {
