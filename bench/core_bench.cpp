@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/championship.h"
+#include "core/app/championship.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <cstring>
 
-#include "app/championship.h"
-#include "app/main_window.h"
-#include "app/qt_ui.h"
+#include "core/app/championship.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
 
 namespace {
 

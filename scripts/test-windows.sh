@@ -10,7 +10,8 @@ jobs=$(nproc)
 
 echo "== core tests for Windows, under Wine"
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_BUILD_GUI=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_BUILD_GUI=OFF -DVEXO_WARNINGS_AS_ERRORS=ON \
+    -DVEXO_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
 cmake --build build/windows -j"$jobs" >/dev/null
 
 top=$(mktemp -d)

@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
-#   1. the core and widget tests (widgets on Qt's offscreen platform),
-#   2. the core tests again under AddressSanitizer and UBSan,
-#   3. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
+#   1. the format check of every C++ source,
+#   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors,
+#   3. all of them again, built with clang under AddressSanitizer and UBSan,
+#   4. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 
+echo "== format"
+git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
+
 echo "== core and widget tests"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build/test -j"$jobs" >/dev/null
 (cd build/test && ctest --output-on-failure -j"$jobs" --timeout 300)
 
-echo "== core tests under AddressSanitizer and UBSan"
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVEXO_BUILD_GUI=OFF -DVEXO_SANITIZE=ON >/dev/null
+echo "== all tests under AddressSanitizer and UBSan (clang)"
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+    -DVEXO_WARNINGS_AS_ERRORS=ON -DVEXO_SANITIZE=ON >/dev/null
 cmake --build build/sanitize -j"$jobs" >/dev/null
-(cd build/sanitize && UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+(cd build/sanitize &&
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../../tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -j"$jobs" --timeout 300)
 
 bash scripts/test-windows.sh

@@ -3,12 +3,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/championship.h"
-#include "app/main_window.h"
-#include "app/qt_ui.h"
-#include "app/stage_window.h"
-#include "message_catcher.h"
-#include "running_program.h"
+#include "core/app/championship.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
+#include "gui/common/stage_window.h"
+#include "tests/widgets/message_catcher.h"
+#include "tests/widgets/running_program.h"
 
 using namespace vexo;
 

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/championship.h"
-#include "app/main_window.h"
-#include "app/qt_ui.h"
-#include "temp_folder.h"
+#include "core/app/championship.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexo::test {
 

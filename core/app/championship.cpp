@@ -1,0 +1,270 @@
+#include "core/app/championship.h"
+
+#include "core/data/data_folder.h"
+#include "core/data/results_file.h"
+#include "core/info/system_info.h"
+
+namespace vexo {
+
+namespace {
+
+constexpr int knockoutIndex(StageId stage) {
+    return indexOf(stage) - indexOf(StageId::Quarter);
+}
+
+}  // namespace
+
+Championship::Championship(UiPort& ui, std::string dataFolder, Registry& registry,
+                           ProgramStarter& starter)
+    : ui_(ui), dataFolder_(std::move(dataFolder)), registry_(registry), starter_(starter) {
+    exists_[indexOf(WindowId::Main)] = true;
+    visible_[indexOf(WindowId::Main)] = true;
+}
+
+std::int16_t& Championship::showFlag(StageId stage) {
+    switch (stage) {
+        case StageId::GroupA:
+            return ShowA;
+        case StageId::GroupB:
+            return ShowB;
+        case StageId::GroupC:
+            return ShowC;
+        case StageId::GroupD:
+            return ShowD;
+        case StageId::Quarter:
+            return Show14;
+        case StageId::Semi:
+            return Show12;
+        case StageId::Final:
+            break;
+    }
+    return Show1;
+}
+
+GroupStage& Championship::group(StageId group) {
+    auto& stage = groups_.at(indexOf(group));
+    if (!stage) {
+        stage.emplace(group, showFlag(group), ui_);
+        exists_[indexOf(group)] = true;
+    }
+    return *stage;
+}
+
+// Creating a knockout window seeds it once, as its first act.
+KnockoutStage& Championship::knockout(StageId id) {
+    auto& stage = knockouts_.at(knockoutIndex(id));
+    if (!stage) {
+        stage.emplace(id, showFlag(id), ui_);
+        exists_[indexOf(id)] = true;
+        switch (id) {
+            case StageId::Quarter:
+                Open14();
+                break;
+            case StageId::Semi:
+                Open12();
+                break;
+            default:
+                Open1();
+                break;
+        }
+    }
+    return *stage;
+}
+
+void Championship::ensureExists(StageId stage) {
+    if (isGroup(stage)) {
+        group(stage);
+    } else {
+        knockout(stage);
+    }
+}
+
+int Championship::boxCount(StageId stage) {
+    return isGroup(stage) ? GroupStage::kBoxCount : knockout(stage).boxCount();
+}
+
+std::string Championship::boxText(StageId stage, int box) {
+    return isGroup(stage) ? group(stage).box(box) : knockout(stage).box(box).text;
+}
+
+void Championship::setBox(StageId stage, int box, std::string text) {
+    if (isGroup(stage)) {
+        group(stage).setBox(box, std::move(text));
+    } else {
+        knockout(stage).setBox(box, std::move(text));
+    }
+}
+
+void Championship::Open14() {
+    KnockoutStage& quarter = knockout(StageId::Quarter);
+    for (const GroupSeed& seed : kQuarterSeeding) {
+        const GroupStage& g = group(seed.group);
+        for (int r = 0; r < kGroupTeams; ++r) {
+            const std::string& place = g.standing(r).LebM;
+            std::int16_t slot = -1;
+            if (place == "2") {
+                slot = seed.runnerUpSlot;
+            } else if (place == "1") {
+                slot = seed.winnerSlot;
+            }
+            if (slot >= 0) quarter.setSlot(slot, {std::string(g.nameA(r)), g.imgA(r)});
+        }
+    }
+}
+
+void Championship::Open12() {
+    Open14();
+    advance(StageId::Semi);
+}
+
+void Championship::Open1() {
+    Open12();
+    advance(StageId::Final);
+}
+
+void Championship::advance(StageId target) {
+    const bool semi = target == StageId::Semi;
+    KnockoutStage& source = knockout(semi ? StageId::Quarter : StageId::Semi);
+    KnockoutStage& stage = knockout(target);
+    for (int k = 0; k < stage.slotCount(); ++k) {
+        const int match = semi ? kSemiSourceMatch.at(k) : kFinalSourceMatch.at(k);
+        const int winner = source.winnerSlot(match);
+        if (winner >= 0) stage.setSlot(k, source.slot(winner));
+    }
+}
+
+void Championship::setTab(StageId stage, bool pressed) {
+    bool& current = tabPressed_[indexOf(stage)];
+    if (current == pressed) return;
+    current = pressed;
+    ui_.fieldChanged({stage, FieldRef::Kind::Tab, static_cast<std::int16_t>(indexOf(stage))});
+}
+
+void Championship::show(StageId stage) {
+    ensureExists(stage);
+    visible_[indexOf(stage)] = true;
+    ui_.showWindow(windowOf(stage));
+}
+
+// Hiding a window that does not exist yet creates it without showing it.
+void Championship::hide(StageId stage) {
+    ensureExists(stage);
+    bool& visible = visible_[indexOf(stage)];
+    if (!visible) return;
+    visible = false;
+    ui_.hideWindow(windowOf(stage));
+}
+
+void Championship::clickTab(StageId stage) {
+    if (stage == StageId::Semi) Open12();
+    if (stage == StageId::Final) Open1();
+    for (StageId other : kAllStages) {
+        if (other == stage) continue;
+        setTab(other, false);
+        showFlag(other) = kFalse;
+        hide(other);
+    }
+    showFlag(stage) = kTrue;
+    setTab(stage, true);
+    if (stage == StageId::Quarter) Open14();
+    show(stage);
+}
+
+void Championship::clickStageExit(StageId stage) {
+    setTab(stage, false);
+    showFlag(stage) = kFalse;
+    hide(stage);
+}
+
+std::string Championship::resultsPath(StageId stage) const {
+    return dataFolder_ + resultsFileName(stage);
+}
+
+void Championship::loadStage(StageId stage) {
+    ensureExists(stage);  // a load creates its window first, even when the file is missing
+    const int count = boxCount(stage);
+    std::vector<std::string> lines = readResultLines(resultsPath(stage), count);
+    // A group file sets its rows in complete pairs; an unpaired last line is ignored.
+    if (isGroup(stage) && lines.size() % 2 != 0) lines.pop_back();
+    for (std::size_t box = 0; box < lines.size(); ++box) {
+        setBox(stage, static_cast<int>(box), std::move(lines[box]));
+    }
+}
+
+std::optional<std::string> Championship::saveStage(StageId stage) {
+    const int count = boxCount(stage);
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    for (int box = 0; box < count; ++box) lines.push_back(boxText(stage, box));
+    return writeResultLines(resultsPath(stage), lines);
+}
+
+void Championship::reportSaveFailures(const std::string& failures) {
+    ui_.showMessage("The results could not be saved:\n" + failures +
+                    "\nThe previous file was left unchanged.");
+}
+
+void Championship::clickStageSave(StageId stage) {
+    if (auto reason = saveStage(stage)) {
+        reportSaveFailures(resultsPath(stage) + ": " + *reason + "\n");
+    }
+}
+
+void Championship::clickLoadAll() {
+    for (StageId stage : kAllStages) loadStage(stage);
+}
+
+// Every stage is saved even when an earlier one fails; the failures are told once, at the end.
+void Championship::clickSaveAll() {
+    std::string failures;
+    for (StageId stage : kAllStages) {
+        if (auto reason = saveStage(stage)) failures += resultsPath(stage) + ": " + *reason + "\n";
+    }
+    if (!failures.empty()) reportSaveFailures(failures);
+}
+
+void Championship::clickHelp() {
+    exists_[indexOf(WindowId::Help)] = true;
+    visible_[indexOf(WindowId::Help)] = true;
+    ui_.showWindow(WindowId::Help);
+}
+
+void Championship::clickAbout() {
+    exists_[indexOf(WindowId::About)] = true;
+    visible_[indexOf(WindowId::About)] = true;
+    ui_.showWindow(WindowId::About);
+}
+
+void Championship::dialogClosed(WindowId dialog) {
+    exists_[indexOf(dialog)] = false;
+    visible_[indexOf(dialog)] = false;
+}
+
+void Championship::clickSysInfo() {
+    StartSysInfo(registry_, starter_, ui_);
+}
+
+void Championship::close(WindowId window) {
+    if (!exists_[indexOf(window)]) return;
+    exists_[indexOf(window)] = false;
+    visible_[indexOf(window)] = false;
+    ui_.closeWindow(window);
+}
+
+void Championship::clickExit() {
+    for (StageId stage : kAllStages) close(windowOf(stage));
+    close(WindowId::Help);
+    closeMainWindow();
+    close(WindowId::About);
+}
+
+void Championship::closeMainWindow() {
+    if (!mainOpen_) return;
+    mainOpen_ = false;
+    for (StageId stage : kAllStages) close(windowOf(stage));
+    close(WindowId::Help);
+    close(WindowId::About);
+    close(WindowId::Main);
+}
+
+}  // namespace vexo

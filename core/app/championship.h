@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/group/group_stage.h"
+#include "core/info/registry.h"
+#include "core/knockout/knockout_stage.h"
+#include "core/ports/user_interface.h"
+
+namespace vexo {
+
+// The main window's state and everything it drives: the show flags, the stage tabs, which
+// windows exist and show, the stage windows themselves (created on first use), seeding,
+// and loading and saving the results files.
+class Championship {
+public:
+    // dataFolder stands for the root of drive C and ends with its separator.
+    Championship(UiPort& ui, std::string dataFolder, Registry& registry = systemRegistry(),
+                 ProgramStarter& starter = systemStarter());
+    Championship(const Championship&) = delete;
+    Championship& operator=(const Championship&) = delete;
+
+    // Show flags: -1 while the stage's window is the one showing, 0 otherwise.
+    std::int16_t ShowA = kFalse, ShowB = kFalse, ShowC = kFalse, ShowD = kFalse;
+    std::int16_t Show14 = kFalse, Show12 = kFalse, Show1 = kFalse;
+    std::int16_t& showFlag(StageId stage);
+
+    bool tabPressed(StageId stage) const { return tabPressed_[indexOf(stage)]; }
+    bool windowExists(WindowId w) const { return exists_[indexOf(w)]; }
+    bool windowVisible(WindowId w) const { return visible_[indexOf(w)]; }
+
+    // The stage windows; the first use creates one (a knockout window seeds itself then).
+    GroupStage& group(StageId group);
+    KnockoutStage& knockout(StageId stage);
+
+    // Score boxes of any stage, by box index (the order of the stage's file).
+    int boxCount(StageId stage);
+    std::string boxText(StageId stage, int box);
+    void setBox(StageId stage, int box, std::string text);
+
+    // Main window.
+    void clickTab(StageId stage);
+    void clickHelp();
+    void clickAbout();
+    void clickLoadAll();
+    void clickSaveAll();
+    void clickExit();
+    // The main window's close handling, however it is closed.
+    void closeMainWindow();
+    bool mainWindowOpen() const { return mainOpen_; }
+    // The user closed the help window or the About dialog.
+    void dialogClosed(WindowId dialog);
+    // The About dialog's "System Info..." button.
+    void clickSysInfo();
+
+    // Stage windows.
+    void clickStageExit(StageId stage);
+    void clickStageLoad(StageId stage) { loadStage(stage); }
+    void clickStageSave(StageId stage);
+
+    void Open14();
+    void Open12();
+    void Open1();
+
+    void LoadA() { loadStage(StageId::GroupA); }
+    void LoadB() { loadStage(StageId::GroupB); }
+    void LoadC() { loadStage(StageId::GroupC); }
+    void LoadD() { loadStage(StageId::GroupD); }
+    void Load14() { loadStage(StageId::Quarter); }
+    void Load12() { loadStage(StageId::Semi); }
+    void Load1() { loadStage(StageId::Final); }
+
+    // A stage's save; a failure is told to the user.
+    void SaveA() { clickStageSave(StageId::GroupA); }
+    void SaveB() { clickStageSave(StageId::GroupB); }
+    void SaveC() { clickStageSave(StageId::GroupC); }
+    void SaveD() { clickStageSave(StageId::GroupD); }
+    void Save14() { clickStageSave(StageId::Quarter); }
+    void Save12() { clickStageSave(StageId::Semi); }
+    void Save1() { clickStageSave(StageId::Final); }
+
+    std::string resultsPath(StageId stage) const;
+
+private:
+    void loadStage(StageId stage);
+    // Writes the stage's file; the reason of a failure, if any.
+    std::optional<std::string> saveStage(StageId stage);
+    void reportSaveFailures(const std::string& failures);
+    void ensureExists(StageId stage);
+    void show(StageId stage);
+    void hide(StageId stage);
+    void setTab(StageId stage, bool pressed);
+    void close(WindowId window);
+    void advance(StageId target);
+
+    UiPort& ui_;
+    std::string dataFolder_;
+    Registry& registry_;
+    ProgramStarter& starter_;
+    std::array<std::optional<GroupStage>, 4> groups_;
+    std::array<std::optional<KnockoutStage>, 3> knockouts_;
+    std::array<bool, kStageCount> tabPressed_{};
+    std::array<bool, kWindowCount> exists_{};
+    std::array<bool, kWindowCount> visible_{};
+    bool mainOpen_ = true;
+};
+
+}  // namespace vexo

@@ -1,0 +1,31 @@
+#include "core/data/data_folder.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace vexo {
+
+std::string defaultDataFolder() {
+#ifdef _WIN32
+    return "c:\\";
+#else
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    std::string base;
+    if (xdg && xdg[0] == '/') {
+        base = xdg;  // the XDG rules ignore a relative path
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home && home[0] ? home : ".") + "/.local/share";
+    }
+    return base + "/vexo2000/";
+#endif
+}
+
+const char* resultsFileName(StageId stage) {
+    static constexpr std::array<const char*, kStageCount> kNames = {
+        "VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt",
+        "VexoRe14.txt", "VexoRe12.txt", "VexoRe1.txt"};
+    return kNames.at(indexOf(stage));
+}
+
+}  // namespace vexo

@@ -1,0 +1,73 @@
+// The Windows registry and program start, through the system's own calls.
+#include <windows.h>
+
+#include "core/info/registry.h"
+
+namespace vexo {
+
+namespace {
+
+class WindowsRegistry : public Registry {
+public:
+    // The predefined keys are 32-bit values widened with their sign, as windows.h defines
+    // HKEY_LOCAL_MACHINE: ((HKEY)(ULONG_PTR)((LONG)0x80000002)), 0xFFFFFFFF80000002 in 64 bits.
+    static HKEY rootKey(std::uint32_t root) {
+        return reinterpret_cast<HKEY>(static_cast<LONG_PTR>(static_cast<LONG>(root)));
+    }
+    long openKey(std::uint32_t root, const std::string& name, std::uint32_t options,
+                 std::uint32_t access, Key* key) override {
+        HKEY opened = nullptr;
+        const LONG result = RegOpenKeyExA(rootKey(root), name.c_str(), options, access, &opened);
+        *key = reinterpret_cast<Key>(opened);
+        return result;
+    }
+    long queryValue(Key key, const std::string& name, std::uint32_t* type, char* data,
+                    std::uint32_t* size) override {
+        DWORD valueType = 0;
+        DWORD valueSize = *size;
+        const LONG result = RegQueryValueExA(reinterpret_cast<HKEY>(key), name.c_str(), nullptr,
+                                             &valueType, reinterpret_cast<BYTE*>(data), &valueSize);
+        *type = valueType;
+        *size = valueSize;
+        return result;
+    }
+    long closeKey(Key key) override { return RegCloseKey(reinterpret_cast<HKEY>(key)); }
+};
+
+class WindowsStarter : public ProgramStarter {
+public:
+    bool fileExists(const std::string& path) override {
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool start(const std::string& path) override {
+        if (path.empty()) return false;
+        std::string commandLine = "\"" + path + "\"";
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNORMAL;
+        PROCESS_INFORMATION process{};
+        if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &process)) {
+            return false;
+        }
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return true;
+    }
+};
+
+}  // namespace
+
+Registry& systemRegistry() {
+    static WindowsRegistry registry;
+    return registry;
+}
+
+ProgramStarter& systemStarter() {
+    static WindowsStarter starter;
+    return starter;
+}
+
+}  // namespace vexo

@@ -1,0 +1,84 @@
+#include "core/knockout/knockout_stage.h"
+
+#include "core/data/score_text.h"
+#include "core/data/utf8.h"
+
+namespace vexo {
+
+KnockoutStage::KnockoutStage(StageId id, const std::int16_t& showFlag, UiPort& ui)
+    : id_(id),
+      table_(knockoutTable(id)),
+      showFlag_(showFlag),
+      ui_(ui),
+      boxes_(static_cast<std::size_t>(boxCount())),
+      slots_(static_cast<std::size_t>(slotCount())) {
+    for (int b = 0; b < boxCount(); ++b) boxes_[b].enabled = b % kBoxesPerMatch < 2;
+}
+
+void KnockoutStage::setBox(int box, std::string text) {
+    text = fitToBox(std::move(text));
+    std::string& current = boxes_.at(box).text;
+    if (current == text) return;
+    current = std::move(text);
+    ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, static_cast<std::int16_t>(box)});
+    scoreRule(box);
+}
+
+// A disabled box cannot take the focus; asking for it would do nothing.
+void KnockoutStage::focus(int box) {
+    if (!shown()) return;
+    if (box >= boxCount()) {
+        ui_.moveFocus({id_, FocusTarget::Kind::SaveButton, 0});
+    } else if (boxes_[box].enabled) {
+        ui_.moveFocus({id_, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(box)});
+    }
+}
+
+void KnockoutStage::scoreRule(int box) {
+    const int base = box - box % kBoxesPerMatch;
+    const int i = box % kBoxesPerMatch;
+    const int partner = base + (i ^ 1);
+    const std::string t = boxes_[box].text;  // copies: the message box runs an event loop
+    if (t.empty()) {
+        focus(box);
+        return;
+    }
+    const std::string p = boxes_[partner].text;
+    if (isValidScore(t)) {
+        focus(partner);
+    } else {
+        ui_.showMessage(std::string(kIncorrectInput));
+    }
+    if (t == p) {
+        if (shown()) {
+            for (int penalty = base + 2; penalty < base + kBoxesPerMatch; ++penalty) {
+                if (boxes_[penalty].enabled) continue;
+                boxes_[penalty].enabled = true;
+                ui_.fieldChanged(
+                    {id_, FieldRef::Kind::ScoreBox, static_cast<std::int16_t>(penalty)});
+            }
+            focus(base + 2);
+        }
+    } else if (i == 1 || i == 3) {
+        focus(base + kBoxesPerMatch);  // the next match's first box, or Save after the last
+    }
+}
+
+void KnockoutStage::setSlot(int k, const KnockoutSlot& team) {
+    KnockoutSlot& slot = slots_.at(k);
+    if (slot == team) return;
+    slot = team;
+    ui_.fieldChanged({id_, FieldRef::Kind::Slot, static_cast<std::int16_t>(k)});
+}
+
+int KnockoutStage::winnerSlot(int match) const {
+    const int base = kBoxesPerMatch * match;
+    const auto value = [&](int i) { return numericValue(boxes_.at(base + i).text); };
+    for (int pair = 0; pair < 4; pair += 2) {
+        if (value(pair) > value(pair + 1)) return 2 * match;
+        if (value(pair + 1) > value(pair)) return 2 * match + 1;
+    }
+    return -1;
+}
+
+}  // namespace vexo

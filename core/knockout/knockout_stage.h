@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data/tournament.h"
+#include "core/ports/user_interface.h"
+
+namespace vexo {
+
+struct ScoreBox {
+    std::string text;
+    bool enabled = true;
+};
+
+struct KnockoutSlot {
+    std::string name;
+    Flag flag = Flag::NoFlag;
+
+    friend bool operator==(const KnockoutSlot&, const KnockoutSlot&) = default;
+};
+
+// The state and score rule of one knockout window (quarter-finals, semi-finals or final).
+// Match m's boxes txt(m+1)(0..3) are box indexes 4m..4m+3: the two scores, then the two
+// penalty scores; it is played between slots 2m and 2m+1.
+class KnockoutStage {
+public:
+    static constexpr int kBoxesPerMatch = 4;
+    static constexpr int boxIndex(int match, int i) { return kBoxesPerMatch * match + i; }
+
+    KnockoutStage(StageId id, const std::int16_t& showFlag, UiPort& ui);
+
+    StageId id() const { return id_; }
+    const KnockoutTable& table() const { return table_; }
+    int matchCount() const { return table_.matchCount; }
+    int boxCount() const { return kBoxesPerMatch * matchCount(); }
+    int slotCount() const { return 2 * matchCount(); }
+
+    const ScoreBox& box(int box) const { return boxes_.at(box); }
+    // The change of a box: stores the text and, if it differs, runs the score rule.
+    void setBox(int box, std::string text);
+
+    const std::string& nameA14(int slot) const { return slots_.at(slot).name; }
+    Flag imgA(int slot) const { return slots_.at(slot).flag; }
+    const KnockoutSlot& slot(int k) const { return slots_.at(k); }
+    void setSlot(int k, const KnockoutSlot& team);
+
+    // The slot that won match m, by score and, when level, by penalties; -1 if undecided.
+    int winnerSlot(int match) const;
+
+private:
+    bool shown() const { return showFlag_ == kTrue; }
+    void focus(int box);
+    void scoreRule(int box);
+
+    StageId id_;
+    const KnockoutTable& table_;
+    const std::int16_t& showFlag_;
+    UiPort& ui_;
+    std::vector<ScoreBox> boxes_;
+    std::vector<KnockoutSlot> slots_;
+};
+
+}  // namespace vexo

@@ -1,0 +1,47 @@
+#include <sys/stat.h>
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/app/championship.h"
+#include "core/data/data_folder.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
+
+namespace {
+
+// Qt aborts with a long report when there is no display; say it in one line instead.
+bool displayAvailable() {
+#if defined(_WIN32) || defined(__APPLE__)
+    return true;
+#else
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) return true;
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return true;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    // A local display ":N" must have its socket; a remote one is left to try.
+    if (display[0] != ':') return true;
+    std::string number(display + 1);
+    number = number.substr(0, number.find('.'));
+    struct stat info {};
+    return stat(("/tmp/.X11-unix/X" + number).c_str(), &info) == 0;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "vexo2000: no display available (set DISPLAY to an X server)\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    vexo::view::QtUi ui;
+    vexo::Championship championship(ui, vexo::defaultDataFolder());
+    ui.attach(championship);
+    ui.mainWindow()->show();
+    return app.exec();
+}

@@ -1,0 +1,76 @@
+#include "gui/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "core/data/tournament.h"
+#include "gui/app/banner.h"
+#include "gui/app/stage_tab.h"
+#include "gui/common/svg_picture.h"
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+MainWindow::MainWindow(Championship& core)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      core_(core) {
+    setWindowTitle(qs(kMainCaption));
+    setAccessibleRole(this, QAccessible::Window);
+    setWindowIcon(appIcon());
+    // One pixel taller than 7680 twips so that the tab strip at 7440 + 255 shows whole.
+    setFixedSize(px(8385), px(7440 + 255));
+
+    auto* banner = new Banner(this);
+    banner->setGeometry(twipsRect(600, 240, 7215, 2550));
+    auto* mascot =
+        new SvgPicture(this, QStringLiteral(":/mascot.svg"), SvgPicture::Fit::KeepAspect);
+    mascot->setGeometry(twipsRect(2640, 3240, 3000, 2190));
+    mascot->setAccessibleName(QStringLiteral("Талисман чемпионата"));
+    auto* logo = new SvgPicture(this, QStringLiteral(":/logo.svg"), SvgPicture::Fit::Stretch);
+    logo->setGeometry(twipsRect(3600, 6600, 1200, 660));
+    logo->setAccessibleName(qs(kMainCaption));
+
+    const QFont buttonFont = makeFont(Face::Serif, 12);
+    const auto addButton = [&](const char* text, int x, int y, void (Championship::*click)()) {
+        QPushButton* b =
+            button(this, QString::fromLatin1(text), twipsRect(x, y, 1215, 375), buttonFont);
+        connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(); });
+    };
+    addButton("About", 840, 5520, &Championship::clickAbout);
+    addButton("Help", 6360, 5520, &Championship::clickHelp);
+    addButton("Exit", 3600, 6000, &Championship::clickExit);
+    addButton("Load All", 120, 6840, &Championship::clickLoadAll);
+    addButton("Save All", 7080, 6840, &Championship::clickSaveAll);
+
+    static const char* const kTabTexts[] = {"ГРУППА A", "ГРУППА B", "ГРУППА C", "ГРУППА D",
+                                            "1/4",      "1/2",      "ФИНАЛ"};
+    for (StageId stage : kAllStages) {
+        const int i = indexOf(stage);
+        auto* tab = new StageTab(QString::fromUtf8(kTabTexts[i]), this);
+        tab->setGeometry(twipsRect(1200 * i, 7440, 1185, 255));
+        connect(tab, &StageTab::clicked, this, [this, stage] { core_.clickTab(stage); });
+        tabs_[i] = tab;
+        refreshTab(stage);
+    }
+    centreOnScreen(this);
+}
+
+void MainWindow::refreshTab(StageId stage) {
+    tab(stage)->setPressed(core_.tabPressed(stage));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centreOnScreen(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closes every other window first (a second call does nothing); with the last window gone
+    // the program ends.
+    core_.closeMainWindow();
+    event->accept();
+}
+
+}  // namespace vexo::view

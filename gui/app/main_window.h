@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/app/championship.h"
+
+namespace vexo::view {
+
+class StageTab;
+
+// The start window: banner, mascot, logo, the five buttons and the strip of seven stage tabs.
+class MainWindow : public QWidget {
+public:
+    explicit MainWindow(Championship& core);
+
+    void refreshTab(StageId stage);
+    StageTab* tab(StageId stage) const { return tabs_.at(indexOf(stage)); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Championship& core_;
+    std::array<StageTab*, kStageCount> tabs_{};
+};
+
+}  // namespace vexo::view

@@ -1,0 +1,123 @@
+#include "gui/app/qt_ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "gui/app/main_window.h"
+#include "gui/common/view_support.h"
+#include "gui/group/group_window.h"
+#include "gui/info/about_dialog.h"
+#include "gui/info/help_window.h"
+#include "gui/knockout/knockout_window.h"
+
+namespace vexo::view {
+
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
+
+void QtUi::attach(Championship& core) {
+    core_ = &core;
+    main_ = std::make_unique<MainWindow>(core);
+}
+
+StageWindow* QtUi::stageWindow(StageId stage) const {
+    return stages_.at(indexOf(stage));
+}
+
+StageWindow* QtUi::buildStage(StageId stage) {
+    QPointer<StageWindow>& window = stages_.at(indexOf(stage));
+    if (!window) {
+        if (isGroup(stage)) {
+            window = new GroupWindow(*core_, stage, main_.get());
+        } else {
+            window = new KnockoutWindow(*core_, stage, main_.get());
+        }
+    }
+    return window;
+}
+
+QWidget* QtUi::dialog(WindowId window) const {
+    if (window == WindowId::Help) return help_;
+    if (window == WindowId::About) return about_;
+    return nullptr;
+}
+
+// Created when shown after being closed, so they centre themselves anew.
+QWidget* QtUi::buildDialog(WindowId window) {
+    if (window == WindowId::Help && !help_) help_ = new HelpWindow(*core_, main_.get());
+    if (window == WindowId::About && !about_) about_ = new AboutDialog(*core_, main_.get());
+    return dialog(window);
+}
+
+void QtUi::moveFocus(const FocusTarget& target) {
+    if (StageWindow* window = stageWindow(target.stage)) {
+        if (QWidget* widget = window->widgetFor(target)) widget->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Modal, no icon, one OK button. Without a window manager nobody hands the focus back when
+// the box closes, so the window that raised it is activated again, its focus where it was.
+void QtUi::showMessage(const std::string& text) {
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || !owner->isVisible()) owner = main_.get();
+    QPointer<QWidget> focus = owner ? owner->focusWidget() : nullptr;
+    QPointer<QWidget> ownerGuard = owner;
+    {
+        QMessageBox box(QMessageBox::NoIcon, qs(kAppTitle), QString::fromStdString(text),
+                        QMessageBox::Ok, owner);
+        box.setWindowIcon(appIcon());
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        box.exec();
+    }
+    if (ownerGuard && ownerGuard->isVisible()) {
+        ownerGuard->activateWindow();
+        if (focus) focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QtUi::fieldChanged(const FieldRef& field) {
+    if (field.kind == FieldRef::Kind::Tab) {
+        if (main_) main_->refreshTab(field.stage);
+        return;
+    }
+    if (StageWindow* window = stageWindow(field.stage)) window->refresh(field);
+}
+
+void QtUi::showWindow(WindowId window) {
+    QWidget* shown = indexOf(window) < kStageCount
+                         ? buildStage(static_cast<StageId>(indexOf(window)))
+                         : buildDialog(window);
+    if (!shown) return;
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void QtUi::hideWindow(WindowId window) {
+    if (indexOf(window) >= kStageCount) return;
+    StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)));
+    if (!stage) return;
+    const bool wasActive = stage->isActiveWindow();
+    stage->hide();
+    // Without a window manager nobody else would give the keyboard back to the main window.
+    if (wasActive && main_) main_->activateWindow();
+}
+
+void QtUi::closeWindow(WindowId window) {
+    if (window == WindowId::Main) {
+        if (main_ && main_->isVisible()) main_->close();
+        return;
+    }
+    if (QWidget* open = dialog(window)) {
+        open->close();
+        return;
+    }
+    if (indexOf(window) >= kStageCount) return;
+    if (StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)))) {
+        stage->closeForGood();
+        stage->deleteLater();
+    }
+}
+
+}  // namespace vexo::view

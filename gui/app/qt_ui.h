@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "core/app/championship.h"
+#include "core/ports/user_interface.h"
+
+namespace vexo::view {
+
+class AboutDialog;
+class HelpWindow;
+class MainWindow;
+class StageWindow;
+
+// Carries out in Qt what the core asks for: builds windows when they first show, repaints
+// changed fields, moves the focus and raises message boxes.
+class QtUi : public UiPort {
+public:
+    QtUi();
+    ~QtUi() override;
+
+    // Builds the main window over the core; call once, before the first event.
+    void attach(Championship& core);
+    MainWindow* mainWindow() const { return main_.get(); }
+    // The stage's window, or null if it was never shown.
+    StageWindow* stageWindow(StageId stage) const;
+    QWidget* dialog(WindowId window) const;  // the help window or the About dialog, if open
+
+    void moveFocus(const FocusTarget& target) override;
+    void showMessage(const std::string& text) override;
+    void fieldChanged(const FieldRef& field) override;
+    void showWindow(WindowId window) override;
+    void hideWindow(WindowId window) override;
+    void closeWindow(WindowId window) override;
+
+private:
+    StageWindow* buildStage(StageId stage);
+    QWidget* buildDialog(WindowId window);
+
+    Championship* core_ = nullptr;
+    std::unique_ptr<MainWindow> main_;
+    std::array<QPointer<StageWindow>, kStageCount> stages_{};
+    QPointer<HelpWindow> help_;
+    QPointer<AboutDialog> about_;
+};
+
+}  // namespace vexo::view

@@ -1,0 +1,93 @@
+#include "gui/common/stage_window.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner, QSize sizeTwips)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      core_(core),
+      stage_(stage),
+      boxes_(static_cast<std::size_t>(core.boxCount(stage)), nullptr) {
+    setFixedSize(px(sizeTwips.width()), px(sizeTwips.height()));
+    setAccessibleRole(this, QAccessible::Dialog);
+    setWindowIcon(appIcon());
+    centreOnScreen(this);
+}
+
+QLineEdit* StageWindow::addScoreBox(int box, QRect geometry, const QFont& f,
+                                    const QString& accessibleName) {
+    auto* edit = new QLineEdit(this);
+    edit->setGeometry(geometry);
+    edit->setFont(f);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setAccessibleName(accessibleName);
+    boxes_.at(box) = edit;
+    // Only the user's edits go to the core; the core's own changes come back through refresh.
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { core_.setBox(stage_, box, text.toStdString()); });
+    refreshBox(box);
+    return edit;
+}
+
+void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
+    connect(button(this, QStringLiteral("Load"), twipsRect(loadX, 6600, 1215, 375), f),
+            &QPushButton::clicked, this, [this] { core_.clickStageLoad(stage_); });
+    connect(button(this, QStringLiteral("Exit"), twipsRect(exitX, 6600, 1215, 375), f),
+            &QPushButton::clicked, this, [this] { core_.clickStageExit(stage_); });
+    save_ = button(this, QStringLiteral("Save"), twipsRect(saveX, 6600, 1215, 375), f);
+    connect(save_, &QPushButton::clicked, this, [this] { core_.clickStageSave(stage_); });
+}
+
+void StageWindow::addRule(int x1, int y1, int x2, int y2) {
+    rules_.emplace_back(px(x1), px(y1), px(x2), px(y2));
+}
+
+QWidget* StageWindow::widgetFor(const FocusTarget& target) {
+    if (target.kind == FocusTarget::Kind::SaveButton) return save_;
+    return boxes_.at(target.box);
+}
+
+void StageWindow::refresh(const FieldRef& field) {
+    if (field.kind == FieldRef::Kind::ScoreBox) refreshBox(field.index);
+}
+
+void StageWindow::refreshBox(int box) {
+    QLineEdit* edit = boxes_.at(box);
+    if (!edit) return;
+    const QString text = QString::fromStdString(core_.boxText(stage_, box));
+    if (edit->text() != text) edit->setText(text);
+    edit->setEnabled(boxEnabled(box));
+}
+
+void StageWindow::closeForGood() {
+    closing_ = true;
+    close();
+}
+
+void StageWindow::paintEvent(QPaintEvent*) {
+    if (rules_.empty()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+    painter.drawLines(rules_.data(), static_cast<int>(rules_.size()));
+}
+
+void StageWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    centreOnScreen(this);
+}
+
+// The stage windows have no close box; their Exit button and the stage tabs leave them.
+void StageWindow::closeEvent(QCloseEvent* event) {
+    if (closing_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+}  // namespace vexo::view

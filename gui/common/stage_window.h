@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLine>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+#include "core/app/championship.h"
+
+namespace vexo::view {
+
+// What the group and knockout windows share: a fixed, centred window without a close box,
+// score boxes that forward every edit to the core, the Load, Exit and Save buttons, and the
+// thin rules of its tables.
+class StageWindow : public QWidget {
+public:
+    StageWindow(Championship& core, StageId stage, QWidget* owner, QSize sizeTwips);
+
+    StageId stage() const { return stage_; }
+    QWidget* widgetFor(const FocusTarget& target);
+    // Repaints one field from the core's state.
+    virtual void refresh(const FieldRef& field);
+    // Lets the window close: only the end of the program closes a stage window.
+    void closeForGood();
+
+protected:
+    QLineEdit* addScoreBox(int box, QRect geometry, const QFont& f, const QString& accessibleName);
+    void addButtons(int loadX, int exitX, int saveX, const QFont& f);
+    void addRule(int x1, int y1, int x2, int y2);  // in twips
+    void refreshBox(int box);
+    virtual bool boxEnabled(int /*box*/) const { return true; }
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    Championship& core_;
+
+private:
+    StageId stage_;
+    std::vector<QLineEdit*> boxes_;
+    QPushButton* save_ = nullptr;
+    std::vector<QLine> rules_;
+    bool closing_ = false;
+};
+
+}  // namespace vexo::view

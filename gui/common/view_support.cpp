@@ -1,0 +1,109 @@
+#include "gui/common/view_support.h"
+
+#include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+
+namespace vexo::view {
+
+QFont makeFont(Face face, double points, bool bold, bool italic) {
+    static const char* const kFamilies[] = {"Times New Roman", "Arial", "Courier New"};
+    static const QFont::StyleHint kHints[] = {QFont::Serif, QFont::SansSerif, QFont::Monospace};
+    QFont f(kFamilies[static_cast<int>(face)]);
+    f.setStyleHint(kHints[static_cast<int>(face)]);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text, int x, int y, const QFont& f) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QLabel* centredLabel(QWidget* parent, const QString& text, QRect box, const QFont& f) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(box);
+    return l;
+}
+
+QLabel* leftLabel(QWidget* parent, const QString& text, QRect box, const QFont& f) {
+    QLabel* l = centredLabel(parent, text, box, f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f) {
+    auto* b = new QPushButton(text, parent);
+    b->setFont(f);
+    b->setGeometry(box);
+    return b;
+}
+
+namespace {
+
+constexpr const char* kRoleProperty = "vexoAccessibleRole";
+
+QAccessibleInterface* accessibleWithRole(const QString&, QObject* object) {
+    const QVariant role = object->property(kRoleProperty);
+    if (!object->isWidgetType() || !role.isValid()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
+    static const bool installed = (QAccessible::installFactory(accessibleWithRole), true);
+    (void)installed;
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void centreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 area.y() + (area.height() - window->height()) / 2);
+}
+
+namespace {
+
+// Draws the icon's vector picture at whatever size is asked, only when it is asked.
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString source) : source_(std::move(source)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        QSvgRenderer(source_).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+    QIconEngine* clone() const override { return new SvgIconEngine(source_); }
+
+private:
+    QString source_;
+};
+
+}  // namespace
+
+QIcon appIcon() {
+    static const QIcon icon(new SvgIconEngine(QStringLiteral(":/icon.svg")));
+    return icon;
+}
+
+}  // namespace vexo::view

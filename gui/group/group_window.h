@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+#include "gui/common/stage_window.h"
+
+namespace vexo::view {
+
+// One group window: the cross table, the standings, the fixture list and its score boxes.
+// All four groups are this class, fed by their tables.
+class GroupWindow : public StageWindow {
+public:
+    GroupWindow(Championship& core, StageId group, QWidget* owner);
+
+    void refresh(const FieldRef& field) override;
+
+private:
+    void buildTable(const GroupTable& table);
+    void buildStandings();
+    void buildFixtures(const GroupTable& table);
+    void refreshCell(int index);
+    void refreshStanding(int slot);
+
+    GroupStage& group_;
+    std::array<QLabel*, GroupStage::kBoxCount> cells_{};
+    struct StandingLabels {
+        std::array<QLabel*, 5> figures{};  // lebV, lebN, lebP, lebG, lebO
+        QLabel* place = nullptr;           // LebM
+    };
+    std::array<StandingLabels, kGroupTeams> standings_{};
+};
+
+}  // namespace vexo::view

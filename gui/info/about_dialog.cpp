@@ -1,0 +1,93 @@
+#include "gui/info/about_dialog.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/info/texts.h"
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+namespace {
+
+QLabel* placedLabel(QWidget* parent, const QString& text, QRect box, const QFont& f) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->setGeometry(box);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette black = l->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(black);
+    return l;
+}
+
+QFont trebuchet(double points, bool bold) {
+    QFont f(QStringLiteral("Trebuchet MS"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(Championship& core, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint) {
+    setFixedSize(px(5730), px(3555));
+    centreOnScreen(this);
+    setWindowTitle(QString::fromStdString(aboutCaption()));
+    setWindowIcon(appIcon());
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(appIcon().pixmap(32, 32));
+    icon->setGeometry(px(240), px(240), 32, 32);
+    icon->setAccessibleName(qs(kAppTitle));
+
+    placedLabel(this, QString::fromStdString(versionText()), twipsRect(1080, 600, 1725, 225),
+                makeFont(Face::Sans, 9.75, false));
+    placedLabel(this, qs(kAppTitle), twipsRect(1080, 240, 1125, 360), makeFont(Face::Sans, 9.75));
+    QLabel* description =
+        placedLabel(this, qs(kAboutDescription), twipsRect(1080, 1005, 3885, 1410),
+                    makeFont(Face::Sans, 8.25, false));
+    description->setWordWrap(true);
+    placedLabel(this, qs(kAboutCredit), twipsRect(240, 2640, 3870, 225),
+                makeFont(Face::Sans, 8.25));
+    placedLabel(this, qs(kAboutContact1), twipsRect(600, 2880, 3600, 240), trebuchet(8.25, true));
+    placedLabel(this, qs(kAboutContact2), twipsRect(2400, 3120, 1800, 240), trebuchet(9, false));
+
+    // Default and cancel button at once: Enter and Escape both press it.
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    const QFont buttonFont = makeFont(Face::Sans, 8.25, false);
+    ok->setGeometry(twipsRect(4245, 2625, 1260, 345));
+    ok->setFont(buttonFont);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
+    sysInfo->setFont(buttonFont);
+    sysInfo->setAutoDefault(false);
+    connect(sysInfo, &QPushButton::clicked, this, [&core] { core.clickSysInfo(); });
+
+    // However it ends (OK, Escape, close box, the end of the program) the dialog is gone.
+    connect(this, &QDialog::finished, this, [this, &core] {
+        core.dialogClosed(WindowId::About);
+        deleteLater();
+    });
+    ok->setFocus();
+}
+
+// The etched rule: a grey line with a white one just below it.
+void AboutDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.drawLine(px(90), px(2445), px(5654), px(2445));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawLine(px(105), px(2460) + 1, px(5654), px(2460) + 1);
+}
+
+}  // namespace vexo::view

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/app/championship.h"
+
+namespace vexo::view {
+
+// The About dialog: icon, title, version, description, credit, OK and "System Info...".
+class AboutDialog : public QDialog {
+public:
+    AboutDialog(Championship& core, QWidget* owner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace vexo::view

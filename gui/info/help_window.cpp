@@ -1,0 +1,36 @@
+#include "gui/info/help_window.h"
+
+#include <QCloseEvent>
+#include <QPlainTextEdit>
+
+#include "core/info/texts.h"
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+HelpWindow::HelpWindow(Championship& core, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      core_(core) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(qs(kHelpCaption));
+    setAccessibleRole(this, QAccessible::Dialog);
+    setWindowIcon(appIcon());
+    setFixedSize(px(4680), px(2055));
+    auto* text = new QPlainTextEdit(this);
+    text->setGeometry(twipsRect(0, 0, 4695, 2055));
+    text->setReadOnly(true);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setFont(makeFont(Face::Sans, 8.25, false));
+    text->setPlainText(qs(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text->setAccessibleName(qs(kHelpCaption));
+    centreOnScreen(this);  // once, when created
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    core_.dialogClosed(WindowId::Help);
+    event->accept();
+}
+
+}  // namespace vexo::view

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "core/app/championship.h"
+#include "core/data/utf8.h"
+#include "tests/support/recording_ui.h"
+#include "tests/support/temp_folder.h"
+
+namespace vexo {
+namespace {
+
+using test::boxTarget;
+using test::saveTarget;
+
+std::string crlf(std::initializer_list<const char*> lines) {
+    std::string out;
+    for (const char* line : lines) out += std::string(line) + "\r\n";
+    return out;
+}
+
+class StageFilesTest : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    test::RecordingUi ui;
+    Championship app{ui, dir.prefix()};
+};
+
+TEST_F(StageFilesTest, SaveWritesTheTypedTextsWithCrLf) {
+    app.group(StageId::GroupA).setBox(0, "2");
+    app.group(StageId::GroupA).setBox(1, "1");
+    app.clickStageSave(StageId::GroupA);
+    EXPECT_EQ(dir.read("VexoRezA.txt"),
+              std::string("2\r\n1\r\n") + crlf({"", "", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(dir.read("VexoRezA.txt").size(), 26u);
+}
+
+TEST_F(StageFilesTest, SaveAllRightAfterStartWritesSevenFilesOfEmptyLines) {
+    app.clickSaveAll();
+    const std::pair<const char*, std::size_t> files[] = {
+        {"VexoRezA.txt", 12}, {"VexoRezB.txt", 12}, {"VexoRezC.txt", 12}, {"VexoRezD.txt", 12},
+        {"VexoRe14.txt", 16}, {"VexoRe12.txt", 8},  {"VexoRe1.txt", 4}};
+    for (const auto& [name, lines] : files) {
+        std::string expected;
+        for (std::size_t i = 0; i < lines; ++i) expected += "\r\n";
+        EXPECT_EQ(dir.read(name), expected) << name;
+    }
+    EXPECT_TRUE(ui.messages().empty());
+    for (StageId s : kAllStages) EXPECT_FALSE(app.windowVisible(windowOf(s)));
+}
+
+TEST_F(StageFilesTest, GroupRoundTripRebuildsTableAndStandingsWithoutMessages) {
+    const char* scores[] = {"9", "8", "1", "1", "9", "0", "7", "9", "5", "5", "", ""};
+    for (int b = 0; b < 12; ++b) app.group(StageId::GroupA).setBox(b, scores[b]);
+    app.clickStageSave(StageId::GroupA);
+
+    test::RecordingUi ui2;
+    Championship fresh(ui2, dir.prefix());
+    fresh.LoadA();
+    for (int b = 0; b < 12; ++b) {
+        EXPECT_EQ(fresh.group(StageId::GroupA).box(b), scores[b]);
+        EXPECT_EQ(fresh.group(StageId::GroupA).cell(b), app.group(StageId::GroupA).cell(b));
+    }
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).lebG,
+                  app.group(StageId::GroupA).standing(s).lebG);
+        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).LebM,
+                  app.group(StageId::GroupA).standing(s).LebM);
+    }
+    EXPECT_TRUE(ui2.messages().empty());
+    EXPECT_TRUE(ui2.focusMoves().empty());  // hidden window
+}
+
+TEST_F(StageFilesTest, GroupLoadSetsOnlyCompletePairs) {
+    GroupStage& g = app.group(StageId::GroupA);
+    g.setBox(2, "4");
+    dir.write("VexoRezA.txt", "3\r\n0\r\n");
+    app.LoadA();
+    EXPECT_EQ(g.lebA(0), "3:0");
+    EXPECT_EQ(g.Text0(1), "4");
+
+    dir.write("VexoRezA.txt",
+              crlf({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"}));
+    app.LoadA();
+    EXPECT_EQ(g.Text1(5), "1");
+
+    dir.write("VexoRezB.txt", "2\r\n2\r\n7");  // odd count: the unpaired line is ignored
+    app.LoadB();
+    EXPECT_EQ(app.group(StageId::GroupB).lebA(0), "2:2");
+    EXPECT_EQ(app.group(StageId::GroupB).Text0(1), "");
+}
+
+TEST_F(StageFilesTest, InvalidLoadedTextWarnsOnceAndStaysInItsBox) {
+    dir.write("VexoRezC.txt", "x\r\n1\r\n");
+    app.LoadC();
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Incorrect data input"});
+    EXPECT_EQ(app.group(StageId::GroupC).Text0(0), "x");
+    EXPECT_EQ(app.group(StageId::GroupC).lebA(0), "");
+}
+
+TEST_F(StageFilesTest, EmptyLinesEmptyTheBoxesButKeepTheResult) {
+    GroupStage& g = app.group(StageId::GroupA);
+    g.setBox(4, "1");
+    g.setBox(5, "1");
+    dir.write("VexoRezA.txt", crlf({"", "", "", "", "", ""}));
+    app.LoadA();
+    EXPECT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(g.Text0(2), "");
+    EXPECT_EQ(g.Text1(2), "");
+    EXPECT_EQ(g.lebA(2), "1:1");
+    EXPECT_EQ(g.standing(1).lebN, "1");
+}
+
+TEST_F(StageFilesTest, MissingFilesChangeNothingAndSayNothing) {
+    app.clickTab(StageId::GroupD);
+    app.group(StageId::GroupD).setBox(0, "1");
+    ui.clear();
+    app.clickStageLoad(StageId::GroupD);
+    app.clickLoadAll();
+    EXPECT_TRUE(ui.events.empty());
+    EXPECT_EQ(app.group(StageId::GroupD).Text0(0), "1");
+}
+
+TEST_F(StageFilesTest, OwnLoadButtonWalksTheFocusToSave) {
+    dir.write("VexoRezB.txt", crlf({"1", "0", "2", "2", "0", "0", "3", "1", "0", "1", "2", "2"}));
+    app.clickTab(StageId::GroupB);
+    ui.clear();
+    app.clickStageLoad(StageId::GroupB);
+    EXPECT_EQ(ui.focusMoves().back(), saveTarget(StageId::GroupB));
+}
+
+TEST_F(StageFilesTest, KnockoutFilesFollowTheBoxOrder) {
+    app.clickTab(StageId::Quarter);
+    KnockoutStage& q = app.knockout(StageId::Quarter);
+    const char* texts[] = {"2", "1", "", "", "1", "1", "5", "4", "0", "3"};
+    for (int b = 0; b < 10; ++b) q.setBox(b, texts[b]);
+    app.clickStageSave(StageId::Quarter);
+    EXPECT_EQ(dir.read("VexoRe14.txt"),
+              crlf({"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "", "", "", ""}));
+
+    test::RecordingUi ui2;
+    Championship fresh(ui2, dir.prefix());
+    fresh.Load14();
+    for (int b = 0; b < 16; ++b)
+        EXPECT_EQ(fresh.knockout(StageId::Quarter).box(b).text, q.box(b).text);
+    // Loaded into a hidden window: the level match keeps its penalty texts in closed boxes.
+    EXPECT_FALSE(fresh.knockout(StageId::Quarter).box(6).enabled);
+    EXPECT_TRUE(ui2.focusMoves().empty());
+}
+
+TEST_F(StageFilesTest, ShortKnockoutFileStopsWhereItEnds) {
+    KnockoutStage& q = app.knockout(StageId::Quarter);
+    q.setBox(10, "7");
+    q.setBox(0, "9");
+    dir.write("VexoRe14.txt", crlf({"1", "2", "", "", "3", "4", "", "", "5", "10"}));
+    app.Load14();
+    EXPECT_EQ(q.box(0).text, "1");
+    EXPECT_EQ(q.box(9).text, "10");
+    EXPECT_EQ(q.box(10).text, "7");
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Incorrect data input"});
+}
+
+TEST_F(StageFilesTest, ShownKnockoutLoadOpensLevelPairs) {
+    dir.write("VexoRe1.txt", crlf({"1", "1", "3", "2"}));
+    app.clickTab(StageId::Final);
+    ui.clear();
+    app.clickStageLoad(StageId::Final);
+    const KnockoutStage& f = app.knockout(StageId::Final);
+    EXPECT_TRUE(f.box(2).enabled);
+    EXPECT_EQ(f.box(3).text, "2");
+    EXPECT_EQ(ui.focusMoves().back(), saveTarget(StageId::Final));
+}
+
+TEST_F(StageFilesTest, LoadAllWhileTheQuarterFinalsShowMovesFocusOnlyThere) {
+    for (const char* name : {"VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt"})
+        dir.write(name, crlf({"1", "0", "2", "1", "0", "0", "1", "1", "3", "0", "0", "2"}));
+    dir.write("VexoRe14.txt", crlf({"1", "0", "", "", "2", "2"}));
+    dir.write("VexoRe12.txt", crlf({"1", "0"}));
+    dir.write("VexoRe1.txt", crlf({"0", "1"}));
+    app.clickTab(StageId::Quarter);
+    ui.clear();
+    app.clickLoadAll();
+    for (const FocusTarget& f : ui.focusMoves()) EXPECT_EQ(f.stage, StageId::Quarter);
+    EXPECT_FALSE(ui.focusMoves().empty());
+    EXPECT_EQ(app.group(StageId::GroupD).lebA(4), "3:0");
+    EXPECT_EQ(app.knockout(StageId::Final).box(1).text, "1");
+    EXPECT_TRUE(ui.windows(test::RecordingUi::Event::Kind::Show).empty());
+    EXPECT_EQ(app.Show14, kTrue);
+}
+
+TEST_F(StageFilesTest, LoadAllAsFirstActionSeedsEachKnockoutWindowFromTheStagesBefore) {
+    for (const char* name : {"VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt"})
+        dir.write(name, crlf({"1", "0", "2", "1", "0", "0", "1", "1", "3", "0", "0", "2"}));
+    app.clickLoadAll();
+    EXPECT_EQ(app.knockout(StageId::Quarter).nameA14(1), "Португалия");
+    EXPECT_EQ(app.knockout(StageId::Final).nameA14(0), "");
+}
+
+TEST_F(StageFilesTest, AnyTypedTextRoundTripsEvenTheLongest) {
+    std::string longest;
+    for (int i = 0; i < 20000; ++i) longest += "я";  // 40000 bytes: more than a box holds
+    GroupStage& g = app.group(StageId::GroupC);
+    g.setBox(0, "Ё ü");
+    g.setBox(1, longest);
+    ASSERT_LE(g.box(1).size(), kMaxBoxBytes);
+    EXPECT_EQ(g.box(1), longest.substr(0, g.box(1).size()));  // cut between two characters
+    EXPECT_EQ(g.box(1).size() % 2, 0u);
+    app.clickStageSave(StageId::GroupC);
+
+    test::RecordingUi ui2;
+    Championship fresh(ui2, dir.prefix());
+    fresh.LoadC();
+    EXPECT_EQ(fresh.group(StageId::GroupC).box(0), "Ё ü");
+    EXPECT_EQ(fresh.group(StageId::GroupC).box(1), g.box(1));
+}
+
+TEST_F(StageFilesTest, APastedLineBreakCannotShiftTheLinesOfTheFile) {
+    GroupStage& g = app.group(StageId::GroupD);
+    g.setBox(0, "1\n2");
+    g.setBox(1, "3\r\n");
+    g.setBox(2, "4");
+    EXPECT_EQ(g.box(0), "1 2");
+    EXPECT_EQ(g.box(1), "3  ");
+    app.clickStageSave(StageId::GroupD);
+
+    test::RecordingUi ui2;
+    Championship fresh(ui2, dir.prefix());
+    fresh.LoadD();
+    for (int b = 0; b < 12; ++b) EXPECT_EQ(fresh.group(StageId::GroupD).box(b), g.box(b)) << b;
+}
+
+TEST_F(StageFilesTest, AFailedSaveIsToldOnceAndTheOthersAreStillSaved) {
+    dir.write("VexoRezA.txt", "old\r\n");
+    std::filesystem::create_directory(dir.file("VexoRe12.txt"));  // cannot be replaced
+    app.group(StageId::GroupA).setBox(0, "5");
+    app.clickSaveAll();
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_NE(ui.messages()[0].find(dir.file("VexoRe12.txt")), std::string::npos);
+    EXPECT_EQ(ui.messages()[0].find("VexoRezA"), std::string::npos);
+    EXPECT_EQ(dir.read("VexoRezA.txt").substr(0, 3), "5\r\n");
+    EXPECT_EQ(dir.read("VexoRe1.txt"), "\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(StageFilesTest, AFailedStageSaveKeepsTheOldFileAndTheTexts) {
+    test::RecordingUi ui2;
+    Championship blocked(ui2, dir.file("not-a-folder") + "/");
+    dir.write("not-a-folder", "keep");
+    blocked.group(StageId::GroupB).setBox(0, "3");
+    blocked.clickStageSave(StageId::GroupB);
+    ASSERT_EQ(ui2.messages().size(), 1u);
+    EXPECT_NE(ui2.messages()[0].find("VexoRezB.txt"), std::string::npos);
+    EXPECT_EQ(dir.read("not-a-folder"), "keep");
+    EXPECT_EQ(blocked.group(StageId::GroupB).Text0(0), "3");
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/ports/user_interface.h"
+
+namespace vexo::test {
+
+// Stands in for the views: records what the core asks for, in order.
+class RecordingUi : public UiPort {
+public:
+    struct Event {
+        enum class Kind { Focus, Message, Show, Hide, Close } kind;
+        FocusTarget focus{};
+        std::string message;
+        WindowId window{};
+    };
+
+    void moveFocus(const FocusTarget& target) override {
+        events.push_back({Event::Kind::Focus, target, {}, {}});
+    }
+    void showMessage(const std::string& text) override {
+        events.push_back({Event::Kind::Message, {}, text, {}});
+    }
+    void fieldChanged(const FieldRef& field) override { fields.push_back(field); }
+    void showWindow(WindowId w) override { events.push_back({Event::Kind::Show, {}, {}, w}); }
+    void hideWindow(WindowId w) override { events.push_back({Event::Kind::Hide, {}, {}, w}); }
+    void closeWindow(WindowId w) override { events.push_back({Event::Kind::Close, {}, {}, w}); }
+
+    std::vector<std::string> messages() const {
+        std::vector<std::string> out;
+        for (const Event& e : events)
+            if (e.kind == Event::Kind::Message) out.push_back(e.message);
+        return out;
+    }
+    std::vector<FocusTarget> focusMoves() const {
+        std::vector<FocusTarget> out;
+        for (const Event& e : events)
+            if (e.kind == Event::Kind::Focus) out.push_back(e.focus);
+        return out;
+    }
+    std::vector<WindowId> windows(Event::Kind kind) const {
+        std::vector<WindowId> out;
+        for (const Event& e : events)
+            if (e.kind == kind) out.push_back(e.window);
+        return out;
+    }
+    void clear() {
+        events.clear();
+        fields.clear();
+    }
+
+    std::vector<Event> events;
+    std::vector<FieldRef> fields;
+};
+
+inline FocusTarget boxTarget(StageId stage, int box) {
+    return {stage, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(box)};
+}
+inline FocusTarget saveTarget(StageId stage) {
+    return {stage, FocusTarget::Kind::SaveButton, 0};
+}
+
+}  // namespace vexo::test
