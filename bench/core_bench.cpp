@@ -52,7 +52,7 @@ const ResultsFolder& folder() {
 
 void BM_GroupKeystroke(benchmark::State& state) {
     SilentUi ui;
-    Championship app(ui, folder().prefix());
+    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
     GroupStage& g = app.group(StageId::GroupA);
     g.setBox(0, "1");
     int digit = 0;
@@ -66,7 +66,7 @@ BENCHMARK(BM_GroupKeystroke);
 void BM_LoadAllIntoAFreshRun(benchmark::State& state) {
     for (auto _ : state) {
         SilentUi ui;
-        Championship app(ui, folder().prefix());
+        Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
         app.clickLoadAll();
         benchmark::DoNotOptimize(app.knockout(StageId::Final).box(0).text);
     }
@@ -75,7 +75,7 @@ BENCHMARK(BM_LoadAllIntoAFreshRun);
 
 void BM_FinalTabSeedsTheWholeBracket(benchmark::State& state) {
     SilentUi ui;
-    Championship app(ui, folder().prefix());
+    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
     app.clickLoadAll();
     for (auto _ : state) app.clickTab(StageId::Final);
 }
@@ -84,7 +84,7 @@ BENCHMARK(BM_FinalTabSeedsTheWholeBracket);
 void BM_LoadOfA64MiBBinaryFileStaysBounded(benchmark::State& state) {
     for (auto _ : state) {
         SilentUi ui;
-        Championship app(ui, folder().hugePrefix());
+        Championship app(ui, folder().hugePrefix(), systemRegistry(), systemStarter());
         app.Load14();  // reads at most 16 lines' worth of bytes
     }
 }
@@ -92,7 +92,7 @@ BENCHMARK(BM_LoadOfA64MiBBinaryFileStaysBounded)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAll(benchmark::State& state) {
     SilentUi ui;
-    Championship app(ui, folder().prefix());
+    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
     app.clickLoadAll();
     for (auto _ : state) app.clickSaveAll();  // seven atomic, flushed writes
 }

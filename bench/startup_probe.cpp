@@ -5,9 +5,8 @@
 #include <QWidget>
 #include <cstring>
 
-#include "core/app/championship.h"
 #include "gui/app/main_window.h"
-#include "gui/app/qt_ui.h"
+#include "gui/app/program.h"
 
 namespace {
 
@@ -32,10 +31,8 @@ int main(int argc, char* argv[]) {
         window.show();
         return app.exec();
     }
-    vexo::view::QtUi ui;
-    vexo::Championship championship(ui, "/nonexistent/");
-    ui.attach(championship);
-    ui.mainWindow()->installEventFilter(&quitter);
-    ui.mainWindow()->show();
+    vexo::view::Program program("/nonexistent/", vexo::systemRegistry(), vexo::systemStarter());
+    program.mainWindow().installEventFilter(&quitter);
+    program.mainWindow().show();
     return app.exec();
 }

@@ -1,8 +1,9 @@
 #include "core/app/championship.h"
 
-#include "core/data/data_folder.h"
+#include "core/app/stage_table.h"
 #include "core/data/results_file.h"
 #include "core/info/system_info.h"
+#include "core/knockout/bracket.h"
 
 namespace vexo {
 
@@ -22,23 +23,7 @@ Championship::Championship(UiPort& ui, std::string dataFolder, Registry& registr
 }
 
 std::int16_t& Championship::showFlag(StageId stage) {
-    switch (stage) {
-        case StageId::GroupA:
-            return ShowA;
-        case StageId::GroupB:
-            return ShowB;
-        case StageId::GroupC:
-            return ShowC;
-        case StageId::GroupD:
-            return ShowD;
-        case StageId::Quarter:
-            return Show14;
-        case StageId::Semi:
-            return Show12;
-        case StageId::Final:
-            break;
-    }
-    return Show1;
+    return this->*stageFacts(stage).showFlag;
 }
 
 GroupStage& Championship::group(StageId group) {
@@ -56,17 +41,7 @@ KnockoutStage& Championship::knockout(StageId id) {
     if (!stage) {
         stage.emplace(id, showFlag(id), ui_);
         exists_[indexOf(id)] = true;
-        switch (id) {
-            case StageId::Quarter:
-                Open14();
-                break;
-            case StageId::Semi:
-                Open12();
-                break;
-            default:
-                Open1();
-                break;
-        }
+        (this->*stageFacts(id).seed)();
     }
     return *stage;
 }
@@ -80,7 +55,7 @@ void Championship::ensureExists(StageId stage) {
 }
 
 int Championship::boxCount(StageId stage) {
-    return isGroup(stage) ? GroupStage::kBoxCount : knockout(stage).boxCount();
+    return stageFacts(stage).lineCount;
 }
 
 std::string Championship::boxText(StageId stage, int box) {
@@ -96,48 +71,25 @@ void Championship::setBox(StageId stage, int box, std::string text) {
 }
 
 void Championship::Open14() {
-    KnockoutStage& quarter = knockout(StageId::Quarter);
-    for (const GroupSeed& seed : kQuarterSeeding) {
-        const GroupStage& g = group(seed.group);
-        for (int r = 0; r < kGroupTeams; ++r) {
-            const std::string& place = g.standing(r).LebM;
-            std::int16_t slot = -1;
-            if (place == "2") {
-                slot = seed.runnerUpSlot;
-            } else if (place == "1") {
-                slot = seed.winnerSlot;
-            }
-            if (slot >= 0) quarter.setSlot(slot, {std::string(g.nameA(r)), g.imgA(r)});
-        }
-    }
+    seedQuarterFinals([this](StageId g) -> const GroupStage& { return group(g); },
+                      knockout(StageId::Quarter));
 }
 
 void Championship::Open12() {
     Open14();
-    advance(StageId::Semi);
+    advanceWinners(knockout(StageId::Quarter), knockout(StageId::Semi), kSemiSourceMatch);
 }
 
 void Championship::Open1() {
     Open12();
-    advance(StageId::Final);
-}
-
-void Championship::advance(StageId target) {
-    const bool semi = target == StageId::Semi;
-    KnockoutStage& source = knockout(semi ? StageId::Quarter : StageId::Semi);
-    KnockoutStage& stage = knockout(target);
-    for (int k = 0; k < stage.slotCount(); ++k) {
-        const int match = semi ? kSemiSourceMatch.at(k) : kFinalSourceMatch.at(k);
-        const int winner = source.winnerSlot(match);
-        if (winner >= 0) stage.setSlot(k, source.slot(winner));
-    }
+    advanceWinners(knockout(StageId::Semi), knockout(StageId::Final), kFinalSourceMatch);
 }
 
 void Championship::setTab(StageId stage, bool pressed) {
     bool& current = tabPressed_[indexOf(stage)];
     if (current == pressed) return;
     current = pressed;
-    ui_.fieldChanged({stage, FieldRef::Kind::Tab, static_cast<std::int16_t>(indexOf(stage))});
+    ui_.fieldChanged({stage, FieldRef::Kind::Tab});
 }
 
 void Championship::show(StageId stage) {
@@ -177,7 +129,7 @@ void Championship::clickStageExit(StageId stage) {
 }
 
 std::string Championship::resultsPath(StageId stage) const {
-    return dataFolder_ + resultsFileName(stage);
+    return dataFolder_ + std::string(stageFacts(stage).fileName);
 }
 
 void Championship::loadStage(StageId stage) {
@@ -204,14 +156,22 @@ void Championship::reportSaveFailures(const std::string& failures) {
                     "\nThe previous file was left unchanged.");
 }
 
-void Championship::clickStageSave(StageId stage) {
+void Championship::saveAndReport(StageId stage) {
     if (auto reason = saveStage(stage)) {
         reportSaveFailures(resultsPath(stage) + ": " + *reason + "\n");
     }
 }
 
+void Championship::clickStageLoad(StageId stage) {
+    (this->*stageFacts(stage).load)();
+}
+
+void Championship::clickStageSave(StageId stage) {
+    (this->*stageFacts(stage).save)();
+}
+
 void Championship::clickLoadAll() {
-    for (StageId stage : kAllStages) loadStage(stage);
+    for (const StageFacts& stage : kStageTable) (this->*stage.load)();
 }
 
 // Every stage is saved even when an earlier one fails; the failures are told once, at the end.

@@ -17,9 +17,9 @@ namespace vexo {
 // and loading and saving the results files.
 class Championship {
 public:
-    // dataFolder stands for the root of drive C and ends with its separator.
-    Championship(UiPort& ui, std::string dataFolder, Registry& registry = systemRegistry(),
-                 ProgramStarter& starter = systemStarter());
+    // dataFolder stands for the root of drive C and ends with its separator; the registry and the
+    // program starter serve the About dialog's "System Info...".
+    Championship(UiPort& ui, std::string dataFolder, Registry& registry, ProgramStarter& starter);
     Championship(const Championship&) = delete;
     Championship& operator=(const Championship&) = delete;
 
@@ -58,7 +58,7 @@ public:
 
     // Stage windows.
     void clickStageExit(StageId stage);
-    void clickStageLoad(StageId stage) { loadStage(stage); }
+    void clickStageLoad(StageId stage);
     void clickStageSave(StageId stage);
 
     void Open14();
@@ -74,13 +74,13 @@ public:
     void Load1() { loadStage(StageId::Final); }
 
     // A stage's save; a failure is told to the user.
-    void SaveA() { clickStageSave(StageId::GroupA); }
-    void SaveB() { clickStageSave(StageId::GroupB); }
-    void SaveC() { clickStageSave(StageId::GroupC); }
-    void SaveD() { clickStageSave(StageId::GroupD); }
-    void Save14() { clickStageSave(StageId::Quarter); }
-    void Save12() { clickStageSave(StageId::Semi); }
-    void Save1() { clickStageSave(StageId::Final); }
+    void SaveA() { saveAndReport(StageId::GroupA); }
+    void SaveB() { saveAndReport(StageId::GroupB); }
+    void SaveC() { saveAndReport(StageId::GroupC); }
+    void SaveD() { saveAndReport(StageId::GroupD); }
+    void Save14() { saveAndReport(StageId::Quarter); }
+    void Save12() { saveAndReport(StageId::Semi); }
+    void Save1() { saveAndReport(StageId::Final); }
 
     std::string resultsPath(StageId stage) const;
 
@@ -88,13 +88,13 @@ private:
     void loadStage(StageId stage);
     // Writes the stage's file; the reason of a failure, if any.
     std::optional<std::string> saveStage(StageId stage);
+    void saveAndReport(StageId stage);
     void reportSaveFailures(const std::string& failures);
     void ensureExists(StageId stage);
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);
     void close(WindowId window);
-    void advance(StageId target);
 
     UiPort& ui_;
     std::string dataFolder_;

@@ -1,6 +1,5 @@
 #include "core/data/data_folder.h"
 
-#include <array>
 #include <cstdlib>
 
 namespace vexo {
@@ -19,13 +18,6 @@ std::string defaultDataFolder() {
     }
     return base + "/vexo2000/";
 #endif
-}
-
-const char* resultsFileName(StageId stage) {
-    static constexpr std::array<const char*, kStageCount> kNames = {
-        "VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt",
-        "VexoRe14.txt", "VexoRe12.txt", "VexoRe1.txt"};
-    return kNames.at(indexOf(stage));
 }
 
 }  // namespace vexo

@@ -16,9 +16,6 @@ inline constexpr std::array<StageId, kStageCount> kAllStages = {
 constexpr int indexOf(StageId s) {
     return static_cast<int>(s);
 }
-constexpr bool isGroup(StageId s) {
-    return indexOf(s) <= indexOf(StageId::GroupD);
-}
 
 // Every window besides the main one: the stage windows share the stage numbering.
 enum class WindowId : std::uint8_t {

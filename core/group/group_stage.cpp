@@ -7,6 +7,13 @@
 
 namespace vexo {
 
+namespace {
+
+// An unplayed match in TallyTeam's arguments.
+constexpr int kNotPlayed = 99;
+
+}  // namespace
+
 GroupStage::GroupStage(StageId id, const std::int16_t& showFlag, UiPort& ui)
     : id_(id), table_(groupTable(id)), showFlag_(showFlag), ui_(ui) {}
 
@@ -15,16 +22,16 @@ void GroupStage::setBox(int box, std::string text) {
     std::string& current = boxes_.at(box);
     if (current == text) return;
     current = std::move(text);
-    ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, static_cast<std::int16_t>(box)});
+    ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, box});
     scoreCheck(box);
 }
 
 void GroupStage::focusBox(int box) {
-    if (shown()) ui_.moveFocus({id_, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(box)});
+    if (shown()) ui_.moveFocus({id_, FieldRef::Kind::ScoreBox, box});
 }
 
 void GroupStage::focusSave() {
-    if (shown()) ui_.moveFocus({id_, FocusTarget::Kind::SaveButton, 0});
+    if (shown()) ui_.moveFocus({id_, FieldRef::Kind::SaveButton});
 }
 
 void GroupStage::scoreCheck(int ownBox) {
@@ -49,7 +56,7 @@ void GroupStage::scoreCheck(int ownBox) {
     }
     setCell(2 * row, g + ":" + h);
     setCell(2 * row + 1, h + ":" + g);
-    RecalcMatch(static_cast<std::int16_t>(row));
+    RecalcMatch(row);
     if (row > kGroupRows - 2) {
         focusSave();
     } else {
@@ -61,19 +68,23 @@ void GroupStage::setCell(int index, std::string text) {
     std::string& cell = cells_.at(index);
     if (cell == text) return;
     cell = std::move(text);
-    ui_.fieldChanged({id_, FieldRef::Kind::Cell, static_cast<std::int16_t>(index)});
+    ui_.fieldChanged({id_, FieldRef::Kind::Cell, index});
+}
+
+CellPlace GroupStage::cellPlace(int index) const {
+    const Fixture& f = table_.fixtures.at(index / 2);
+    return index % 2 == 0 ? CellPlace{f.first, f.second} : CellPlace{f.second, f.first};
 }
 
 int GroupStage::cellOf(int slot, int opponent) const {
-    for (int row = 0; row < kGroupRows; ++row) {
-        const Fixture& f = table_.fixtures[row];
-        if (f.first == slot && f.second == opponent) return 2 * row;
-        if (f.second == slot && f.first == opponent) return 2 * row + 1;
+    for (int index = 0; index < kBoxCount; ++index) {
+        const CellPlace place = cellPlace(index);
+        if (place.row == slot && place.column == opponent) return index;
     }
     return -1;
 }
 
-void GroupStage::RecalcMatch(std::int16_t row) {
+void GroupStage::RecalcMatch(int row) {
     if (row < 0 || row >= kGroupRows) {
         ui_.showMessage(std::string(kIncorrectInput));
         return;
@@ -83,13 +94,13 @@ void GroupStage::RecalcMatch(std::int16_t row) {
     RecalcTeam(std::max(f.first, f.second));
 }
 
-void GroupStage::RecalcTeam(std::int16_t slot) {
+void GroupStage::RecalcTeam(int slot) {
     if (slot < 0 || slot >= kGroupTeams) {
         ui_.showMessage(std::string(kIncorrectInput));
         return;
     }
-    std::array<std::int16_t, 3> own{};
-    std::array<std::int16_t, 3> opp{};
+    std::array<int, 3> own{};
+    std::array<int, 3> opp{};
     int k = 0;
     for (int opponent = 0; opponent < kGroupTeams; ++opponent) {
         if (opponent == slot) continue;
@@ -97,25 +108,25 @@ void GroupStage::RecalcTeam(std::int16_t slot) {
         if (text.empty()) {
             own[k] = opp[k] = kNotPlayed;
         } else {
-            own[k] = static_cast<std::int16_t>(numericValue(text.substr(0, 1)));
-            opp[k] = static_cast<std::int16_t>(numericValue(text.substr(text.size() - 1)));
+            own[k] = text.front() - '0';
+            opp[k] = text.back() - '0';
         }
         ++k;
     }
     TallyTeam(own[0], own[1], own[2], opp[0], opp[1], opp[2], slot);
 }
 
-void GroupStage::TallyTeam(std::int16_t own1, std::int16_t own2, std::int16_t own3,
-                           std::int16_t opp1, std::int16_t opp2, std::int16_t opp3,
-                           std::int16_t slot) {
+void GroupStage::TallyTeam(int own1, int own2, int own3, int opp1, int opp2, int opp3, int slot) {
     if (slot < 0 || slot >= kGroupTeams) return;
-    const std::array<std::int16_t, 3> own = {own1, own2, own3};
-    const std::array<std::int16_t, 3> opp = {opp1, opp2, opp3};
-    std::int16_t wins = 0, draws = 0, losses = 0, goalsFor = 0, goalsAgainst = 0;
+    const std::array<int, 3> own = {own1, own2, own3};
+    const std::array<int, 3> opp = {opp1, opp2, opp3};
+    int wins = 0, draws = 0, losses = 0;
+    Figures& figures = figures_[slot];
+    figures = {};
     for (int k = 0; k < 3; ++k) {
         if (own[k] == kNotPlayed) continue;
-        goalsFor = static_cast<std::int16_t>(goalsFor + own[k]);
-        goalsAgainst = static_cast<std::int16_t>(goalsAgainst + opp[k]);
+        figures.goalsFor += own[k];
+        figures.goalsAgainst += opp[k];
         if (own[k] > opp[k]) {
             ++wins;
         } else if (own[k] == opp[k]) {
@@ -124,41 +135,40 @@ void GroupStage::TallyTeam(std::int16_t own1, std::int16_t own2, std::int16_t ow
             ++losses;
         }
     }
-    StandingRow& row = standings_[slot];
+    figures.points = 3 * wins + draws;
+    StandingRow row = standings_[slot];
     row.lebV = std::to_string(wins);
     row.lebN = std::to_string(draws);
     row.lebP = std::to_string(losses);
-    row.lebG = std::to_string(goalsFor) + " : " + std::to_string(goalsAgainst);
-    row.lebO = std::to_string(3 * wins + draws);
-    ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+    row.lebG = std::to_string(figures.goalsFor) + " : " + std::to_string(figures.goalsAgainst);
+    row.lebO = std::to_string(figures.points);
+    setStanding(slot, std::move(row));
     rank();
 }
 
-// Places from the label texts alone: points, then goal difference, then goals for, then the
-// lower slot. There is no head-to-head criterion.
+void GroupStage::setStanding(int slot, StandingRow row) {
+    StandingRow& current = standings_[slot];
+    if (current == row) return;
+    current = std::move(row);
+    ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+}
+
+// Places by points, then goal difference, then goals for, then the lower slot. There is no
+// head-to-head criterion.
 void GroupStage::rank() {
-    struct Figures {
-        double points, goalsFor, difference;
-    };
-    std::array<Figures, kGroupTeams> fig{};
-    std::array<std::int16_t, kGroupTeams> place{};
-    for (int i = 0; i < kGroupTeams; ++i) {
-        const StandingRow& row = standings_[i];
-        const std::string_view goals = row.lebG;
-        const double goalsFor = numericValue(goals.substr(0, 2));
-        const double against = numericValue(goals.substr(goals.size() < 2 ? 0 : goals.size() - 2));
-        fig[i] = {numericValue(row.lebO), goalsFor, goalsFor - against};
-        place[i] = kGroupTeams;
-    }
+    std::array<int, kGroupTeams> place{};
+    place.fill(kGroupTeams);
     for (int i = 0; i < kGroupTeams; ++i) {
         for (int j = i + 1; j < kGroupTeams; ++j) {
-            const Figures& a = fig[i];
-            const Figures& b = fig[j];
+            const Figures& a = figures_[i];
+            const Figures& b = figures_[j];
+            const int differenceA = a.goalsFor - a.goalsAgainst;
+            const int differenceB = b.goalsFor - b.goalsAgainst;
             bool iAhead = true;
             if (a.points != b.points) {
                 iAhead = a.points > b.points;
-            } else if (a.difference != b.difference) {
-                iAhead = a.difference > b.difference;
+            } else if (differenceA != differenceB) {
+                iAhead = differenceA > differenceB;
             } else if (a.goalsFor != b.goalsFor) {
                 iAhead = a.goalsFor > b.goalsFor;
             }
@@ -166,13 +176,10 @@ void GroupStage::rank() {
         }
     }
     for (int i = 0; i < kGroupTeams; ++i) {
-        StandingRow& row = standings_[i];
-        std::string text = std::to_string(place[i]);
-        const PlaceColour colour = place[i] <= 2 ? PlaceColour::Red : PlaceColour::Blue;
-        if (row.LebM == text && row.placeColour == colour) continue;
-        row.LebM = std::move(text);
-        row.placeColour = colour;
-        ui_.fieldChanged({id_, FieldRef::Kind::Standing, static_cast<std::int16_t>(i)});
+        StandingRow row = standings_[i];
+        row.LebM = std::to_string(place[i]);
+        row.placeColour = place[i] <= 2 ? PlaceColour::Red : PlaceColour::Blue;
+        setStanding(i, std::move(row));
     }
 }
 

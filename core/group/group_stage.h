@@ -11,10 +11,17 @@ namespace vexo {
 
 enum class PlaceColour : std::uint8_t { Default, Red, Blue };
 
-// One standings row. Every figure lives only as the text of its label.
+// One standings row as its labels show it.
 struct StandingRow {
     std::string lebV = "0", lebN = "0", lebP = "0", lebG = "0 : 0", lebO = "0", LebM;
     PlaceColour placeColour = PlaceColour::Default;
+
+    friend bool operator==(const StandingRow&, const StandingRow&) = default;
+};
+
+// Where a cross-table cell stands: the row team's slot and the column team's slot.
+struct CellPlace {
+    int row, column;
 };
 
 // The state and rules of one group window: twelve score boxes, the cross table and the
@@ -22,7 +29,6 @@ struct StandingRow {
 class GroupStage {
 public:
     static constexpr int kBoxCount = 2 * kGroupRows;
-    static constexpr std::int16_t kNotPlayed = 99;
 
     // showFlag is the group's show flag on the main window (-1 while this window shows).
     GroupStage(StageId id, const std::int16_t& showFlag, UiPort& ui);
@@ -39,25 +45,32 @@ public:
     const std::string& Text1(int row) const { return boxes_.at(2 * row + 1); }
     const std::string& lebA(int row) const { return cells_.at(2 * row); }
     const std::string& lebB(int row) const { return cells_.at(2 * row + 1); }
+    // Cells by index, in the order of the boxes: lebA(row) is 2*row, lebB(row) is 2*row+1.
     const std::string& cell(int index) const { return cells_.at(index); }
-    std::string_view nameA(int slot) const { return table_.teams.at(slot).name; }
-    Flag imgA(int slot) const { return table_.teams.at(slot).flag; }
-    const StandingRow& standing(int slot) const { return standings_.at(slot); }
-
-    void RecalcMatch(std::int16_t row);
-    void RecalcTeam(std::int16_t slot);
-    void TallyTeam(std::int16_t own1, std::int16_t own2, std::int16_t own3, std::int16_t opp1,
-                   std::int16_t opp2, std::int16_t opp3, std::int16_t slot);
-
+    CellPlace cellPlace(int index) const;
     // The cell index holding the result of slot against opponent, seen from slot.
     int cellOf(int slot, int opponent) const;
 
+    std::string_view nameA(int slot) const { return table_.teams.at(slot).name; }
+    FlagCode imgA(int slot) const { return table_.teams.at(slot).flag; }
+    const StandingRow& standing(int slot) const { return standings_.at(slot); }
+
+    void RecalcMatch(int row);
+    void RecalcTeam(int slot);
+    void TallyTeam(int own1, int own2, int own3, int opp1, int opp2, int opp3, int slot);
+
 private:
+    // A team's figures, as its labels show them; the ranking compares these.
+    struct Figures {
+        int points = 0, goalsFor = 0, goalsAgainst = 0;
+    };
+
     bool shown() const { return showFlag_ == kTrue; }
     void focusBox(int box);
     void focusSave();
     void scoreCheck(int ownBox);
     void setCell(int index, std::string text);
+    void setStanding(int slot, StandingRow row);
     void rank();
 
     StageId id_;
@@ -67,6 +80,7 @@ private:
     std::array<std::string, kBoxCount> boxes_;
     std::array<std::string, kBoxCount> cells_;
     std::array<StandingRow, kGroupTeams> standings_;
+    std::array<Figures, kGroupTeams> figures_;
 };
 
 }  // namespace vexo

@@ -20,7 +20,7 @@ void KnockoutStage::setBox(int box, std::string text) {
     std::string& current = boxes_.at(box).text;
     if (current == text) return;
     current = std::move(text);
-    ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, static_cast<std::int16_t>(box)});
+    ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, box});
     scoreRule(box);
 }
 
@@ -28,9 +28,9 @@ void KnockoutStage::setBox(int box, std::string text) {
 void KnockoutStage::focus(int box) {
     if (!shown()) return;
     if (box >= boxCount()) {
-        ui_.moveFocus({id_, FocusTarget::Kind::SaveButton, 0});
+        ui_.moveFocus({id_, FieldRef::Kind::SaveButton});
     } else if (boxes_[box].enabled) {
-        ui_.moveFocus({id_, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(box)});
+        ui_.moveFocus({id_, FieldRef::Kind::ScoreBox, box});
     }
 }
 
@@ -51,13 +51,14 @@ void KnockoutStage::scoreRule(int box) {
     }
     if (t == p) {
         if (shown()) {
-            for (int penalty = base + 2; penalty < base + kBoxesPerMatch; ++penalty) {
-                if (boxes_[penalty].enabled) continue;
-                boxes_[penalty].enabled = true;
-                ui_.fieldChanged(
-                    {id_, FieldRef::Kind::ScoreBox, static_cast<std::int16_t>(penalty)});
+            const int match = base / kBoxesPerMatch;
+            for (int side = 0; side < 2; ++side) {
+                ScoreBox& penalty = boxes_[penaltyBox(match, side)];
+                if (penalty.enabled) continue;
+                penalty.enabled = true;
+                ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, penaltyBox(match, side)});
             }
-            focus(base + 2);
+            focus(penaltyBox(match, 0));
         }
     } else if (i == 1 || i == 3) {
         focus(base + kBoxesPerMatch);  // the next match's first box, or Save after the last
@@ -68,7 +69,7 @@ void KnockoutStage::setSlot(int k, const KnockoutSlot& team) {
     KnockoutSlot& slot = slots_.at(k);
     if (slot == team) return;
     slot = team;
-    ui_.fieldChanged({id_, FieldRef::Kind::Slot, static_cast<std::int16_t>(k)});
+    ui_.fieldChanged({id_, FieldRef::Kind::Slot, k});
 }
 
 int KnockoutStage::winnerSlot(int match) const {

@@ -16,7 +16,7 @@ struct ScoreBox {
 
 struct KnockoutSlot {
     std::string name;
-    Flag flag = Flag::NoFlag;
+    FlagCode flag;
 
     friend bool operator==(const KnockoutSlot&, const KnockoutSlot&) = default;
 };
@@ -27,7 +27,9 @@ struct KnockoutSlot {
 class KnockoutStage {
 public:
     static constexpr int kBoxesPerMatch = 4;
-    static constexpr int boxIndex(int match, int i) { return kBoxesPerMatch * match + i; }
+    // The box of match m holding the score (penalty score) of its upper (side 0) or lower slot.
+    static constexpr int scoreBox(int match, int side) { return kBoxesPerMatch * match + side; }
+    static constexpr int penaltyBox(int match, int side) { return scoreBox(match, side) + 2; }
 
     KnockoutStage(StageId id, const std::int16_t& showFlag, UiPort& ui);
 
@@ -42,7 +44,7 @@ public:
     void setBox(int box, std::string text);
 
     const std::string& nameA14(int slot) const { return slots_.at(slot).name; }
-    Flag imgA(int slot) const { return slots_.at(slot).flag; }
+    FlagCode imgA(int slot) const { return slots_.at(slot).flag; }
     const KnockoutSlot& slot(int k) const { return slots_.at(k); }
     void setSlot(int k, const KnockoutSlot& team);
 

@@ -30,8 +30,7 @@ void Banner::paintEvent(QPaintEvent*) {
     title.setPixelSize(qRound(h * 0.30));
     painter.setFont(title);
     painter.setPen(QColor(0xFF, 0xC4, 0x1F));
-    painter.drawText(QRectF(0, h * 0.02, r.width(), h * 0.36), Qt::AlignCenter,
-                     QStringLiteral("VEXO 2000"));
+    painter.drawText(QRectF(0, h * 0.02, r.width(), h * 0.36), Qt::AlignCenter, qs(kMainCaption));
 
     QFont line = makeFont(Face::Sans, 10, true);
     line.setPixelSize(qRound(h * 0.105));
@@ -51,7 +50,7 @@ void Banner::paintEvent(QPaintEvent*) {
     double aspects = 0;
     for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
         for (const Team& team : groupTable(group).teams) {
-            sources.append(flagSource(static_cast<int>(team.flag)));
+            sources.append(flagSource(team.flag));
             aspects += svgAspect(sources.back());
         }
     }

@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/app/championship.h"
 #include "core/data/data_folder.h"
 #include "gui/app/main_window.h"
-#include "gui/app/qt_ui.h"
+#include "gui/app/program.h"
 
 namespace {
 
@@ -39,9 +38,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    vexo::view::QtUi ui;
-    vexo::Championship championship(ui, vexo::defaultDataFolder());
-    ui.attach(championship);
-    ui.mainWindow()->show();
+    vexo::view::Program program(vexo::defaultDataFolder(), vexo::systemRegistry(),
+                                vexo::systemStarter());
+    program.mainWindow().show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "core/app/stage_table.h"
 #include "core/data/tournament.h"
 #include "gui/app/banner.h"
 #include "gui/app/stage_tab.h"
@@ -16,6 +17,7 @@ MainWindow::MainWindow(Championship& core)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
+    setObjectName(QStringLiteral("frmFirst"));
     setWindowTitle(qs(kMainCaption));
     setAccessibleRole(this, QAccessible::Window);
     setWindowIcon(appIcon());
@@ -23,32 +25,37 @@ MainWindow::MainWindow(Championship& core)
     setFixedSize(px(8385), px(7440 + 255));
 
     auto* banner = new Banner(this);
+    banner->setObjectName(QStringLiteral("Image8"));
     banner->setGeometry(twipsRect(600, 240, 7215, 2550));
     auto* mascot =
         new SvgPicture(this, QStringLiteral(":/mascot.svg"), SvgPicture::Fit::KeepAspect);
+    mascot->setObjectName(QStringLiteral("Image9"));
     mascot->setGeometry(twipsRect(2640, 3240, 3000, 2190));
     mascot->setAccessibleName(QStringLiteral("Талисман чемпионата"));
     auto* logo = new SvgPicture(this, QStringLiteral(":/logo.svg"), SvgPicture::Fit::Stretch);
+    logo->setObjectName(QStringLiteral("Image10"));
     logo->setGeometry(twipsRect(3600, 6600, 1200, 660));
     logo->setAccessibleName(qs(kMainCaption));
 
     const QFont buttonFont = makeFont(Face::Serif, 12);
-    const auto addButton = [&](const char* text, int x, int y, void (Championship::*click)()) {
+    const auto addButton = [&](const char* name, const char* text, int x, int y,
+                               void (Championship::*click)()) {
         QPushButton* b =
             button(this, QString::fromLatin1(text), twipsRect(x, y, 1215, 375), buttonFont);
+        b->setObjectName(QLatin1String(name));
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(); });
     };
-    addButton("About", 840, 5520, &Championship::clickAbout);
-    addButton("Help", 6360, 5520, &Championship::clickHelp);
-    addButton("Exit", 3600, 6000, &Championship::clickExit);
-    addButton("Load All", 120, 6840, &Championship::clickLoadAll);
-    addButton("Save All", 7080, 6840, &Championship::clickSaveAll);
+    addButton("butAbout", "About", 840, 5520, &Championship::clickAbout);
+    addButton("butHelp", "Help", 6360, 5520, &Championship::clickHelp);
+    addButton("butExit", "Exit", 3600, 6000, &Championship::clickExit);
+    addButton("butLoad", "Load All", 120, 6840, &Championship::clickLoadAll);
+    addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
 
-    static const char* const kTabTexts[] = {"ГРУППА A", "ГРУППА B", "ГРУППА C", "ГРУППА D",
-                                            "1/4",      "1/2",      "ФИНАЛ"};
-    for (StageId stage : kAllStages) {
+    for (const StageFacts& facts : kStageTable) {
+        const StageId stage = facts.id;
         const int i = indexOf(stage);
-        auto* tab = new StageTab(QString::fromUtf8(kTabTexts[i]), this);
+        auto* tab = new StageTab(qs(facts.tabText), this);
+        tab->setObjectName(qs(facts.tabName));
         tab->setGeometry(twipsRect(1200 * i, 7440, 1185, 255));
         connect(tab, &StageTab::clicked, this, [this, stage] { core_.clickTab(stage); });
         tabs_[i] = tab;

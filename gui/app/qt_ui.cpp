@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/app/stage_table.h"
 #include "gui/app/main_window.h"
 #include "gui/common/view_support.h"
 #include "gui/group/group_window.h"
@@ -13,12 +14,9 @@
 
 namespace vexo::view {
 
-QtUi::QtUi() = default;
-QtUi::~QtUi() = default;
-
-void QtUi::attach(Championship& core) {
+void QtUi::attach(Championship& core, MainWindow& main) {
     core_ = &core;
-    main_ = std::make_unique<MainWindow>(core);
+    main_ = &main;
 }
 
 StageWindow* QtUi::stageWindow(StageId stage) const {
@@ -28,10 +26,13 @@ StageWindow* QtUi::stageWindow(StageId stage) const {
 StageWindow* QtUi::buildStage(StageId stage) {
     QPointer<StageWindow>& window = stages_.at(indexOf(stage));
     if (!window) {
-        if (isGroup(stage)) {
-            window = new GroupWindow(*core_, stage, main_.get());
-        } else {
-            window = new KnockoutWindow(*core_, stage, main_.get());
+        switch (stageFacts(stage).kind) {
+            case StageKind::Group:
+                window = new GroupWindow(*core_, stage, main_);
+                break;
+            case StageKind::Knockout:
+                window = new KnockoutWindow(*core_, stage, main_);
+                break;
         }
     }
     return window;
@@ -45,12 +46,12 @@ QWidget* QtUi::dialog(WindowId window) const {
 
 // Created when shown after being closed, so they centre themselves anew.
 QWidget* QtUi::buildDialog(WindowId window) {
-    if (window == WindowId::Help && !help_) help_ = new HelpWindow(*core_, main_.get());
-    if (window == WindowId::About && !about_) about_ = new AboutDialog(*core_, main_.get());
+    if (window == WindowId::Help && !help_) help_ = new HelpWindow(*core_, main_);
+    if (window == WindowId::About && !about_) about_ = new AboutDialog(*core_, main_);
     return dialog(window);
 }
 
-void QtUi::moveFocus(const FocusTarget& target) {
+void QtUi::moveFocus(const FieldRef& target) {
     if (StageWindow* window = stageWindow(target.stage)) {
         if (QWidget* widget = window->widgetFor(target)) widget->setFocus(Qt::OtherFocusReason);
     }
@@ -60,7 +61,7 @@ void QtUi::moveFocus(const FocusTarget& target) {
 // the box closes, so the window that raised it is activated again, its focus where it was.
 void QtUi::showMessage(const std::string& text) {
     QWidget* owner = QApplication::activeWindow();
-    if (!owner || !owner->isVisible()) owner = main_.get();
+    if (!owner || !owner->isVisible()) owner = main_;
     QPointer<QWidget> focus = owner ? owner->focusWidget() : nullptr;
     QPointer<QWidget> ownerGuard = owner;
     {

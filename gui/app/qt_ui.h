@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <memory>
 
 #include "core/app/championship.h"
 #include "core/ports/user_interface.h"
@@ -16,20 +15,18 @@ class MainWindow;
 class StageWindow;
 
 // Carries out in Qt what the core asks for: builds windows when they first show, repaints
-// changed fields, moves the focus and raises message boxes.
+// changed fields, moves the focus and raises message boxes. Owns no window: every other window
+// is a child of the main window.
 class QtUi : public UiPort {
 public:
-    QtUi();
-    ~QtUi() override;
-
-    // Builds the main window over the core; call once, before the first event.
-    void attach(Championship& core);
-    MainWindow* mainWindow() const { return main_.get(); }
+    // Called once the main window stands, before the first event.
+    void attach(Championship& core, MainWindow& main);
+    MainWindow* mainWindow() const { return main_; }
     // The stage's window, or null if it was never shown.
     StageWindow* stageWindow(StageId stage) const;
     QWidget* dialog(WindowId window) const;  // the help window or the About dialog, if open
 
-    void moveFocus(const FocusTarget& target) override;
+    void moveFocus(const FieldRef& target) override;
     void showMessage(const std::string& text) override;
     void fieldChanged(const FieldRef& field) override;
     void showWindow(WindowId window) override;
@@ -41,7 +38,7 @@ private:
     QWidget* buildDialog(WindowId window);
 
     Championship* core_ = nullptr;
-    std::unique_ptr<MainWindow> main_;
+    QPointer<MainWindow> main_;
     std::array<QPointer<StageWindow>, kStageCount> stages_{};
     QPointer<HelpWindow> help_;
     QPointer<AboutDialog> about_;

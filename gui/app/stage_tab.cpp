@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "gui/common/view_support.h"
+
 namespace vexo::view {
 
 StageTab::StageTab(const QString& text, QWidget* parent) : QAbstractButton(parent) {
@@ -33,9 +35,7 @@ void StageTab::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
     painter.drawPath(outline);
 
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
+    QFont f = makeFont(Face::Sans, 10);
     f.setPixelSize(qMax(8, height() * 10 / 17));
     painter.setFont(f);
     painter.setPen(Qt::black);

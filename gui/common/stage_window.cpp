@@ -3,29 +3,40 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "core/app/stage_table.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
 
-StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner, QSize sizeTwips)
+namespace {
+
+// Every stage window has the same size, in twips.
+constexpr int kWidth = 8685, kHeight = 7050;
+
+}  // namespace
+
+StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       core_(core),
       stage_(stage),
       boxes_(static_cast<std::size_t>(core.boxCount(stage)), nullptr) {
-    setFixedSize(px(sizeTwips.width()), px(sizeTwips.height()));
+    const StageFacts& facts = stageFacts(stage);
+    setObjectName(qs(facts.windowName));
+    setWindowTitle(qs(facts.caption));
+    setFixedSize(px(kWidth), px(kHeight));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
     centreOnScreen(this);
 }
 
-QLineEdit* StageWindow::addScoreBox(int box, QRect geometry, const QFont& f,
-                                    const QString& accessibleName) {
+QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect geometry,
+                                    const QFont& f) {
     auto* edit = new QLineEdit(this);
+    edit->setObjectName(objectName);
     edit->setGeometry(geometry);
     edit->setFont(f);
     edit->setAlignment(Qt::AlignCenter);
-    edit->setAccessibleName(accessibleName);
     boxes_.at(box) = edit;
     // Only the user's edits go to the core; the core's own changes come back through refresh.
     connect(edit, &QLineEdit::textEdited, this,
@@ -35,21 +46,25 @@ QLineEdit* StageWindow::addScoreBox(int box, QRect geometry, const QFont& f,
 }
 
 void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
-    connect(button(this, QStringLiteral("Load"), twipsRect(loadX, 6600, 1215, 375), f),
-            &QPushButton::clicked, this, [this] { core_.clickStageLoad(stage_); });
-    connect(button(this, QStringLiteral("Exit"), twipsRect(exitX, 6600, 1215, 375), f),
-            &QPushButton::clicked, this, [this] { core_.clickStageExit(stage_); });
-    save_ = button(this, QStringLiteral("Save"), twipsRect(saveX, 6600, 1215, 375), f);
-    connect(save_, &QPushButton::clicked, this, [this] { core_.clickStageSave(stage_); });
+    const auto add = [&](const char* name, const char* text, int x,
+                         void (Championship::*click)(StageId)) {
+        QPushButton* b = button(this, QLatin1String(text), twipsRect(x, 6600, 1215, 375), f);
+        b->setObjectName(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(stage_); });
+        return b;
+    };
+    add("butLoad", "Load", loadX, &Championship::clickStageLoad);
+    add("butExit", "Exit", exitX, &Championship::clickStageExit);
+    save_ = add("butSave", "Save", saveX, &Championship::clickStageSave);
 }
 
 void StageWindow::addRule(int x1, int y1, int x2, int y2) {
     rules_.emplace_back(px(x1), px(y1), px(x2), px(y2));
 }
 
-QWidget* StageWindow::widgetFor(const FocusTarget& target) {
-    if (target.kind == FocusTarget::Kind::SaveButton) return save_;
-    return boxes_.at(target.box);
+QWidget* StageWindow::widgetFor(const FieldRef& target) const {
+    if (target.kind == FieldRef::Kind::SaveButton) return save_;
+    return boxes_.at(target.index);
 }
 
 void StageWindow::refresh(const FieldRef& field) {

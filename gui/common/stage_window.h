@@ -15,17 +15,18 @@ namespace vexo::view {
 // thin rules of its tables.
 class StageWindow : public QWidget {
 public:
-    StageWindow(Championship& core, StageId stage, QWidget* owner, QSize sizeTwips);
+    StageWindow(Championship& core, StageId stage, QWidget* owner);
 
     StageId stage() const { return stage_; }
-    QWidget* widgetFor(const FocusTarget& target);
+    // The score box or Save button a focus request names.
+    QWidget* widgetFor(const FieldRef& target) const;
     // Repaints one field from the core's state.
     virtual void refresh(const FieldRef& field);
     // Lets the window close: only the end of the program closes a stage window.
     void closeForGood();
 
 protected:
-    QLineEdit* addScoreBox(int box, QRect geometry, const QFont& f, const QString& accessibleName);
+    QLineEdit* addScoreBox(int box, const QString& objectName, QRect geometry, const QFont& f);
     void addButtons(int loadX, int exitX, int saveX, const QFont& f);
     void addRule(int x1, int y1, int x2, int y2);  // in twips
     void refreshBox(int box);

@@ -5,7 +5,6 @@
 #include <QSvgRenderer>
 #include <memory>
 
-#include "core/data/team.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -31,9 +30,8 @@ double svgAspect(const QString& source) {
     return size.height() > 0 ? size.width() / size.height() : 1.0;
 }
 
-QString flagSource(int flag) {
-    const std::string_view code = flagCode(static_cast<Flag>(flag));
-    return code.empty() ? QString() : QStringLiteral(":/flags/%1.svg").arg(qs(code));
+QString flagSource(FlagCode flag) {
+    return flag.empty() ? QString() : QStringLiteral(":/flags/%1.svg").arg(qs(flag));
 }
 
 SvgPicture::SvgPicture(QWidget* parent, QString source, Fit fit, bool border)

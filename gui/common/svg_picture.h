@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/data/team.h"
+
 namespace vexo::view {
 
 // A vector picture from the program's resources, drawn to fill the widget (stretched) or
@@ -29,6 +31,6 @@ void drawSvg(class QPainter& painter, const QString& source, const QRectF& targe
 double svgAspect(const QString& source);
 
 // The resource path of a team's flag picture, empty for none.
-QString flagSource(int flag);
+QString flagSource(FlagCode flag);
 
 }  // namespace vexo::view

@@ -3,22 +3,25 @@
 #include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QIconEngine>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 namespace vexo::view {
 
 QFont makeFont(Face face, double points, bool bold, bool italic) {
-    static const char* const kFamilies[] = {"Times New Roman", "Arial", "Courier New"};
-    static const QFont::StyleHint kHints[] = {QFont::Serif, QFont::SansSerif, QFont::Monospace};
+    static const char* const kFamilies[] = {"Times New Roman", "Arial", "Courier New",
+                                            "Trebuchet MS"};
+    static const QFont::StyleHint kHints[] = {QFont::Serif, QFont::SansSerif, QFont::Monospace,
+                                              QFont::SansSerif};
     QFont f(kFamilies[static_cast<int>(face)]);
     f.setStyleHint(kHints[static_cast<int>(face)]);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+QString indexedName(const char* array, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(index);
 }
 
 QLabel* label(QWidget* parent, const QString& text, int x, int y, const QFont& f) {
@@ -41,6 +44,18 @@ QLabel* leftLabel(QWidget* parent, const QString& text, QRect box, const QFont& 
     QLabel* l = centredLabel(parent, text, box, f);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
+}
+
+QLabel* topLeftLabel(QWidget* parent, const QString& text, QRect box, const QFont& f) {
+    QLabel* l = centredLabel(parent, text, box, f);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
 }
 
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f) {
@@ -77,32 +92,8 @@ void centreOnScreen(QWidget* window) {
                  area.y() + (area.height() - window->height()) / 2);
 }
 
-namespace {
-
-// Draws the icon's vector picture at whatever size is asked, only when it is asked.
-class SvgIconEngine : public QIconEngine {
-public:
-    explicit SvgIconEngine(QString source) : source_(std::move(source)) {}
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
-        QSvgRenderer(source_).render(painter, rect);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(), size), mode, state);
-        return pixmap;
-    }
-    QIconEngine* clone() const override { return new SvgIconEngine(source_); }
-
-private:
-    QString source_;
-};
-
-}  // namespace
-
 QIcon appIcon() {
-    static const QIcon icon(new SvgIconEngine(QStringLiteral(":/icon.svg")));
+    static const QIcon icon(QStringLiteral(":/icon.svg"));
     return icon;
 }
 

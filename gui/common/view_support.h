@@ -22,9 +22,13 @@ inline QString qs(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-enum class Face { Serif, Sans, Mono };
-// "Times New Roman", "Arial" and "Courier New", or their metric-compatible stand-ins.
+enum class Face { Serif, Sans, Mono, Trebuchet };
+// "Times New Roman", "Arial", "Courier New" and "Trebuchet MS", or the stand-ins fontconfig
+// finds for them.
 QFont makeFont(Face face, double points, bool bold = true, bool italic = false);
+
+// The object name of element index of a control array: "Text0_3", "LebM_1".
+QString indexedName(const char* array, int index);
 
 // A label placed by its top-left corner, sized to its text.
 QLabel* label(QWidget* parent, const QString& text, int x, int y, const QFont& f);
@@ -32,6 +36,10 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, const QFont& f
 QLabel* centredLabel(QWidget* parent, const QString& text, QRect box, const QFont& f);
 // A label at the left of a box, centred in its height.
 QLabel* leftLabel(QWidget* parent, const QString& text, QRect box, const QFont& f);
+// A label in the top-left corner of a box, for text that may wrap.
+QLabel* topLeftLabel(QWidget* parent, const QString& text, QRect box, const QFont& f);
+// Sets the colour a label draws its text in.
+void setTextColour(QLabel* label, const QColor& colour);
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
 
 // Moves a top-level window to the middle of its screen.
@@ -44,7 +52,7 @@ inline void markAsGraphic(QWidget* widget) {
     setAccessibleRole(widget, QAccessible::Graphic);
 }
 
-// The program's icon, drawn from its vector picture.
+// The program's icon: its vector picture, drawn by Qt's SVG icon engine at each size asked.
 QIcon appIcon();
 
 }  // namespace vexo::view

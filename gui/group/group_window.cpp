@@ -1,5 +1,6 @@
 #include "gui/group/group_window.h"
 
+#include "core/app/stage_table.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
@@ -11,31 +12,52 @@ namespace {
 constexpr int kGridLeft = 120, kGridRight = 8520, kGridTop = 480, kRowHeight = 480;
 constexpr int kColumnEdges[] = {120,  480,  2160, 2880, 3600, 4320, 5040,
                                 5520, 6000, 6480, 7320, 7920, 8520};
+constexpr int kFirstTeamColumn = 2;       // index into kColumnEdges of the column of slot 0
 constexpr int kStandingsFirstColumn = 6;  // index into kColumnEdges of "В"
 constexpr int kFixtureTop = 3480;
 constexpr int kDateX = 240, kTimeX = 1560, kCityX = 2520, kMatchX = 4320;
 constexpr int kText0X = 7440, kText1X = 8040, kScoreSize = 375;
+
+// The standings labels of one row, left to right, with their headings.
+constexpr const char* kFigureNames[] = {"lebV", "lebN", "lebP", "lebG", "lebO"};
+constexpr const char* kStandingHeads[] = {"В", "Н", "П", "Мячи", "О", "М"};
 
 QRect columnBox(int column, int rowTop) {
     return twipsRect(kColumnEdges[column], rowTop, kColumnEdges[column + 1] - kColumnEdges[column],
                      kRowHeight);
 }
 
+int rowTop(int slot) {
+    return kGridTop + kRowHeight * (slot + 1);
+}
+
+QColor placeColour(PlaceColour colour, const QColor& plain) {
+    switch (colour) {
+        case PlaceColour::Red:
+            return QColor(255, 0, 0);
+        case PlaceColour::Blue:
+            return QColor(0, 0, 255);
+        case PlaceColour::Default:
+            break;
+    }
+    return plain;
+}
+
 }  // namespace
 
 GroupWindow::GroupWindow(Championship& core, StageId group, QWidget* owner)
-    : StageWindow(core, group, owner, {8685, 7050}), group_(core.group(group)) {
-    const GroupTable& table = group_.table();
-    setWindowTitle(qs(table.caption));
+    : StageWindow(core, group, owner), group_(core.group(group)) {
     setFont(makeFont(Face::Serif, 15.75));
-    centredLabel(this, qs(table.title), twipsRect(2160, 0, 4335, kGridTop), font());
-    buildTable(table);
+    centredLabel(this, qs(stageFacts(group).title), twipsRect(2160, 0, 4335, kGridTop), font())
+        ->setObjectName(QStringLiteral("LabelTitle"));
+    buildTable();
     buildStandings();
-    buildFixtures(table);
+    buildFixtures();
     addButtons(120, 3720, 7320, makeFont(Face::Serif, 12));
 }
 
-void GroupWindow::buildTable(const GroupTable& table) {
+void GroupWindow::buildTable() {
+    const GroupTable& table = group_.table();
     for (int line = 0; line <= 5; ++line) {
         const int y = kGridTop + kRowHeight * line;
         addRule(kGridLeft, y, kGridRight, y);
@@ -43,52 +65,56 @@ void GroupWindow::buildTable(const GroupTable& table) {
     for (int x : kColumnEdges) addRule(x, kGridTop, x, kGridTop + 5 * kRowHeight);
 
     centredLabel(this, QStringLiteral("N"), columnBox(0, kGridTop), font());
-    centredLabel(this, qs(table.title), columnBox(1, kGridTop), font());
+    centredLabel(this, qs(stageFacts(group_.id()).title), columnBox(1, kGridTop), font());
     const QFont cellFont = makeFont(Face::Mono, 15);
     const QFont textFont = makeFont(Face::Serif, 13.5);
     for (int k = 0; k < kGroupTeams; ++k) {
         const QString number = QString::number(k + 1);
-        const int rowTop = kGridTop + kRowHeight * (k + 1);
-        centredLabel(this, number, columnBox(2 + k, kGridTop), font());
-        centredLabel(this, number, columnBox(0, rowTop), font());
-        auto* name = leftLabel(this, qs(table.teams[k].name), columnBox(1, rowTop), textFont);
+        centredLabel(this, number, columnBox(kFirstTeamColumn + k, kGridTop), font());
+        centredLabel(this, number, columnBox(0, rowTop(k)), font());
+        auto* name = leftLabel(this, qs(table.teams[k].name), columnBox(1, rowTop(k)), textFont);
+        name->setObjectName(indexedName("nameA", k));
         name->setIndent(px(60));
-        auto* flag = new SvgPicture(this, flagSource(static_cast<int>(table.teams[k].flag)),
-                                    SvgPicture::Fit::Stretch, true);
+        auto* flag =
+            new SvgPicture(this, flagSource(table.teams[k].flag), SvgPicture::Fit::Stretch, true);
+        flag->setObjectName(indexedName("imgA", k));
         flag->setGeometry(twipsRect(2160 + 720 * k, 980 + 480 * k, 735, 465));
         flag->setAccessibleName(QStringLiteral("Флаг: %1").arg(qs(table.teams[k].name)));
     }
     for (int index = 0; index < GroupStage::kBoxCount; ++index) {
-        const Fixture& f = table.fixtures[index / 2];
-        const int row = index % 2 == 0 ? f.first : f.second;
-        const int column = index % 2 == 0 ? f.second : f.first;
-        cells_[index] =
-            centredLabel(this, QString(), columnBox(2 + column, 960 + 480 * row), cellFont);
+        const CellPlace place = group_.cellPlace(index);
+        QLabel* cell =
+            centredLabel(this, QString(),
+                         columnBox(kFirstTeamColumn + place.column, rowTop(place.row)), cellFont);
+        cell->setObjectName(indexedName(index % 2 == 0 ? "lebA" : "lebB", index / 2));
+        cells_[index] = cell;
         refreshCell(index);
     }
 }
 
 void GroupWindow::buildStandings() {
-    static const char* const kHeads[] = {"В", "Н", "П", "Мячи", "О", "М"};
     for (int c = 0; c < 6; ++c) {
-        centredLabel(this, QString::fromUtf8(kHeads[c]),
+        centredLabel(this, QString::fromUtf8(kStandingHeads[c]),
                      columnBox(kStandingsFirstColumn + c, kGridTop), font());
     }
     const QFont figureFont = makeFont(Face::Sans, 12);
     const QFont placeFont = makeFont(Face::Serif, 18);
     for (int s = 0; s < kGroupTeams; ++s) {
-        const int rowTop = kGridTop + kRowHeight * (s + 1);
+        StandingLabels& labels = standings_[s];
         for (int c = 0; c < 5; ++c) {
-            standings_[s].figures[c] = centredLabel(
-                this, QString(), columnBox(kStandingsFirstColumn + c, rowTop), figureFont);
+            labels.figures[c] = centredLabel(
+                this, QString(), columnBox(kStandingsFirstColumn + c, rowTop(s)), figureFont);
+            labels.figures[c]->setObjectName(indexedName(kFigureNames[c], s));
         }
-        standings_[s].place =
-            centredLabel(this, QString(), columnBox(kStandingsFirstColumn + 5, rowTop), placeFont);
+        labels.place = centredLabel(this, QString(),
+                                    columnBox(kStandingsFirstColumn + 5, rowTop(s)), placeFont);
+        labels.place->setObjectName(indexedName("LebM", s));
         refreshStanding(s);
     }
 }
 
-void GroupWindow::buildFixtures(const GroupTable& table) {
+void GroupWindow::buildFixtures() {
+    const GroupTable& table = group_.table();
     const int headTop = 3120;
     const QFont textFont = makeFont(Face::Serif, 12);
     const QFont headFont = makeFont(Face::Serif, 13.5);
@@ -101,20 +127,21 @@ void GroupWindow::buildFixtures(const GroupTable& table) {
     for (int row = 0; row < kGroupRows; ++row) {
         const Fixture& f = table.fixtures[row];
         const int top = kFixtureTop + 480 * row;
-        const auto rowLabel = [&](std::string_view text, int x, int width) {
-            leftLabel(this, qs(text), twipsRect(x, top, width, kScoreSize), textFont);
+        const auto rowLabel = [&](const char* array, std::string_view text, int x, int width) {
+            leftLabel(this, qs(text), twipsRect(x, top, width, kScoreSize), textFont)
+                ->setObjectName(indexedName(array, row));
         };
-        rowLabel(f.date, kDateX, kTimeX - kDateX);
-        rowLabel(f.time, kTimeX, kCityX - kTimeX);
-        rowLabel(f.city, kCityX, kMatchX - kCityX);
-        rowLabel(f.caption, kMatchX, kText0X - kMatchX);
-        const QString first = qs(table.teams[f.first].name);
-        const QString second = qs(table.teams[f.second].name);
-        const QString match = qs(f.caption);
-        addScoreBox(2 * row, twipsRect(kText0X, top, kScoreSize, kScoreSize), scoreFont,
-                    match + QStringLiteral(", ") + first);
-        addScoreBox(2 * row + 1, twipsRect(kText1X, top, kScoreSize, kScoreSize), scoreFont,
-                    match + QStringLiteral(", ") + second);
+        rowLabel("Label7", f.date, kDateX, kTimeX - kDateX);
+        rowLabel("Label8", f.time, kTimeX, kCityX - kTimeX);
+        rowLabel("Label9", f.city, kCityX, kMatchX - kCityX);
+        rowLabel("Label10", f.caption, kMatchX, kText0X - kMatchX);
+        const QString match = qs(f.caption) + QStringLiteral(", ");
+        addScoreBox(2 * row, indexedName("Text0", row),
+                    twipsRect(kText0X, top, kScoreSize, kScoreSize), scoreFont)
+            ->setAccessibleName(match + qs(table.teams[f.first].name));
+        addScoreBox(2 * row + 1, indexedName("Text1", row),
+                    twipsRect(kText1X, top, kScoreSize, kScoreSize), scoreFont)
+            ->setAccessibleName(match + qs(table.teams[f.second].name));
     }
 }
 
@@ -122,14 +149,17 @@ void GroupWindow::refresh(const FieldRef& field) {
     switch (field.kind) {
         case FieldRef::Kind::Cell:
             refreshCell(field.index);
-            break;
+            return;
         case FieldRef::Kind::Standing:
             refreshStanding(field.index);
-            break;
-        default:
-            StageWindow::refresh(field);
+            return;
+        case FieldRef::Kind::ScoreBox:
+        case FieldRef::Kind::SaveButton:
+        case FieldRef::Kind::Slot:
+        case FieldRef::Kind::Tab:
             break;
     }
+    StageWindow::refresh(field);
 }
 
 void GroupWindow::refreshCell(int index) {
@@ -142,13 +172,10 @@ void GroupWindow::refreshStanding(int slot) {
     StandingLabels& labels = standings_.at(slot);
     for (int c = 0; c < 5; ++c) labels.figures[c]->setText(qs(*figures[c]));
     labels.place->setText(qs(row.LebM));
-    QPalette palette = labels.place->palette();
-    const QColor colour = row.placeColour == PlaceColour::Red ? QColor(255, 0, 0)
-                          : row.placeColour == PlaceColour::Blue
-                              ? QColor(0, 0, 255)
-                              : this->palette().color(QPalette::WindowText);
-    palette.setColor(QPalette::WindowText, colour);
-    labels.place->setPalette(palette);
+    const QColor colour = placeColour(row.placeColour, palette().color(QPalette::WindowText));
+    if (labels.place->palette().color(QPalette::WindowText) != colour) {
+        setTextColour(labels.place, colour);
+    }
 }
 
 }  // namespace vexo::view

@@ -16,9 +16,9 @@ public:
     void refresh(const FieldRef& field) override;
 
 private:
-    void buildTable(const GroupTable& table);
+    void buildTable();
     void buildStandings();
-    void buildFixtures(const GroupTable& table);
+    void buildFixtures();
     void refreshCell(int index);
     void refreshStanding(int slot);
 

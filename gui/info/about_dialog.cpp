@@ -11,23 +11,12 @@ namespace vexo::view {
 
 namespace {
 
-QLabel* placedLabel(QWidget* parent, const QString& text, QRect box, const QFont& f) {
-    auto* l = new QLabel(text, parent);
-    l->setFont(f);
-    l->setGeometry(box);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette black = l->palette();
-    black.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(black);
+QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, QRect box,
+                    const QFont& f) {
+    QLabel* l = topLeftLabel(parent, text, box, f);
+    if (name) l->setObjectName(QLatin1String(name));
+    setTextColour(l, Qt::black);
     return l;
-}
-
-QFont trebuchet(double points, bool bold) {
-    QFont f(QStringLiteral("Trebuchet MS"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 }  // namespace
@@ -36,30 +25,36 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(px(5730), px(3555));
     centreOnScreen(this);
     setWindowTitle(QString::fromStdString(aboutCaption()));
     setWindowIcon(appIcon());
 
     auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
     icon->setPixmap(appIcon().pixmap(32, 32));
     icon->setGeometry(px(240), px(240), 32, 32);
     icon->setAccessibleName(qs(kAppTitle));
 
-    placedLabel(this, QString::fromStdString(versionText()), twipsRect(1080, 600, 1725, 225),
-                makeFont(Face::Sans, 9.75, false));
-    placedLabel(this, qs(kAppTitle), twipsRect(1080, 240, 1125, 360), makeFont(Face::Sans, 9.75));
+    placedLabel(this, "lblVersion", QString::fromStdString(versionText()),
+                twipsRect(1080, 600, 1725, 225), makeFont(Face::Sans, 9.75, false));
+    placedLabel(this, "lblTitle", qs(kAppTitle), twipsRect(1080, 240, 1125, 360),
+                makeFont(Face::Sans, 9.75));
     QLabel* description =
-        placedLabel(this, qs(kAboutDescription), twipsRect(1080, 1005, 3885, 1410),
-                    makeFont(Face::Sans, 8.25, false));
+        placedLabel(this, "lblDescription", qs(kAboutDescription),
+                    twipsRect(1080, 1005, 3885, 1410), makeFont(Face::Sans, 8.25, false));
     description->setWordWrap(true);
-    placedLabel(this, qs(kAboutCredit), twipsRect(240, 2640, 3870, 225),
+    placedLabel(this, "lblDisclaimer", qs(kAboutCredit), twipsRect(240, 2640, 3870, 225),
                 makeFont(Face::Sans, 8.25));
-    placedLabel(this, qs(kAboutContact1), twipsRect(600, 2880, 3600, 240), trebuchet(8.25, true));
-    placedLabel(this, qs(kAboutContact2), twipsRect(2400, 3120, 1800, 240), trebuchet(9, false));
+    placedLabel(this, nullptr, qs(kAboutContact1), twipsRect(600, 2880, 3600, 240),
+                makeFont(Face::Trebuchet, 8.25));
+    placedLabel(this, nullptr, qs(kAboutContact2), twipsRect(2400, 3120, 1800, 240),
+                makeFont(Face::Trebuchet, 9, false));
 
     // Default and cancel button at once: Enter and Escape both press it.
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
     const QFont buttonFont = makeFont(Face::Sans, 8.25, false);
     ok->setGeometry(twipsRect(4245, 2625, 1260, 345));
     ok->setFont(buttonFont);
@@ -67,6 +62,7 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
     sysInfo->setFont(buttonFont);
     sysInfo->setAutoDefault(false);

@@ -13,12 +13,14 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
+    setObjectName(QStringLiteral("frmHlp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qs(kHelpCaption));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
     setFixedSize(px(4680), px(2055));
     auto* text = new QPlainTextEdit(this);
+    text->setObjectName(QStringLiteral("txtHepl"));
     text->setGeometry(twipsRect(0, 0, 4695, 2055));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

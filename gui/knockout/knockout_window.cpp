@@ -1,5 +1,9 @@
 #include "gui/knockout/knockout_window.h"
 
+#include <array>
+
+#include "core/app/stage_table.h"
+#include "core/knockout/bracket.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
@@ -7,52 +11,66 @@ namespace vexo::view {
 
 // Positions in twips. rowY holds the top of each match's upper row; the lower row is 480 below.
 struct KnockoutLayout {
-    int rowY[kMaxKnockoutMatches];
+    std::array<int, kMaxKnockoutMatches> rowY;
     int seedX, nameX, flagX, scoreX, penaltyX;
-    int dateY[kMaxKnockoutMatches], cityY[kMaxKnockoutMatches];
+    std::array<int, kMaxKnockoutMatches> dateY, cityY;
     int dateX, timeX, cityX;
-    bool emblem;
+    bool emblem;  // the final's title in large italics, in dark green, above the emblem
 };
 
 namespace {
 
 constexpr int kRow = 480;
 
-constexpr KnockoutLayout kQuarterLayout = {
-    {720, 2160, 3600, 5040},  3480, 4320, 6240, 7006, 7680, {720, 2160, 3600, 5040},
-    {1200, 2640, 4080, 5520}, 360,  1560, 1800, false};
-constexpr KnockoutLayout kSemiLayout = {{1680, 4200}, 3700,         4440, 6360, 7125, 7800,
-                                        {840, 3240},  {1320, 3720}, 360,  1560, 1800, false};
-constexpr KnockoutLayout kFinalLayout = {{3720}, 2295,   3000, 4920, 5685, 6360,
-                                         {1920}, {2760}, 2400, 5400, 3600, true};
+// Quarter-finals, semi-finals, final.
+constexpr std::array<KnockoutLayout, 3> kLayouts = {{
+    {{720, 2160, 3600, 5040},
+     3480,
+     4320,
+     6240,
+     7006,
+     7680,
+     {720, 2160, 3600, 5040},
+     {1200, 2640, 4080, 5520},
+     360,
+     1560,
+     1800,
+     false},
+    {{1680, 4200}, 3700, 4440, 6360, 7125, 7800, {840, 3240}, {1320, 3720}, 360, 1560, 1800, false},
+    {{3720}, 2295, 3000, 4920, 5685, 6360, {1920}, {2760}, 2400, 5400, 3600, true},
+}};
 
 const KnockoutLayout& layoutOf(StageId stage) {
-    if (stage == StageId::Semi) return kSemiLayout;
-    if (stage == StageId::Final) return kFinalLayout;
-    return kQuarterLayout;
+    return kLayouts.at(indexOf(stage) - indexOf(StageId::Quarter));
 }
 
 const QColor kDarkGreen(0, 64, 0);
 
+// Label1(1) is the title; the seed labels are Label1(0) for slot 0 and Label1(k+1) for slot k.
+int seedLabelIndex(int slot) {
+    return slot == 0 ? 0 : slot + 1;
+}
+
 }  // namespace
 
 KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner)
-    : StageWindow(core, stage, owner, {8685, 7050}),
+    : StageWindow(core, stage, owner),
       stage_(core.knockout(stage)),
       names_(static_cast<std::size_t>(stage_.slotCount()), nullptr),
       flags_(static_cast<std::size_t>(stage_.slotCount()), nullptr) {
-    const KnockoutTable& table = stage_.table();
     const KnockoutLayout& layout = layoutOf(stage);
     const bool final = layout.emblem;
-    setWindowTitle(qs(table.caption));
     setFont(makeFont(Face::Serif, 15.75));
     const QFont titleFont =
         final ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
-    paintCaption(centredLabel(this, qs(table.caption), twipsRect(0, final ? 60 : 120, 8685, 600),
-                              titleFont));
+    QLabel* title = centredLabel(this, qs(stageFacts(stage).title),
+                                 twipsRect(0, final ? 60 : 120, 8685, 600), titleFont);
+    title->setObjectName(indexedName("Label1", 1));
+    paintCaption(title);
     if (final) {
         auto* emblem =
             new SvgPicture(this, QStringLiteral(":/emblem.svg"), SvgPicture::Fit::Stretch);
+        emblem->setObjectName(QStringLiteral("Image1"));
         emblem->setGeometry(twipsRect(3960, 840, 900, 1605));
         emblem->setAccessibleName(QStringLiteral("Эмблема чемпионата"));
     }
@@ -68,12 +86,14 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     const QFont penaltyFont = makeFont(Face::Serif, 14.25);
     const int top = layout.rowY[m];
 
-    const auto textAt = [&](std::string_view text, int x, int y, int width) {
-        paintCaption(leftLabel(this, qs(text), twipsRect(x, y, width, kRow), textFont));
+    const auto textAt = [&](const char* array, std::string_view text, int x, int y, int width) {
+        QLabel* l = leftLabel(this, qs(text), twipsRect(x, y, width, kRow), textFont);
+        l->setObjectName(indexedName(array, m));
+        paintCaption(l);
     };
-    textAt(info.date, layout.dateX, layout.dateY[m], 1200);
-    textAt(info.time, layout.timeX, layout.dateY[m], 1200);
-    textAt(info.city, layout.cityX, layout.cityY[m], 1800);
+    textAt("Label7", info.date, layout.dateX, layout.dateY[m], 1200);
+    textAt("Label8", info.time, layout.timeX, layout.dateY[m], 1200);
+    textAt("Label9", info.city, layout.cityX, layout.cityY[m], 1800);
 
     const int left = layout.seedX - 120;
     const int right = layout.penaltyX + 375 + 120;
@@ -82,31 +102,36 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     addRule(left, top, left, top + 2 * kRow);
     addRule(right, top, right, top + 2 * kRow);
 
+    // The boxes of match m are the control array txt1 ... txt4 named after it.
+    const QByteArray boxes = "txt" + QByteArray::number(m + 1);
     for (int side = 0; side < 2; ++side) {
         const int slot = 2 * m + side;
         const int y = top + kRow * side;
-        leftLabel(this, qs(info.seeds[side]),
-                  twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont);
+        leftLabel(this, qs(seedLabel(stage(), slot)),
+                  twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont)
+            ->setObjectName(indexedName("Label1", seedLabelIndex(slot)));
         names_[slot] =
             leftLabel(this, QString(),
                       twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), nameFont);
+        names_[slot]->setObjectName(indexedName("nameA14", slot));
         flags_[slot] = new SvgPicture(this, QString(), SvgPicture::Fit::Stretch, true);
+        flags_[slot]->setObjectName(indexedName("imgA", slot));
         flags_[slot]->setGeometry(twipsRect(layout.flagX, y + 7, 735, 465));
 
-        const int score = KnockoutStage::boxIndex(m, side);
-        addScoreBox(score, twipsRect(layout.scoreX, y, 495, kRow), scoreFont, QString());
-        addScoreBox(score + 2, twipsRect(layout.penaltyX, y + 45, 375, 390), penaltyFont,
-                    QString());
+        const int score = KnockoutStage::scoreBox(m, side);
+        const int penalty = KnockoutStage::penaltyBox(m, side);
+        addScoreBox(score, indexedName(boxes.constData(), score % KnockoutStage::kBoxesPerMatch),
+                    twipsRect(layout.scoreX, y, 495, kRow), scoreFont);
+        addScoreBox(penalty,
+                    indexedName(boxes.constData(), penalty % KnockoutStage::kBoxesPerMatch),
+                    twipsRect(layout.penaltyX, y + 45, 375, 390), penaltyFont);
         refreshSlot(slot);
     }
 }
 
 // The final's title, date, time and city are dark green.
 void KnockoutWindow::paintCaption(QLabel* label) const {
-    if (stage() != StageId::Final) return;
-    QPalette green = label->palette();
-    green.setColor(QPalette::WindowText, kDarkGreen);
-    label->setPalette(green);
+    if (layoutOf(stage()).emblem) setTextColour(label, kDarkGreen);
 }
 
 void KnockoutWindow::refresh(const FieldRef& field) {
@@ -124,7 +149,7 @@ bool KnockoutWindow::boxEnabled(int box) const {
 void KnockoutWindow::refreshSlot(int slot) {
     const KnockoutSlot& team = stage_.slot(slot);
     names_.at(slot)->setText(qs(team.name));
-    flags_.at(slot)->setSource(flagSource(static_cast<int>(team.flag)));
+    flags_.at(slot)->setSource(flagSource(team.flag));
     flags_.at(slot)->setAccessibleName(
         team.name.empty() ? QString() : QStringLiteral("Флаг: %1").arg(qs(team.name)));
     nameBoxes(slot);
@@ -133,18 +158,17 @@ void KnockoutWindow::refreshSlot(int slot) {
 // Screen readers hear which match, team and kind of score a box holds.
 void KnockoutWindow::nameBoxes(int slot) {
     const int m = slot / 2, side = slot % 2;
-    const KnockoutMatchInfo& info = stage_.table().matches[m];
-    QString team = qs(info.seeds[side]);
+    QString team = qs(seedLabel(stage(), slot));
     if (!stage_.nameA14(slot).empty())
         team = qs(stage_.nameA14(slot)) + QStringLiteral(" (") + team + ')';
-    const QString match = qs(stage_.table().caption) + QStringLiteral(", матч %1, ").arg(m + 1);
-    const int score = KnockoutStage::boxIndex(m, side);
-    if (QWidget* w =
-            widgetFor({stage(), FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(score)}))
-        w->setAccessibleName(match + team + QStringLiteral(", счёт"));
-    if (QWidget* w =
-            widgetFor({stage(), FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(score + 2)}))
-        w->setAccessibleName(match + team + QStringLiteral(", пенальти"));
+    const QString match =
+        qs(stageFacts(stage()).title) + QStringLiteral(", матч %1, ").arg(m + 1) + team;
+    const auto name = [&](int box, const QString& what) {
+        if (QWidget* w = widgetFor({stage(), FieldRef::Kind::ScoreBox, box}))
+            w->setAccessibleName(match + what);
+    };
+    name(KnockoutStage::scoreBox(m, side), QStringLiteral(", счёт"));
+    name(KnockoutStage::penaltyBox(m, side), QStringLiteral(", пенальти"));
 }
 
 }  // namespace vexo::view

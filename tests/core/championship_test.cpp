@@ -16,7 +16,7 @@ class ChampionshipTest : public ::testing::Test {
 protected:
     test::TempFolder dir;
     test::RecordingUi ui;
-    Championship app{ui, dir.prefix()};
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
 
     void expectOnlyShowing(StageId stage) {
         for (StageId s : kAllStages) {
@@ -144,7 +144,7 @@ TEST_F(ChampionshipTest, QuarterFinalsAreSeededFromTheGroupPlaces) {
     app.Open14();
     EXPECT_EQ(names(StageId::Quarter),
               (std::vector<std::string>{"", "Германия", "", "Англия", "", "", "", ""}));
-    EXPECT_EQ(app.knockout(StageId::Quarter).imgA(1), Flag::de);
+    EXPECT_EQ(app.knockout(StageId::Quarter).imgA(1), "de");
     playAllGroups();
     app.Open14();
     app.Open14();
@@ -173,7 +173,7 @@ TEST_F(ChampionshipTest, FinalTabCarriesTheWholeBracketWithNoOtherWindowOpenedBe
     EXPECT_EQ(names(StageId::Semi),
               (std::vector<std::string>{"Италия", "Югославия", "Германия", "Франция"}));
     EXPECT_EQ(names(StageId::Final), (std::vector<std::string>{"Италия", "Франция"}));
-    EXPECT_EQ(app.knockout(StageId::Final).imgA(1), Flag::fr);
+    EXPECT_EQ(app.knockout(StageId::Final).imgA(1), "fr");
     expectOnlyShowing(StageId::Final);
 }
 

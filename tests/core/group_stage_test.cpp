@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(GroupStageTest, TypingWalksTheFocusRowByRowAndEndsOnSave) {
-    std::vector<FocusTarget> expected;
+    std::vector<FieldRef> expected;
     for (int row = 0; row < kGroupRows; ++row) {
         a.setBox(2 * row, "1");
         a.setBox(2 * row + 1, "0");

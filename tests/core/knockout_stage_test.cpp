@@ -17,8 +17,8 @@ protected:
     RecordingUi ui;
     KnockoutStage quarter{StageId::Quarter, showFlag, ui};
 
-    FocusTarget lastFocus() const { return ui.focusMoves().back(); }
-    static FocusTarget q(int box) { return boxTarget(StageId::Quarter, box); }
+    FieldRef lastFocus() const { return ui.focusMoves().back(); }
+    static FieldRef q(int box) { return boxTarget(StageId::Quarter, box); }
 };
 
 TEST_F(KnockoutStageTest, PenaltyBoxesStartDisabled) {
@@ -32,7 +32,7 @@ TEST_F(KnockoutStageTest, TypingWalksScorePartnerNextMatchThenSave) {
     struct Step {
         int box;
         const char* text;
-        FocusTarget focus;
+        FieldRef focus;
     };
     const Step steps[] = {
         {0, "2", q(1)}, {1, "1", q(4)},                   // decided: next match

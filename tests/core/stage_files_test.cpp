@@ -21,7 +21,7 @@ class StageFilesTest : public ::testing::Test {
 protected:
     test::TempFolder dir;
     test::RecordingUi ui;
-    Championship app{ui, dir.prefix()};
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
 };
 
 TEST_F(StageFilesTest, SaveWritesTheTypedTextsWithCrLf) {
@@ -53,7 +53,7 @@ TEST_F(StageFilesTest, GroupRoundTripRebuildsTableAndStandingsWithoutMessages) {
     app.clickStageSave(StageId::GroupA);
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
     fresh.LoadA();
     for (int b = 0; b < 12; ++b) {
         EXPECT_EQ(fresh.group(StageId::GroupA).box(b), scores[b]);
@@ -137,7 +137,7 @@ TEST_F(StageFilesTest, KnockoutFilesFollowTheBoxOrder) {
               crlf({"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "", "", "", ""}));
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
     fresh.Load14();
     for (int b = 0; b < 16; ++b)
         EXPECT_EQ(fresh.knockout(StageId::Quarter).box(b).text, q.box(b).text);
@@ -178,7 +178,7 @@ TEST_F(StageFilesTest, LoadAllWhileTheQuarterFinalsShowMovesFocusOnlyThere) {
     app.clickTab(StageId::Quarter);
     ui.clear();
     app.clickLoadAll();
-    for (const FocusTarget& f : ui.focusMoves()) EXPECT_EQ(f.stage, StageId::Quarter);
+    for (const FieldRef& f : ui.focusMoves()) EXPECT_EQ(f.stage, StageId::Quarter);
     EXPECT_FALSE(ui.focusMoves().empty());
     EXPECT_EQ(app.group(StageId::GroupD).lebA(4), "3:0");
     EXPECT_EQ(app.knockout(StageId::Final).box(1).text, "1");
@@ -206,7 +206,7 @@ TEST_F(StageFilesTest, AnyTypedTextRoundTripsEvenTheLongest) {
     app.clickStageSave(StageId::GroupC);
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
     fresh.LoadC();
     EXPECT_EQ(fresh.group(StageId::GroupC).box(0), "Ё ü");
     EXPECT_EQ(fresh.group(StageId::GroupC).box(1), g.box(1));
@@ -222,7 +222,7 @@ TEST_F(StageFilesTest, APastedLineBreakCannotShiftTheLinesOfTheFile) {
     app.clickStageSave(StageId::GroupD);
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
     fresh.LoadD();
     for (int b = 0; b < 12; ++b) EXPECT_EQ(fresh.group(StageId::GroupD).box(b), g.box(b)) << b;
 }
@@ -241,7 +241,7 @@ TEST_F(StageFilesTest, AFailedSaveIsToldOnceAndTheOthersAreStillSaved) {
 
 TEST_F(StageFilesTest, AFailedStageSaveKeepsTheOldFileAndTheTexts) {
     test::RecordingUi ui2;
-    Championship blocked(ui2, dir.file("not-a-folder") + "/");
+    Championship blocked(ui2, dir.file("not-a-folder") + "/", systemRegistry(), systemStarter());
     dir.write("not-a-folder", "keep");
     blocked.group(StageId::GroupB).setBox(0, "3");
     blocked.clickStageSave(StageId::GroupB);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "core/app/championship.h"
+#include "core/app/stage_table.h"
 #include "core/data/data_folder.h"
 #include "tests/support/recording_ui.h"
 
@@ -66,12 +67,12 @@ protected:
         }
     }
     static std::string pathOf(StageId stage) {
-        return std::string("c:\\") + resultsFileName(stage);
+        return std::string("c:\\") + std::string(stageFacts(stage).fileName);
     }
     static void removeFile(const std::string& path) { DeleteFileA(path.c_str()); }
 
     test::RecordingUi ui;
-    Championship app{ui, defaultDataFolder()};
+    Championship app{ui, defaultDataFolder(), systemRegistry(), systemStarter()};
 
 private:
     std::array<std::optional<std::string>, kStageCount> saved_;
@@ -161,10 +162,11 @@ TEST_F(WindowsFilesTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
 // Leaves c:\VexoRezA.txt behind for the test script, which compares its bytes from the Linux
 // side, where c:\ is $WINEPREFIX/drive_c. A results file already there is somebody's own.
 TEST(WindowsHandOffTest, SavesAGroupFileForTheOtherSideToCompare) {
-    const std::string path = defaultDataFolder() + resultsFileName(StageId::GroupA);
+    const std::string path =
+        defaultDataFolder() + std::string(stageFacts(StageId::GroupA).fileName);
     if (fileExists(path)) GTEST_SKIP() << path << " exists already and is left alone";
     test::RecordingUi ui;
-    Championship app(ui, defaultDataFolder());
+    Championship app(ui, defaultDataFolder(), systemRegistry(), systemStarter());
     app.group(StageId::GroupA).setBox(0, "2");
     app.group(StageId::GroupA).setBox(1, "1");
     app.clickStageSave(StageId::GroupA);

@@ -12,12 +12,12 @@ class RecordingUi : public UiPort {
 public:
     struct Event {
         enum class Kind { Focus, Message, Show, Hide, Close } kind;
-        FocusTarget focus{};
+        FieldRef focus{};
         std::string message;
         WindowId window{};
     };
 
-    void moveFocus(const FocusTarget& target) override {
+    void moveFocus(const FieldRef& target) override {
         events.push_back({Event::Kind::Focus, target, {}, {}});
     }
     void showMessage(const std::string& text) override {
@@ -34,8 +34,8 @@ public:
             if (e.kind == Event::Kind::Message) out.push_back(e.message);
         return out;
     }
-    std::vector<FocusTarget> focusMoves() const {
-        std::vector<FocusTarget> out;
+    std::vector<FieldRef> focusMoves() const {
+        std::vector<FieldRef> out;
         for (const Event& e : events)
             if (e.kind == Event::Kind::Focus) out.push_back(e.focus);
         return out;
@@ -55,11 +55,11 @@ public:
     std::vector<FieldRef> fields;
 };
 
-inline FocusTarget boxTarget(StageId stage, int box) {
-    return {stage, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(box)};
+inline FieldRef boxTarget(StageId stage, int box) {
+    return {stage, FieldRef::Kind::ScoreBox, box};
 }
-inline FocusTarget saveTarget(StageId stage) {
-    return {stage, FocusTarget::Kind::SaveButton, 0};
+inline FieldRef saveTarget(StageId stage) {
+    return {stage, FieldRef::Kind::SaveButton, 0};
 }
 
 }  // namespace vexo::test

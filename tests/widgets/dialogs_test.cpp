@@ -19,7 +19,7 @@ class DialogsTest : public QObject {
 private:
     std::unique_ptr<test::RunningProgram> app_;
 
-    QPushButton* mainButton(const QString& text) { return app_->mainButton(text); }
+    QPushButton* mainButton(const char* name) { return app_->mainButton(name); }
     static QStringList labelTexts(QWidget* w) {
         QStringList texts;
         for (QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
@@ -35,10 +35,10 @@ private Q_SLOTS:
     void cleanup() { app_.reset(); }
 
     void helpIsOneReadOnlyWindowWithTheText() {
-        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
         QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
         QVERIFY(help);
-        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
         QCOMPARE(app_->ui.dialog(WindowId::Help), help.data());
         QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
         auto* text = help->findChild<QPlainTextEdit*>();
@@ -52,13 +52,13 @@ private Q_SLOTS:
         help->close();
         QTRY_VERIFY(!help);
         QVERIFY(!app_->core.windowExists(WindowId::Help));
-        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
         QVERIFY(app_->ui.dialog(WindowId::Help));
     }
 
     void aboutShowsItsTextsAndClosesOnEnterAndEscape() {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            QTest::mouseClick(mainButton("About"), Qt::LeftButton);
+            QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
             QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
             QVERIFY(about);
             QTRY_VERIFY(about->isActiveWindow());
@@ -72,7 +72,7 @@ private Q_SLOTS:
     }
 
     void systemInfoIsUnavailableWithoutARegistry() {
-        QTest::mouseClick(mainButton("About"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
         QWidget* about = app_->ui.dialog(WindowId::About);
         QPushButton* sysInfo = nullptr;
         for (QPushButton* b : about->findChildren<QPushButton*>())
@@ -90,12 +90,12 @@ private Q_SLOTS:
 
     void exitClosesEveryWindow() {
         app_->core.clickTab(StageId::GroupA);
-        QTest::mouseClick(mainButton("Help"), Qt::LeftButton);
-        QTest::mouseClick(mainButton("About"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
         QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
         QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
         QPointer<QWidget> group = app_->ui.stageWindow(StageId::GroupA);
-        QTest::mouseClick(mainButton("Exit"), Qt::LeftButton);
+        QTest::mouseClick(mainButton("butExit"), Qt::LeftButton);
         QTRY_VERIFY(!help && !about && !group);
         QVERIFY(!app_->ui.mainWindow()->isVisible());
         QVERIFY(!app_->core.mainWindowOpen());

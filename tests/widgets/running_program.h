@@ -3,29 +3,24 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/app/championship.h"
 #include "gui/app/main_window.h"
-#include "gui/app/qt_ui.h"
+#include "gui/app/program.h"
 #include "tests/support/temp_folder.h"
 
 namespace vexo::test {
 
-// The whole program over a temporary data folder: core, views and the main window on show.
+// The whole program over a temporary data folder, with the main window on show.
 struct RunningProgram {
     TempFolder dir;
-    view::QtUi ui;
-    Championship core{ui, dir.prefix()};
+    view::Program program{dir.prefix(), systemRegistry(), systemStarter()};
+    view::QtUi& ui = program.ui();
+    Championship& core = program.core();
 
-    RunningProgram() {
-        ui.attach(core);
-        ui.mainWindow()->show();
-    }
+    RunningProgram() { program.mainWindow().show(); }
     bool waitUntilActive() { return QTest::qWaitForWindowActive(ui.mainWindow()); }
 
-    QPushButton* mainButton(const QString& text) const {
-        for (QPushButton* b : ui.mainWindow()->findChildren<QPushButton*>())
-            if (b->text() == text) return b;
-        return nullptr;
+    QPushButton* mainButton(const char* objectName) const {
+        return ui.mainWindow()->findChild<QPushButton*>(QLatin1String(objectName));
     }
 };
 

@@ -31,11 +31,10 @@ private:
         return QApplication::activeWindow() == window ? window : nullptr;
     }
     QWidget* box(StageId stage, int index) {
-        return app_->ui.stageWindow(stage)->widgetFor(
-            {stage, FocusTarget::Kind::ScoreBox, static_cast<std::int16_t>(index)});
+        return app_->ui.stageWindow(stage)->widgetFor({stage, FieldRef::Kind::ScoreBox, index});
     }
     QWidget* save(StageId stage) {
-        return app_->ui.stageWindow(stage)->widgetFor({stage, FocusTarget::Kind::SaveButton, 0});
+        return app_->ui.stageWindow(stage)->widgetFor({stage, FieldRef::Kind::SaveButton, 0});
     }
 
 private Q_SLOTS:

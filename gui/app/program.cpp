@@ -1,0 +1,15 @@
+#include "gui/app/program.h"
+
+#include "gui/app/main_window.h"
+
+namespace vexo::view {
+
+Program::Program(std::string dataFolder, Registry& registry, ProgramStarter& starter)
+    : core_(ui_, std::move(dataFolder), registry, starter),
+      main_(std::make_unique<MainWindow>(core_)) {
+    ui_.attach(core_, *main_);
+}
+
+Program::~Program() = default;
+
+}  // namespace vexo::view
