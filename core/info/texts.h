@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/version.h"
 #include "core/data/tournament.h"
+#include "core/info/version.h"
 
 // The fixed texts of the help window and the About dialog.
 namespace vexo {
