@@ -6,6 +6,7 @@
 #include <random>
 
 #include "core/app/championship.h"
+#include "core/app/stage_table.h"
 
 namespace {
 
@@ -13,8 +14,12 @@ using namespace vexo;
 
 class SilentUi : public UiPort {
 public:
-    void moveFocus(const FocusTarget&) override {}
+    void moveFocus(const FieldRef&) override {}
     void showMessage(const std::string&) override {}
+    void fieldChanged(const FieldRef&) override {}
+    void showWindow(WindowId) override {}
+    void hideWindow(WindowId) override {}
+    void closeWindow(WindowId) override {}
 };
 
 // A folder of results files for a whole championship, made once.
@@ -25,15 +30,18 @@ public:
         path_ = std::filesystem::temp_directory_path() / ("vexo-bench-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
         const char* group = "1\r\n0\r\n2\r\n1\r\n0\r\n0\r\n1\r\n1\r\n3\r\n0\r\n0\r\n2\r\n";
-        for (const char* name : {"VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt"})
-            std::ofstream(path_ / name, std::ios::binary) << group;
-        std::ofstream(path_ / "VexoRe14.txt", std::ios::binary)
-            << "2\r\n1\r\n\r\n\r\n1\r\n1\r\n5\r\n4\r\n0\r\n3\r\n\r\n\r\n1\r\n0\r\n\r\n\r\n";
-        std::ofstream(path_ / "VexoRe12.txt", std::ios::binary)
-            << "1\r\n0\r\n\r\n\r\n0\r\n2\r\n\r\n\r\n";
-        std::ofstream(path_ / "VexoRe1.txt", std::ios::binary) << "3\r\n2\r\n\r\n\r\n";
+        const auto write = [&](StageId stage, const char* lines) {
+            std::ofstream(path_ / stageFacts(stage).fileName, std::ios::binary) << lines;
+        };
+        for (StageId g : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD})
+            write(g, group);
+        write(StageId::Quarter,
+              "2\r\n1\r\n\r\n\r\n1\r\n1\r\n5\r\n4\r\n0\r\n3\r\n\r\n\r\n1\r\n0\r\n\r\n\r\n");
+        write(StageId::Semi, "1\r\n0\r\n\r\n\r\n0\r\n2\r\n\r\n\r\n");
+        write(StageId::Final, "3\r\n2\r\n\r\n\r\n");
         std::filesystem::create_directories(path_ / "huge");
-        std::ofstream huge(path_ / "huge" / "VexoRe14.txt", std::ios::binary);
+        std::ofstream huge(path_ / "huge" / stageFacts(StageId::Quarter).fileName,
+                           std::ios::binary);
         std::string block(1 << 20, '\x9F');
         for (int i = 0; i < 64; ++i) huge << block;
     }

@@ -8,7 +8,7 @@ run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-co
 # mingw-w64 and 64-bit Wine run the core's tests as a Windows program (no wine32 needed). Without
 # wine64-preloader about one wine start in some thousands fails at random: "failed to map the shared
 # user data", when the loader's address space randomisation takes the place Windows needs.
-test_packages=(googletest libgtest-dev clang libclang-rt-14-dev clang-format git g++-mingw-w64-x86-64 wine wine64 wine64-preloader)
+test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git g++-mingw-w64-x86-64 wine wine64 wine64-preloader)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
 #   1. the format check of every C++ source,
-#   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors,
+#   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors, with
+#      the benchmarks built so that they keep compiling,
 #   3. all of them again, built with clang under AddressSanitizer and UBSan,
 #   4. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
 set -euo pipefail
@@ -13,7 +14,8 @@ echo "== format"
 git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
 
 echo "== core and widget tests"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_WARNINGS_AS_ERRORS=ON \
+    -DVEXO_BUILD_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs" >/dev/null
 (cd build/test && ctest --output-on-failure -j"$jobs" --timeout 300)
 
