@@ -15,6 +15,7 @@ public:
 
     SvgPicture(QWidget* parent, QString source, Fit fit, bool border = false);
     void setSource(const QString& source);
+    const QString& source() const { return source_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

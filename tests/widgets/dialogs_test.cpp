@@ -4,11 +4,13 @@
 #include <QtTest>
 
 #include "core/app/championship.h"
+#include "core/info/texts.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_ui.h"
 #include "gui/common/stage_window.h"
 #include "tests/widgets/message_catcher.h"
 #include "tests/widgets/running_program.h"
+#include "tests/widgets/window_fields.h"
 
 using namespace vexo;
 
@@ -20,11 +22,6 @@ private:
     std::unique_ptr<test::RunningProgram> app_;
 
     QPushButton* mainButton(const char* name) { return app_->mainButton(name); }
-    static QStringList labelTexts(QWidget* w) {
-        QStringList texts;
-        for (QLabel* l : w->findChildren<QLabel*>()) texts << l->text();
-        return texts;
-    }
 
 private Q_SLOTS:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
@@ -41,10 +38,14 @@ private Q_SLOTS:
         QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
         QCOMPARE(app_->ui.dialog(WindowId::Help), help.data());
         QCOMPARE(help->windowTitle(), QStringLiteral("Help"));
-        auto* text = help->findChild<QPlainTextEdit*>();
+        QCOMPARE(help->objectName(), QStringLiteral("frmHlp"));
+        auto* text = help->findChild<QPlainTextEdit*>(QStringLiteral("txtHepl"));
+        QVERIFY(text);
         QVERIFY(text->isReadOnly());
-        QVERIFY(text->toPlainText().startsWith(
-            QStringLiteral("   Для сохранения текущих (видимых) введенных \n")));
+        // The whole text, each CR LF shown as a line break.
+        QString expected = QString::fromUtf8(kHelpText.data(), kHelpText.size());
+        expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(text->toPlainText(), expected);
         QCOMPARE(text->toPlainText().count('\n'), 9);
         QTest::keyClicks(text, QStringLiteral("abc"));
         QVERIFY(!text->toPlainText().contains(QStringLiteral("abc")));
@@ -62,9 +63,22 @@ private Q_SLOTS:
             QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
             QVERIFY(about);
             QTRY_VERIFY(about->isActiveWindow());
+            QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
             QCOMPARE(about->windowTitle(), QStringLiteral("About Vexo2000"));
-            QVERIFY(labelTexts(about).contains(QStringLiteral("Vexo2000")));
-            QVERIFY(labelTexts(about).contains(QStringLiteral("Version 1.0.4")));
+            const std::pair<const char*, QString> labels[] = {
+                {"lblTitle", QStringLiteral("Vexo2000")},
+                {"lblVersion", QStringLiteral("Version 1.0.4")},
+                {"lblDescription", view::qs(kAboutDescription)},
+                {"lblDisclaimer", view::qs(kAboutCredit)},
+            };
+            for (const auto& [name, text] : labels)
+                QCOMPARE(test::labelText(about, QLatin1String(name)), text);
+            auto* icon = about->findChild<QLabel*>(QStringLiteral("picIcon"));
+            QVERIFY(icon && !icon->pixmap().isNull());
+            auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            QVERIFY(ok && ok->text() == QStringLiteral("OK") && ok->isDefault());
+            auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+            QVERIFY(sysInfo && sysInfo->text() == QStringLiteral("&System Info..."));
             QTest::keyClick(about, key);
             QTRY_VERIFY(!about);
             QVERIFY(!app_->core.windowExists(WindowId::About));
@@ -74,9 +88,7 @@ private Q_SLOTS:
     void systemInfoIsUnavailableWithoutARegistry() {
         QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
         QWidget* about = app_->ui.dialog(WindowId::About);
-        QPushButton* sysInfo = nullptr;
-        for (QPushButton* b : about->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("&System Info...")) sysInfo = b;
+        auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
         QVERIFY(sysInfo);
         test::MessageCatcher catcher;
         QTest::mouseClick(sysInfo, Qt::LeftButton);
