@@ -90,8 +90,10 @@ void GroupStage::RecalcMatch(int row) {
         return;
     }
     const Fixture& f = table_.fixtures[row];
+    const bool outermost = beginRecount();
     RecalcTeam(std::min(f.first, f.second));
     RecalcTeam(std::max(f.first, f.second));
+    endRecount(outermost);
 }
 
 void GroupStage::RecalcTeam(int slot) {
@@ -118,6 +120,7 @@ void GroupStage::RecalcTeam(int slot) {
 
 void GroupStage::TallyTeam(int own1, int own2, int own3, int opp1, int opp2, int opp3, int slot) {
     if (slot < 0 || slot >= kGroupTeams) return;
+    const bool outermost = beginRecount();
     const std::array<int, 3> own = {own1, own2, own3};
     const std::array<int, 3> opp = {opp1, opp2, opp3};
     int wins = 0, draws = 0, losses = 0;
@@ -136,21 +139,32 @@ void GroupStage::TallyTeam(int own1, int own2, int own3, int opp1, int opp2, int
         }
     }
     figures.points = 3 * wins + draws;
-    StandingRow row = standings_[slot];
+    StandingRow& row = standings_[slot];
     row.lebV = std::to_string(wins);
     row.lebN = std::to_string(draws);
     row.lebP = std::to_string(losses);
     row.lebG = std::to_string(figures.goalsFor) + " : " + std::to_string(figures.goalsAgainst);
     row.lebO = std::to_string(figures.points);
-    setStanding(slot, std::move(row));
     rank();
+    endRecount(outermost);
 }
 
-void GroupStage::setStanding(int slot, StandingRow row) {
-    StandingRow& current = standings_[slot];
-    if (current == row) return;
-    current = std::move(row);
-    ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+// A recount rewrites a row more than once (its figures, then the places after each team), so
+// the views hear of it once, at the end of the outermost recount, and only if it changed.
+bool GroupStage::beginRecount() {
+    if (recounting_) return false;
+    recounting_ = true;
+    standingsBefore_ = standings_;
+    return true;
+}
+
+void GroupStage::endRecount(bool outermost) {
+    if (!outermost) return;
+    recounting_ = false;
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        if (standings_[slot] != standingsBefore_[slot])
+            ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+    }
 }
 
 // Places by points, then goal difference, then goals for, then the lower slot. There is no
@@ -176,10 +190,8 @@ void GroupStage::rank() {
         }
     }
     for (int i = 0; i < kGroupTeams; ++i) {
-        StandingRow row = standings_[i];
-        row.LebM = std::to_string(place[i]);
-        row.placeColour = place[i] <= 2 ? PlaceColour::Red : PlaceColour::Blue;
-        setStanding(i, std::move(row));
+        standings_[i].LebM = std::to_string(place[i]);
+        standings_[i].placeColour = place[i] <= 2 ? PlaceColour::Red : PlaceColour::Blue;
     }
 }
 

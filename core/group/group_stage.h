@@ -70,7 +70,8 @@ private:
     void focusSave();
     void scoreCheck(int ownBox);
     void setCell(int index, std::string text);
-    void setStanding(int slot, StandingRow row);
+    bool beginRecount();  // true for the outermost recount
+    void endRecount(bool outermost);
     void rank();
 
     StageId id_;
@@ -80,6 +81,8 @@ private:
     std::array<std::string, kBoxCount> boxes_;
     std::array<std::string, kBoxCount> cells_;
     std::array<StandingRow, kGroupTeams> standings_;
+    std::array<StandingRow, kGroupTeams> standingsBefore_;  // at the start of the recount
+    bool recounting_ = false;
     std::array<Figures, kGroupTeams> figures_;
 };
 

@@ -98,6 +98,28 @@ TEST_F(GroupStageTest, EmptyingAPlayedRowWarnsOnceAndKeepsItsResult) {
     EXPECT_EQ(a.standing(1).lebN, "1");
 }
 
+// The first result changes every standings row (figures and places, each row rewritten several
+// times on the way): each changed field is told once. Emptying a box and typing the same digit
+// again changes no cell and no standing, so none is told.
+TEST_F(GroupStageTest, ADigitNotifiesEachChangedFieldOnce) {
+    const auto field = [](FieldRef::Kind kind, int index) {
+        return FieldRef{StageId::GroupA, kind, index};
+    };
+    using Kind = FieldRef::Kind;
+    a.setBox(0, "2");
+    EXPECT_EQ(ui.fields, std::vector{field(Kind::ScoreBox, 0)});
+    ui.clear();
+    a.setBox(1, "1");
+    EXPECT_EQ(ui.fields,
+              (std::vector{field(Kind::ScoreBox, 1), field(Kind::Cell, 0), field(Kind::Cell, 1),
+                           field(Kind::Standing, 0), field(Kind::Standing, 1),
+                           field(Kind::Standing, 2), field(Kind::Standing, 3)}));
+    ui.clear();
+    a.setBox(1, "");
+    a.setBox(1, "1");
+    EXPECT_EQ(ui.fields, (std::vector{field(Kind::ScoreBox, 1), field(Kind::ScoreBox, 1)}));
+}
+
 TEST_F(GroupStageTest, HiddenWindowNeverMovesTheFocusButStillWarns) {
     showFlag = kFalse;
     play(a, 0, "2", "1");
