@@ -90,6 +90,8 @@ void QtUi::showWindow(WindowId window) {
                          ? buildStage(static_cast<StageId>(indexOf(window)))
                          : buildDialog(window);
     if (!shown) return;
+    // A window the user minimised is still visible to Qt: show() alone would leave it down.
+    shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
     shown->show();
     shown->raise();
     shown->activateWindow();

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/app/stage_table.h"
+#include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -15,8 +16,10 @@ constexpr int kWidth = 8685, kHeight = 7050;
 
 }  // namespace
 
+// A plain window owned by the main window, not a dialog: window managers minimise a dialog
+// together with the window it belongs to (openbox takes the main window down with it).
 StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::MSWindowsFixedSizeDialogHint),
       core_(core),
       stage_(stage),
@@ -38,10 +41,12 @@ QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect ge
     edit->setFont(f);
     edit->setAlignment(Qt::AlignCenter);
     boxes_.at(box) = edit;
-    // Only the user's edits go to the core; the core's own changes come back through refresh.
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, box](const QString& text) { core_.setBox(stage_, box, text.toStdString()); });
     refreshBox(box);
+    // Every change goes to the core, however it came: typing, paste, undo, an input method, a
+    // screen reader or the core itself. The core ignores a text it already holds, so its own
+    // changes, set here by refresh, echo nothing.
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, box](const QString& text) { core_.setBox(stage_, box, text.toStdString()); });
     return edit;
 }
 
@@ -50,6 +55,7 @@ void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
                          void (Championship::*click)(StageId)) {
         QPushButton* b = button(this, QLatin1String(text), twipsRect(x, 6600, 1215, 375), f);
         b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(stage_); });
         return b;
     };
@@ -67,6 +73,10 @@ QWidget* StageWindow::widgetFor(const FieldRef& target) const {
     return boxes_.at(target.index);
 }
 
+void StageWindow::focusFirstBox() {
+    if (QLineEdit* first = boxes_.front()) first->setFocus(Qt::OtherFocusReason);
+}
+
 void StageWindow::refresh(const FieldRef& field) {
     if (field.kind == FieldRef::Kind::ScoreBox) refreshBox(field.index);
 }
@@ -82,6 +92,11 @@ void StageWindow::refreshBox(int box) {
 void StageWindow::closeForGood() {
     closing_ = true;
     close();
+}
+
+void StageWindow::showEvent(QShowEvent* event) {
+    keepOffTaskbar(this);
+    QWidget::showEvent(event);
 }
 
 void StageWindow::paintEvent(QPaintEvent*) {

@@ -10,9 +10,9 @@
 
 namespace vexo::view {
 
-// What the group and knockout windows share: a fixed, centred window without a close box,
-// score boxes that forward every edit to the core, the Load, Exit and Save buttons, and the
-// thin rules of its tables.
+// What the group and knockout windows share: a fixed, centred window without a close box, off
+// the taskbar, score boxes that forward every change of their text to the core, the Load, Exit
+// and Save buttons, and the thin rules of its tables.
 class StageWindow : public QWidget {
 public:
     StageWindow(Championship& core, StageId stage, QWidget* owner);
@@ -20,6 +20,8 @@ public:
     StageId stage() const { return stage_; }
     // The score box or Save button a focus request names.
     QWidget* widgetFor(const FieldRef& target) const;
+    // Where the focus goes when the stage is opened from the main window.
+    void focusFirstBox();
     // Repaints one field from the core's state.
     virtual void refresh(const FieldRef& field);
     // Lets the window close: only the end of the program closes a stage window.
@@ -32,6 +34,7 @@ protected:
     void refreshBox(int box);
     virtual bool boxEnabled(int /*box*/) const { return true; }
 
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/info/texts.h"
+#include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -74,6 +75,11 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
         deleteLater();
     });
     ok->setFocus();
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    keepOffTaskbar(this);
+    QDialog::showEvent(event);
 }
 
 // The etched rule: a grey line with a white one just below it.

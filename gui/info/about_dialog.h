@@ -12,6 +12,7 @@ public:
     AboutDialog(Championship& core, QWidget* owner);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

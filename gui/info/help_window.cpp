@@ -1,9 +1,11 @@
 #include "gui/info/help_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "core/info/texts.h"
+#include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -28,6 +30,20 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
     text->setPlainText(qs(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text->setAccessibleName(qs(kHelpCaption));
     centreOnScreen(this);  // once, when created
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    keepOffTaskbar(this);
+    QWidget::showEvent(event);
+}
+
+// The read-only text box passes Escape on to its window.
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::closeEvent(QCloseEvent* event) {

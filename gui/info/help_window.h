@@ -6,12 +6,15 @@
 
 namespace vexo::view {
 
-// The help window: one read-only, scrollable text box with the fixed help text.
+// The help window: one read-only, scrollable text box with the fixed help text. Escape closes it,
+// as its close box does.
 class HelpWindow : public QWidget {
 public:
     HelpWindow(Championship& core, QWidget* owner);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

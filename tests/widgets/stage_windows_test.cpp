@@ -83,16 +83,22 @@ private Q_SLOTS:
         test::MessageCatcher catcher;
         QTest::keyClicks(nullptr, QStringLiteral("1"));  // Text0(0), focus to Text1(0)
         auto* second = static_cast<QLineEdit*>(box(StageId::GroupD, 1));
-        second->setText(QStringLiteral("x"));  // the box's change notification...
-        second->setFocus();
-        QTest::keyClicks(second, QStringLiteral("y"));  // ...and a real keystroke: "xy"
+        // A text set from outside (a screen reader, automation) is a change like a keystroke:
+        // each runs the check once, and setting the same text again runs nothing.
+        second->setText(QStringLiteral("x"));
         QCOMPARE(catcher.seen.size(), 1);
-        const auto& seen = catcher.seen.first();
-        QCOMPARE(seen.title, QStringLiteral("Vexo2000"));
-        QCOMPARE(seen.text, QStringLiteral("Incorrect data input"));
-        QCOMPARE(seen.icon, QMessageBox::NoIcon);
-        QCOMPARE(seen.buttons.size(), 1);
-        QCOMPARE(seen.focusWhenShown, second);
+        second->setText(QStringLiteral("x"));
+        QCOMPARE(catcher.seen.size(), 1);
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTest::keyClicks(second, QStringLiteral("y"));  // "xy"
+        QCOMPARE(catcher.seen.size(), 2);
+        for (const auto& seen : catcher.seen) {
+            QCOMPARE(seen.title, QStringLiteral("Vexo2000"));
+            QCOMPARE(seen.text, QStringLiteral("Incorrect data input"));
+            QCOMPARE(seen.icon, QMessageBox::NoIcon);
+            QCOMPARE(seen.buttons.size(), 1);
+            QCOMPARE(seen.focusWhenShown, second);
+        }
         // Back in the window that raised it, the focus where the rule put it.
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(QApplication::focusWidget(), second);
