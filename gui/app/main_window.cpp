@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "core/app/stage_table.h"
 #include "core/data/tournament.h"
@@ -51,16 +52,24 @@ MainWindow::MainWindow(Championship& core)
     addButton("butLoad", "Load All", 120, 6840, &Championship::clickLoadAll);
     addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
 
+    // Ctrl+1 ... Ctrl+7 click the stage tabs and F1 the Help button, from every window of the
+    // program; the tab pictures themselves take no keyboard focus.
+    const auto addShortcut = [&](const QKeySequence& keys, auto action) {
+        new QShortcut(keys, this, action, Qt::ApplicationShortcut);
+    };
     for (const StageFacts& facts : kStageTable) {
         const StageId stage = facts.id;
         const int i = indexOf(stage);
-        auto* tab = new StageTab(qs(facts.tabText), this);
+        const QKeySequence keys(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + i)));
+        auto* tab = new StageTab(qs(facts.tabText), keys, this);
         tab->setObjectName(qs(facts.tabName));
         tab->setGeometry(twipsRect(1200 * i, 7440, 1185, 255));
         connect(tab, &StageTab::clicked, this, [this, stage] { core_.clickTab(stage); });
+        addShortcut(keys, [this, stage] { core_.clickTab(stage); });
         tabs_[i] = tab;
         refreshTab(stage);
     }
+    addShortcut(QKeySequence(Qt::Key_F1), [this] { core_.clickHelp(); });
     centreOnScreen(this);
 }
 

@@ -86,9 +86,16 @@ void QtUi::fieldChanged(const FieldRef& field) {
 }
 
 void QtUi::showWindow(WindowId window) {
-    QWidget* shown = indexOf(window) < kStageCount
-                         ? buildStage(static_cast<StageId>(indexOf(window)))
-                         : buildDialog(window);
+    QWidget* shown = nullptr;
+    if (indexOf(window) < kStageCount) {
+        StageWindow* stage = buildStage(static_cast<StageId>(indexOf(window)));
+        // Only a stage tab or its shortcut shows a stage window; the user starts in its first
+        // box.
+        stage->focusFirstBox();
+        shown = stage;
+    } else {
+        shown = buildDialog(window);
+    }
     if (!shown) return;
     // A window the user minimised is still visible to Qt: show() alone would leave it down.
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);

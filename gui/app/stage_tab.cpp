@@ -7,17 +7,23 @@
 
 namespace vexo::view {
 
-StageTab::StageTab(const QString& text, QWidget* parent) : QAbstractButton(parent) {
+StageTab::StageTab(const QString& text, const QKeySequence& shortcut, QWidget* parent)
+    : QAbstractButton(parent), shortcut_(shortcut.toString(QKeySequence::NativeText)) {
     setText(text);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    describe();
 }
 
 void StageTab::setPressed(bool pressed) {
     if (pressed_ == pressed) return;
     pressed_ = pressed;
-    setAccessibleDescription(pressed ? QStringLiteral("открыта") : QString());
+    describe();
     update();
+}
+
+void StageTab::describe() {
+    setAccessibleDescription(pressed_ ? QStringLiteral("открыта, ") + shortcut_ : shortcut_);
 }
 
 void StageTab::paintEvent(QPaintEvent*) {

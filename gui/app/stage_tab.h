@@ -5,10 +5,11 @@
 namespace vexo::view {
 
 // A stage tab of the main window: a trapezoid with the stage's name, grey while released and
-// white while pressed. It is a button to screen readers and takes no keyboard focus.
+// white while pressed. It is a button to screen readers, described with its keyboard shortcut,
+// and takes no keyboard focus.
 class StageTab : public QAbstractButton {
 public:
-    StageTab(const QString& text, QWidget* parent);
+    StageTab(const QString& text, const QKeySequence& shortcut, QWidget* parent);
     void setPressed(bool pressed);
     bool isPressedPicture() const { return pressed_; }
 
@@ -16,6 +17,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describe();
+
+    QString shortcut_;
     bool pressed_ = false;
 };
 

@@ -31,6 +31,12 @@ int rowTop(int slot) {
     return kGridTop + kRowHeight * (slot + 1);
 }
 
+// Screen readers hear a field by its name; set it only when it changes, as each change is
+// announced.
+void nameFor(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) widget->setAccessibleName(name);
+}
+
 QColor placeColour(PlaceColour colour, const QColor& plain) {
     switch (colour) {
         case PlaceColour::Red:
@@ -53,7 +59,7 @@ GroupWindow::GroupWindow(Championship& core, StageId group, QWidget* owner)
     buildTable();
     buildStandings();
     buildFixtures();
-    addButtons(120, 3720, 7320, makeFont(Face::Serif, 12));
+    addButtons(120, 3720, 7320, font());
 }
 
 void GroupWindow::buildTable() {
@@ -67,6 +73,8 @@ void GroupWindow::buildTable() {
     centredLabel(this, QStringLiteral("N"), columnBox(0, kGridTop), font());
     centredLabel(this, qs(stageFacts(group_.id()).title), columnBox(1, kGridTop), font());
     const QFont cellFont = makeFont(Face::Mono, 15);
+    // The longest team name, "Португалия", takes 114 pixels in the window font: more than its
+    // column holds.
     const QFont textFont = makeFont(Face::Serif, 13.5);
     for (int k = 0; k < kGroupTeams; ++k) {
         const QString number = QString::number(k + 1);
@@ -115,26 +123,31 @@ void GroupWindow::buildStandings() {
 
 void GroupWindow::buildFixtures() {
     const GroupTable& table = group_.table();
-    const int headTop = 3120;
-    const QFont textFont = makeFont(Face::Serif, 12);
-    const QFont headFont = makeFont(Face::Serif, 13.5);
-    label(this, QStringLiteral("Дата"), px(kDateX), px(headTop), headFont);
-    label(this, QStringLiteral("Время"), px(kTimeX), px(headTop), headFont);
-    label(this, QStringLiteral("Город"), px(kCityX), px(headTop), headFont);
-    label(this, QStringLiteral("Матч"), px(kMatchX), px(headTop), headFont);
-    centredLabel(this, QStringLiteral("Счёт"), twipsRect(kText0X, headTop, 975, 360), headFont);
+    // The headings stand on one line, by their top edge, in the window font; "Счёт" centred
+    // over the two score boxes.
+    const int headTop = px(3120);
+    label(this, QStringLiteral("Дата"), px(kDateX), headTop, font());
+    label(this, QStringLiteral("Время"), px(kTimeX), headTop, font());
+    label(this, QStringLiteral("Город"), px(kCityX), headTop, font());
+    label(this, QStringLiteral("Матч"), px(kMatchX), headTop, font());
+    QLabel* score = label(this, QStringLiteral("Счёт"), px(kText0X), headTop, font());
+    score->move(px(kText0X) + (px(kText1X + kScoreSize - kText0X) - score->width()) / 2, headTop);
+    // Date, time and city in the window font; the longest match caption,
+    // "Португалия–Германия", takes 217 pixels in it, more than the 208 up to the score boxes.
+    const QFont captionFont = makeFont(Face::Serif, 13.5);
     const QFont scoreFont = makeFont(Face::Sans, 12);
     for (int row = 0; row < kGroupRows; ++row) {
         const Fixture& f = table.fixtures[row];
         const int top = kFixtureTop + 480 * row;
-        const auto rowLabel = [&](const char* array, std::string_view text, int x, int width) {
+        const auto rowLabel = [&](const char* array, std::string_view text, int x, int width,
+                                  const QFont& textFont) {
             leftLabel(this, qs(text), twipsRect(x, top, width, kScoreSize), textFont)
                 ->setObjectName(indexedName(array, row));
         };
-        rowLabel("Label7", f.date, kDateX, kTimeX - kDateX);
-        rowLabel("Label8", f.time, kTimeX, kCityX - kTimeX);
-        rowLabel("Label9", f.city, kCityX, kMatchX - kCityX);
-        rowLabel("Label10", f.caption, kMatchX, kText0X - kMatchX);
+        rowLabel("Label7", f.date, kDateX, kTimeX - kDateX, font());
+        rowLabel("Label8", f.time, kTimeX, kCityX - kTimeX, font());
+        rowLabel("Label9", f.city, kCityX, kMatchX - kCityX, font());
+        rowLabel("Label10", f.caption, kMatchX, kText0X - kMatchX, captionFont);
         const QString match = qs(f.caption) + QStringLiteral(", ");
         addScoreBox(2 * row, indexedName("Text0", row),
                     twipsRect(kText0X, top, kScoreSize, kScoreSize), scoreFont)
@@ -162,8 +175,16 @@ void GroupWindow::refresh(const FieldRef& field) {
     StageWindow::refresh(field);
 }
 
+// A cell is named by its two teams, row team first, and the result as it shows it.
 void GroupWindow::refreshCell(int index) {
-    cells_.at(index)->setText(qs(group_.cell(index)));
+    const QString text = qs(group_.cell(index));
+    QLabel* cell = cells_.at(index);
+    cell->setText(text);
+    const CellPlace place = group_.cellPlace(index);
+    const auto& teams = group_.table().teams;
+    const QString match =
+        qs(teams[place.row].name) + QStringLiteral(" – ") + qs(teams[place.column].name);
+    nameFor(cell, text.isEmpty() ? match + QStringLiteral(", не сыгран") : match + ' ' + text);
 }
 
 void GroupWindow::refreshStanding(int slot) {
@@ -176,6 +197,20 @@ void GroupWindow::refreshStanding(int slot) {
     if (labels.place->palette().color(QPalette::WindowText) != colour) {
         setTextColour(labels.place, colour);
     }
+
+    // Read one at a time, the labels of a row would be bare figures: each carries the whole
+    // row, with the team's name.
+    QString sentence = QStringLiteral("%1: В %2, Н %3, П %4, мячи %5, очки %6")
+                           .arg(qs(group_.table().teams[slot].name), qs(row.lebV), qs(row.lebN),
+                                qs(row.lebP), qs(row.lebG), qs(row.lebO));
+    if (!row.LebM.empty()) sentence += QStringLiteral(", место ") + qs(row.LebM);
+    for (QLabel* figure : labels.figures) nameFor(figure, sentence);
+    nameFor(labels.place, sentence);
+    // Red says it to the eye.
+    const QString qualifies =
+        row.placeColour == PlaceColour::Red ? QStringLiteral("выходит в четвертьфинал") : QString();
+    if (labels.place->accessibleDescription() != qualifies)
+        labels.place->setAccessibleDescription(qualifies);
 }
 
 }  // namespace vexo::view

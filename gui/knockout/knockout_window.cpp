@@ -150,8 +150,9 @@ void KnockoutWindow::refreshSlot(int slot) {
     const KnockoutSlot& team = stage_.slot(slot);
     names_.at(slot)->setText(qs(team.name));
     flags_.at(slot)->setSource(flagSource(team.flag));
-    flags_.at(slot)->setAccessibleName(
-        team.name.empty() ? QString() : QStringLiteral("Флаг: %1").arg(qs(team.name)));
+    flags_.at(slot)->setAccessibleName(team.name.empty()
+                                           ? QStringLiteral("Флаг: пусто")
+                                           : QStringLiteral("Флаг: %1").arg(qs(team.name)));
     nameBoxes(slot);
 }
 
