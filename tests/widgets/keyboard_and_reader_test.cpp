@@ -1,0 +1,229 @@
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QtTest>
+
+#include "core/app/championship.h"
+#include "core/app/stage_table.h"
+#include "gui/app/main_window.h"
+#include "gui/app/qt_ui.h"
+#include "gui/app/stage_tab.h"
+#include "gui/common/stage_window.h"
+#include "tests/widgets/message_catcher.h"
+#include "tests/widgets/running_program.h"
+
+using namespace vexo;
+
+// What a keyboard or screen-reader user meets: every route into a score box, Enter on buttons,
+// the stage shortcuts and what the accessible names say.
+class KeyboardAndReaderTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::RunningProgram> app_;
+
+    view::StageWindow* window(StageId stage) { return app_->ui.stageWindow(stage); }
+    QLineEdit* box(StageId stage, int index) {
+        return static_cast<QLineEdit*>(
+            window(stage)->widgetFor({stage, FieldRef::Kind::ScoreBox, index}));
+    }
+    QPushButton* stageButton(StageId stage, const char* name) {
+        return window(stage)->findChild<QPushButton*>(QLatin1String(name));
+    }
+    // Presses a key where the keyboard focus is.
+    static void pressKey(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+    // Presses Ctrl+digit where the keyboard is, as the user would.
+    void pressShortcut(int digit) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                      : QApplication::activeWindow();
+        QVERIFY(target);
+        QTest::keyClick(target, Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+    }
+    void openByShortcut(StageId stage) {
+        pressShortcut(indexOf(stage) + 1);
+        QVERIFY(window(stage));
+        QTRY_COMPARE(QApplication::activeWindow(), window(stage));
+    }
+    static QString accessibleName(QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+    QLabel* label(StageId stage, const QString& name) {
+        return window(stage)->findChild<QLabel*>(name);
+    }
+
+private Q_SLOTS:
+    void init() {
+        app_ = std::make_unique<test::RunningProgram>();
+        QVERIFY(app_->waitUntilActive());
+    }
+    void cleanup() { app_.reset(); }
+
+    // A screen reader's or automation's text reaches the core as typing does: the check runs,
+    // the focus moves, the cells fill and Save writes it.
+    void textSetFromOutsideCounts() {
+        openByShortcut(StageId::GroupA);
+        const auto setByReader = [](QLineEdit* edit, const QString& text) {
+            QAccessibleEditableTextInterface* editable =
+                QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+            QVERIFY(editable);
+            editable->replaceText(0, int(edit->text().size()), text);
+        };
+        setByReader(box(StageId::GroupA, 0), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 1));
+        box(StageId::GroupA, 1)->setText(QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 2));
+        QCOMPARE(label(StageId::GroupA, QStringLiteral("lebA_0"))->text(), QStringLiteral("2:1"));
+        QTest::keyClicks(box(StageId::GroupA, 2), QStringLiteral("0"));
+        box(StageId::GroupA, 2)->undo();  // back to empty
+        QCOMPARE(app_->core.boxText(StageId::GroupA, 2), std::string());
+        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 3));
+        QTest::keyClick(stageButton(StageId::GroupA, "butSave"), Qt::Key_Space);
+        QVERIFY(app_->dir.read("VexoRezA.txt").starts_with("2\r\n1\r\n\r\n"));
+
+        // The knockout windows alike: a level score set from outside opens the penalty boxes.
+        openByShortcut(StageId::Final);
+        box(StageId::Final, 0)->setText(QStringLiteral("1"));
+        setByReader(box(StageId::Final, 1), QStringLiteral("1"));
+        QVERIFY(box(StageId::Final, 2)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), box(StageId::Final, 2));
+    }
+
+    void enterPressesTheFocusedButtonAndNothingInABox_data() {
+        QTest::addColumn<StageId>("stage");
+        QTest::newRow("group") << StageId::GroupC;
+        QTest::newRow("knockout") << StageId::Quarter;
+    }
+    void enterPressesTheFocusedButtonAndNothingInABox() {
+        QFETCH(StageId, stage);
+        const std::string file(stageFacts(stage).fileName);
+        app_->dir.write(file, "3\r\n\r\n");
+        openByShortcut(stage);
+        test::MessageCatcher catcher;
+        pressKey(Qt::Key_Return);  // in the first box: nothing
+        QCOMPARE(QApplication::focusWidget(), box(stage, 0));
+        QCOMPARE(box(stage, 0)->text(), QString());
+
+        stageButton(stage, "butLoad")->setFocus();
+        pressKey(Qt::Key_Return);
+        QCOMPARE(box(stage, 0)->text(), QStringLiteral("3"));
+        stageButton(stage, "butSave")->setFocus();
+        box(stage, 0)->setText(QStringLiteral("4"));  // the focus stays on Save: no partner yet
+        stageButton(stage, "butSave")->setFocus();
+        pressKey(Qt::Key_Enter);
+        QVERIFY(app_->dir.read(file).starts_with("4\r\n"));
+        stageButton(stage, "butExit")->setFocus();
+        pressKey(Qt::Key_Return);
+        QVERIFY(!window(stage)->isVisible());
+        QCOMPARE(app_->core.showFlag(stage), kFalse);
+        QVERIFY(catcher.seen.isEmpty());
+    }
+
+    void helpClosesOnEscape() {
+        QTest::keyClick(app_->ui.mainWindow(), Qt::Key_F1);
+        QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
+        QVERIFY(help);
+        QTRY_VERIFY(help->isActiveWindow());
+        pressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!help);
+        QVERIFY(!app_->core.windowExists(WindowId::Help));
+    }
+
+    // From the main window and from every stage window, Ctrl+N does what the tab does and
+    // leaves the focus in the stage's first box, on every opening.
+    void shortcutsOpenEveryStageAtItsFirstBox() {
+        for (const StageFacts& facts : kStageTable) {
+            openByShortcut(facts.id);
+            for (const StageFacts& other : kStageTable) {
+                QCOMPARE(app_->core.showFlag(other.id), other.id == facts.id ? kTrue : kFalse);
+                QCOMPARE(app_->ui.mainWindow()->tab(other.id)->isPressedPicture(),
+                         other.id == facts.id);
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), box(facts.id, 0));
+            QCOMPARE(app_->ui.mainWindow()->tab(facts.id)->accessibleDescription(),
+                     QStringLiteral("открыта, Ctrl+%1").arg(indexOf(facts.id) + 1));
+        }
+        // Back to a stage left with the focus on a button, and from the main window.
+        stageButton(StageId::Final, "butExit")->setFocus();
+        pressKey(Qt::Key_Space);
+        QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
+        QCOMPARE(app_->ui.mainWindow()->tab(StageId::Final)->accessibleDescription(),
+                 QStringLiteral("Ctrl+7"));
+        openByShortcut(StageId::Final);
+        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
+        // A click on the tab gives the same.
+        stageButton(StageId::Final, "butSave")->setFocus();
+        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Final), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
+
+        pressKey(Qt::Key_F1);
+        QVERIFY(app_->ui.dialog(WindowId::Help));
+    }
+
+    void standingsCellsAndFlagsReadAsSentences() {
+        openByShortcut(StageId::GroupA);
+        app_->core.setBox(StageId::GroupA, 0, "2");
+        app_->core.setBox(StageId::GroupA, 1, "1");
+        const QString germany =
+            QStringLiteral("Германия: В 1, Н 0, П 0, мячи 2 : 1, очки 3, место 1");
+        for (const char* array : {"lebV", "lebN", "lebP", "lebG", "lebO", "LebM"}) {
+            QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("%1_0").arg(array))),
+                     germany);
+        }
+        QLabel* first = label(StageId::GroupA, QStringLiteral("LebM_0"));
+        QCOMPARE(first->text(), QStringLiteral("1"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Description),
+                 QStringLiteral("выходит в четвертьфинал"));
+        QLabel* fourth = nullptr;
+        for (int s = 0; s < kGroupTeams; ++s) {
+            QLabel* place = label(StageId::GroupA, QStringLiteral("LebM_%1").arg(s));
+            if (place->text() == QStringLiteral("4")) fourth = place;
+        }
+        QVERIFY(fourth);
+        QCOMPARE(fourth->accessibleDescription(), QString());
+        QCOMPARE(label(StageId::GroupA, QStringLiteral("lebV_0"))->text(), QStringLiteral("1"));
+
+        QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("lebA_0"))),
+                 QStringLiteral("Германия – Румыния 2:1"));
+        QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("lebB_0"))),
+                 QStringLiteral("Румыния – Германия 1:2"));
+        QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("lebB_4"))),
+                 QStringLiteral("Германия – Португалия, не сыгран"));
+
+        openByShortcut(StageId::Final);
+        QWidget* flag = window(StageId::Final)->findChild<QWidget*>(QStringLiteral("imgA_0"));
+        QCOMPARE(accessibleName(flag), QStringLiteral("Флаг: пусто"));
+    }
+
+    // The fixture headings and the buttons use the window font and the headings share one
+    // baseline; none of them is wider than its place.
+    void groupHeadingsAndButtonsInTheWindowFont() {
+        openByShortcut(StageId::GroupB);
+        view::StageWindow* group = window(StageId::GroupB);
+        QList<int> baselines;
+        for (const char* text : {"Дата", "Время", "Город", "Матч", "Счёт"}) {
+            QLabel* heading = nullptr;
+            for (QLabel* l : group->findChildren<QLabel*>())
+                if (l->text() == QString::fromUtf8(text)) heading = l;
+            QVERIFY2(heading, text);
+            QCOMPARE(heading->font(), group->font());
+            const QFontMetrics metrics(heading->font());
+            QVERIFY(metrics.horizontalAdvance(heading->text()) <= heading->width());
+            const QRect drawn = QStyle::alignedRect(Qt::LeftToRight, heading->alignment(),
+                                                    QSize(heading->width(), metrics.height()),
+                                                    heading->contentsRect());
+            baselines << heading->y() + drawn.y() + metrics.ascent();
+        }
+        QCOMPARE(baselines.count(baselines.first()), baselines.size());
+        for (const char* name : {"butLoad", "butExit", "butSave"}) {
+            QPushButton* b = stageButton(StageId::GroupB, name);
+            QCOMPARE(b->font(), group->font());
+            QVERIFY(QFontMetrics(b->font()).horizontalAdvance(b->text()) < b->width());
+        }
+    }
+};
+
+QTEST_MAIN(KeyboardAndReaderTest)
+#include "keyboard_and_reader_test.moc"
