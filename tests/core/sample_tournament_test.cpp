@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app/championship.h"
+#include "tests/support/recording_ui.h"
+
+namespace vexo {
+namespace {
+
+// The results files of the real championship shipped in examples/euro2000/.
+class SampleTournamentTest : public ::testing::Test {
+protected:
+    test::RecordingUi ui;
+    Championship app{ui, VEXO_EXAMPLES_DIR};
+
+    std::vector<std::string> names(StageId stage) {
+        std::vector<std::string> out;
+        KnockoutStage& k = app.knockout(stage);
+        for (int s = 0; s < k.slotCount(); ++s) out.push_back(k.nameA14(s));
+        return out;
+    }
+    std::vector<std::string> places(StageId group) {
+        std::vector<std::string> out;
+        for (int slot = 0; slot < kGroupTeams; ++slot) {
+            out.push_back(app.group(group).standing(slot).LebM);
+        }
+        return out;
+    }
+};
+
+TEST_F(SampleTournamentTest, LoadAllReplaysTheWholeChampionship) {
+    app.clickLoadAll();
+    app.Open1();
+    EXPECT_TRUE(ui.messages().empty());
+
+    // Group tables as they ended, in the order of the group's teams.
+    EXPECT_EQ(places(StageId::GroupA), (std::vector<std::string>{"4", "2", "1", "3"}));
+    EXPECT_EQ(places(StageId::GroupB), (std::vector<std::string>{"3", "4", "2", "1"}));
+    EXPECT_EQ(places(StageId::GroupC), (std::vector<std::string>{"1", "3", "2", "4"}));
+    EXPECT_EQ(places(StageId::GroupD), (std::vector<std::string>{"2", "4", "1", "3"}));
+
+    EXPECT_EQ(names(StageId::Quarter),
+              (std::vector<std::string>{"Турция", "Португалия", "Италия", "Румыния", "Югославия",
+                                        "Голландия", "Испания", "Франция"}));
+    EXPECT_EQ(names(StageId::Semi),
+              (std::vector<std::string>{"Италия", "Голландия", "Португалия", "Франция"}));
+    EXPECT_EQ(names(StageId::Final), (std::vector<std::string>{"Италия", "Франция"}));
+
+    // Italy went through on penalties, 3:1 after 0:0; France won the final.
+    KnockoutStage& semi = app.knockout(StageId::Semi);
+    EXPECT_EQ(semi.box(KnockoutStage::boxIndex(0, 2)).text, "3");
+    EXPECT_EQ(semi.winnerSlot(0), 0);
+    KnockoutStage& final = app.knockout(StageId::Final);
+    ASSERT_EQ(final.winnerSlot(0), 1);
+    EXPECT_EQ(final.nameA14(1), "Франция");
+}
+
+}  // namespace
+}  // namespace vexo
