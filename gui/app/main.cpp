@@ -5,8 +5,10 @@
 #include <string>
 
 #include "core/data/data_folder.h"
+#include "gui/app/command_line.h"
 #include "gui/app/main_window.h"
 #include "gui/app/program.h"
+#include "gui/app/single_instance.h"
 
 namespace {
 
@@ -33,13 +35,26 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    vexo::view::describeApplication();
+    const auto information =
+        vexo::view::parseInformationOptions(vexo::view::argumentList(argc, argv));
+    if (information.exitCode) return vexo::view::finish(information);
     if (!displayAvailable()) {
         std::fprintf(stderr, "vexo2000: no display available (set DISPLAY to an X server)\n");
         return 1;
     }
     QApplication app(argc, argv);
+    const auto commandLine = vexo::view::parseCommandLine(QCoreApplication::arguments());
+    if (commandLine.exitCode) return vexo::view::finish(commandLine);
+    vexo::view::SingleInstance instance;
+    const auto claim = instance.claim();
+    if (claim != vexo::view::SingleInstance::Claim::Taken)
+        return vexo::view::reportOtherCopy(claim);
+
     vexo::view::Program program(vexo::defaultDataFolder(), vexo::systemRegistry(),
                                 vexo::systemStarter());
+    QObject::connect(&instance, &vexo::view::SingleInstance::activationRequested,
+                     [&program] { vexo::view::bringToFront(&program.mainWindow()); });
     program.mainWindow().show();
     return app.exec();
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace vexo::view {
+
+// The id of the program's desktop entry, icon and AppStream metadata.
+inline constexpr char kDesktopId[] = "org.vexo2000.Vexo2000";
+
+// Tells Qt the program's name, version, desktop entry and organisation. Runs before the
+// application object exists, so that --help and --version need no display.
+void describeApplication();
+
+// What the command line asks for. exitCode is set when the program is done before its window
+// opens (--help, --version, a wrong argument); message is then printed, on standard output
+// for exit code 0 and on standard error otherwise.
+struct CommandLine {
+    std::optional<int> exitCode;
+    QString message;
+};
+
+// arguments: the program's name, then its arguments.
+// Before the application object exists: only --help and --version, which need no display.
+// Anything else waits for parseCommandLine, as Qt's own options (-platform, -style...) are
+// still among the arguments here.
+CommandLine parseInformationOptions(const QStringList& arguments);
+// After: every argument, Qt's own options taken out.
+CommandLine parseCommandLine(const QStringList& arguments);
+
+QStringList argumentList(int argc, char* argv[]);
+
+// Prints the message of a command line that ends the program and returns its exit code.
+int finish(const CommandLine& commandLine);
+
+}  // namespace vexo::view
