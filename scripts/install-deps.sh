@@ -10,8 +10,12 @@ run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev fon
 # user data", when the loader's address space randomisation takes the place Windows needs.
 # The integration tests run the program in Xvfb under openbox, read its windows' hints with xprop
 # and wmctrl, and read and drive it as a screen reader does, through AT-SPI on a D-Bus session.
+# The package test builds and checks the Debian package (dpkg-dev for dpkg-shlibdeps, lintian,
+# the desktop entry and AppStream validators) and starts the installed program in Xvfb;
+# imagemagick's import takes the README's screenshots.
 test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git g++-mingw-w64-x86-64 wine wine64 wine64-preloader
-    xvfb xauth openbox x11-utils wmctrl xdotool python3-pyatspi at-spi2-core dbus-daemon)
+    xvfb xauth openbox x11-utils wmctrl xdotool python3-pyatspi at-spi2-core dbus-daemon
+    dpkg-dev lintian desktop-file-utils appstream imagemagick)
 
 packages=("${run_packages[@]}")
 if [[ "${1:-run}" == test ]]; then

@@ -4,7 +4,9 @@
 #   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors, with
 #      the benchmarks built so that they keep compiling,
 #   3. all of them again, built with clang under AddressSanitizer and UBSan,
-#   4. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
+#   4. the Debian package: built, checked, installed, started on a virtual screen and removed
+#      (scripts/test-package.sh),
+#   5. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -28,4 +30,5 @@ cmake --build build/sanitize -j"$jobs" >/dev/null
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -j"$jobs" --timeout 300)
 
+bash scripts/test-package.sh
 bash scripts/test-windows.sh

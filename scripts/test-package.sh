@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by scripts/package.sh, checked by lintian, its
+# desktop entry and AppStream metadata validated, installed into this machine with apt-get,
+# the installed program started from its desktop entry's Exec line on a virtual screen (one
+# running copy, a restart after a crash), and removed again, leaving none of its files.
+# Installs into the machine: meant for CI and for developers' throwaway machines, as root.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
+id=org.vexo2000.Vexo2000
+
+echo "== desktop entry and AppStream metadata"
+desktop-file-validate "packaging/$id.desktop"
+appstreamcli validate --no-net "packaging/$id.metainfo.xml"
+
+top=$(mktemp -d)
+apt_options=(-y -qq -o DPkg::Lock::Timeout=300)
+installed=false
+finish() {
+    local code=$?
+    [[ -n "${program_pid:-}" ]] && kill -KILL "$program_pid" 2>/dev/null
+    [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+    if $installed; then
+        DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 >/dev/null 2>&1 ||
+            dpkg -r vexo2000 >/dev/null 2>&1 || true
+    fi
+    rm -rf "$top"
+    exit "$code"
+}
+trap finish EXIT
+fail() {
+    echo "package test: $*" >&2
+    exit 1
+}
+
+echo "== Debian package"
+deb=$(bash scripts/package.sh 2>"$top/package.log" | tail -n1) ||
+    { cat "$top/package.log"; fail "the package could not be built"; }
+# Informational tags are shown; a warning or an error fails.
+lintian --fail-on error,warning --display-info "$deb" >"$top/lintian.log" 2>&1 ||
+    { cat "$top/lintian.log"; fail "lintian found errors or warnings in $deb"; }
+grep -v 'running with root privileges' "$top/lintian.log" || true
+echo "lintian: no errors, no warnings"
+
+if dpkg-query -W -f='${Status}' vexo2000 2>/dev/null | grep -q 'install ok installed'; then
+    echo "vexo2000 is installed on this machine already: not replacing it, package test skipped"
+    exit 0
+fi
+
+echo "== install $deb"
+installed=true
+DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" --no-install-recommends "$deb" \
+    >"$top/apt.log" 2>&1 || { cat "$top/apt.log"; fail "apt-get install failed"; }
+dpkg-query -L vexo2000 >"$top/files"
+for f in /usr/bin/vexo2000 "/usr/share/applications/$id.desktop" \
+    "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    /usr/share/doc/vexo2000/copyright /usr/share/man/man1/vexo2000.1.gz; do
+    [[ -f "$f" ]] || fail "$f was not installed"
+done
+[[ "$(env -u DISPLAY /usr/bin/vexo2000 --version)" == "Vexo 2000 1.0.4" ]] ||
+    fail "the installed program does not answer --version"
+
+echo "== the installed program on a virtual screen"
+start_xvfb "$top"
+export XDG_RUNTIME_DIR="$top/runtime" XDG_DATA_HOME="$top/data"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$id.desktop")
+start() {
+    env PATH=/usr/bin:/bin $exec_line >"$top/program.log" 2>&1 &
+    program_pid=$!
+    window=$(wait_for_window "$wm_class") || true
+    [[ -n "$window" ]] || { cat "$top/program.log"; fail "no window of class $wm_class showed"; }
+}
+start
+[[ "$(xdotool getwindowname "$window")" == "VEXO 2000" ]] || fail "the window is not the main window"
+xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\", \"$wm_class\"" ||
+    fail "WM_CLASS does not match StartupWMClass=$wm_class"
+echo "window $window of class $wm_class shows"
+
+output=$(timeout 20 env PATH=/usr/bin:/bin $exec_line 2>&1) || fail "a second start failed: $output"
+[[ "$output" == *"already running"* ]] || fail "a second start did not hand over: $output"
+kill -0 "$program_pid" || fail "the first copy ended on a second start"
+[[ $(xdotool search --onlyvisible --classname "$wm_class" | wc -l) -eq 1 ]] ||
+    fail "a second start opened a second window"
+echo "a second start handed over to the running copy"
+
+kill -KILL "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+start
+echo "a start after a crash shows its window"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+
+echo "== remove"
+DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 >"$top/apt.log" 2>&1 ||
+    { cat "$top/apt.log"; fail "apt-get remove failed"; }
+installed=false
+while read -r f; do
+    [[ -d "$f" ]] && continue
+    [[ -e "$f" ]] && fail "$f is left after removal"
+done <"$top/files"
+echo "package installed, started and removed: every file is gone"
