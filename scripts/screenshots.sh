@@ -22,7 +22,7 @@ export XDG_RUNTIME_DIR="$top/runtime" XDG_DATA_HOME="$top/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir -p "$XDG_DATA_HOME/vexo2000"
 cp examples/euro2000/*.txt "$XDG_DATA_HOME/vexo2000/"
-build/release/gui/vexo2000 >"$top/program.log" 2>&1 &
+build/release/vexo2000 >"$top/program.log" 2>&1 &
 program_pid=$!
 main=$(wait_for_window vexo2000)
 [[ -n "$main" ]] || { cat "$top/program.log"; echo "the main window did not show" >&2; exit 1; }

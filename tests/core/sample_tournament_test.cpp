@@ -13,7 +13,7 @@ namespace {
 class SampleTournamentTest : public ::testing::Test {
 protected:
     test::RecordingUi ui;
-    Championship app{ui, VEXO_EXAMPLES_DIR};
+    Championship app{ui, VEXO_EXAMPLES_DIR, systemRegistry(), systemStarter()};
 
     std::vector<std::string> names(StageId stage) {
         std::vector<std::string> out;
@@ -50,7 +50,7 @@ TEST_F(SampleTournamentTest, LoadAllReplaysTheWholeChampionship) {
 
     // Italy went through on penalties, 3:1 after 0:0; France won the final.
     KnockoutStage& semi = app.knockout(StageId::Semi);
-    EXPECT_EQ(semi.box(KnockoutStage::boxIndex(0, 2)).text, "3");
+    EXPECT_EQ(semi.box(KnockoutStage::penaltyBox(0, 0)).text, "3");
     EXPECT_EQ(semi.winnerSlot(0), 0);
     KnockoutStage& final = app.knockout(StageId::Final);
     ASSERT_EQ(final.winnerSlot(0), 1);
