@@ -3,7 +3,8 @@
 # desktop entry and AppStream metadata validated, installed into this machine with apt-get,
 # the installed program started from its desktop entry's Exec line on a virtual screen (one
 # running copy, a restart after a crash), and removed again, leaving none of its files.
-# Installs into the machine: meant for CI and for developers' throwaway machines, as root.
+# Installs into this machine (through sudo when not run as root), and only when the package is
+# not installed already; removes it again however the test ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -14,6 +15,8 @@ desktop-file-validate "packaging/$id.desktop"
 appstreamcli validate --no-net "packaging/$id.metainfo.xml"
 
 top=$(mktemp -d)
+sudo=()
+[[ $(id -u) -ne 0 ]] && sudo=(sudo)
 apt_options=(-y -qq -o DPkg::Lock::Timeout=300)
 installed=false
 finish() {
@@ -21,8 +24,8 @@ finish() {
     [[ -n "${program_pid:-}" ]] && kill -KILL "$program_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
     if $installed; then
-        DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 >/dev/null 2>&1 ||
-            dpkg -r vexo2000 >/dev/null 2>&1 || true
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 \
+            >/dev/null 2>&1 || "${sudo[@]}" dpkg -r vexo2000 >/dev/null 2>&1 || true
     fi
     rm -rf "$top"
     exit "$code"
@@ -49,8 +52,8 @@ fi
 
 echo "== install $deb"
 installed=true
-DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" --no-install-recommends "$deb" \
-    >"$top/apt.log" 2>&1 || { cat "$top/apt.log"; fail "apt-get install failed"; }
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" \
+    --no-install-recommends "$deb" >"$top/apt.log" 2>&1 || { cat "$top/apt.log"; fail "apt-get install failed"; }
 dpkg-query -L vexo2000 >"$top/files"
 for f in /usr/bin/vexo2000 "/usr/share/applications/$id.desktop" \
     "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
@@ -94,7 +97,8 @@ wait "$program_pid" 2>/dev/null || true
 program_pid=
 
 echo "== remove"
-DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 >"$top/apt.log" 2>&1 ||
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 \
+    >"$top/apt.log" 2>&1 ||
     { cat "$top/apt.log"; fail "apt-get remove failed"; }
 installed=false
 while read -r f; do
