@@ -11,6 +11,7 @@ cmake --build build/release -j"$(nproc)" >/dev/null
 
 top=$(mktemp -d)
 finish() {
+    set +e  # clean up all the same
     [[ -n "${program_pid:-}" ]] && kill "$program_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$top"

@@ -21,6 +21,7 @@ apt_options=(-y -qq -o DPkg::Lock::Timeout=300)
 installed=false
 finish() {
     local code=$?
+    set +e  # clean up all the same
     [[ -n "${program_pid:-}" ]] && kill -KILL "$program_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
     if $installed; then
@@ -90,6 +91,7 @@ echo "a second start handed over to the running copy"
 
 kill -KILL "$program_pid"
 wait "$program_pid" 2>/dev/null || true
+wait_for_window_gone "$window" || fail "the window of the killed copy stayed"
 start
 echo "a start after a crash shows its window"
 kill "$program_pid"

@@ -20,6 +20,25 @@ start_xvfb() {
 }
 
 # wait_for_window CLASS: prints the id of the first visible window of that class, within 20 s.
+# Polls: a search can fail on its own while another client's windows are being destroyed.
 wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --classname "$1" 2>/dev/null | head -n1
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --classname "$1" 2>/dev/null | head -n1) || true
+        if [[ -n "$found" ]]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+# wait_for_window_gone ID: waits up to 10 s until the X server has destroyed that window.
+wait_for_window_gone() {
+    for _ in $(seq 50); do
+        xwininfo -id "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    return 1
 }
