@@ -5,7 +5,9 @@
 #include <string>
 
 #include "core/data/data_folder.h"
+#include "gui/app/command_line.h"
 #include "gui/app/main_window.h"
+#include "gui/app/poster_command.h"
 #include "gui/app/program.h"
 
 namespace {
@@ -33,6 +35,20 @@ bool displayAvailable() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    using vexo::view::CommandLine;
+    const CommandLine command = vexo::view::parseCommandLine(argc, argv);
+    switch (command.action) {
+        case CommandLine::Action::Help:
+            std::fputs(qUtf8Printable(command.text), stdout);
+            return 0;
+        case CommandLine::Action::Error:
+            std::fprintf(stderr, "vexo2000: %s\n", qUtf8Printable(command.text));
+            return 2;
+        case CommandLine::Action::ExportPoster:
+            return vexo::view::runPosterExport(argc, argv, command.exportFile);
+        case CommandLine::Action::Run:
+            break;
+    }
     if (!displayAvailable()) {
         std::fprintf(stderr, "vexo2000: no display available (set DISPLAY to an X server)\n");
         return 1;
