@@ -22,6 +22,11 @@ void tell(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+// Without a window manager nobody hands the keyboard back once a dialog closes.
+void reactivate(QWidget* parent) {
+    if (parent && parent->isVisible()) parent->activateWindow();
+}
+
 }  // namespace
 
 void addPosterShortcuts(QWidget& window, const Championship& core) {
@@ -44,7 +49,9 @@ void printPosterWithDialog(const Championship& core, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("posterPrintDialog"));
     dialog.setWindowTitle(QStringLiteral("Print Poster"));
-    if (dialog.exec() != QDialog::Accepted) return;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(parent);
+    if (!accepted) return;
     if (const std::optional<QString> failure = printPoster(core, printer)) {
         tell(parent, QStringLiteral("The poster could not be printed: %1.").arg(*failure));
     }
@@ -64,7 +71,9 @@ void savePosterWithDialog(const Championship& core, QWidget* parent) {
     });
     dialog.setDirectory(QDir::home());
     dialog.selectFile(QStringLiteral("poster.pdf"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    reactivate(parent);
+    if (!accepted || dialog.selectedFiles().isEmpty()) return;
     const QString file = dialog.selectedFiles().constFirst();
     if (const std::optional<QString> failure = exportPoster(core, file)) {
         tell(parent, QStringLiteral("The poster could not be saved:\n%1: %2\nThe previous file was "
