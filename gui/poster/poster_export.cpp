@@ -9,8 +9,8 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "core/info/version.h"
 #include "core/data/tournament.h"
+#include "core/info/version.h"
 #include "gui/common/view_support.h"
 #include "gui/poster/png_writer.h"
 #include "gui/poster/poster_layout.h"
