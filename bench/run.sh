@@ -19,6 +19,10 @@ cmake --build build/bench -j"$(nproc)" >/dev/null
 echo "== core"
 build/bench/bench/vexo_core_bench
 
+echo "== poster: drawn and written in the program, then the whole --export beside a bare window"
+QT_QPA_PLATFORM=offscreen build/bench/bench/vexo_poster_bench
+bash bench/poster.sh build/bench/gui/vexo2000 build/bench/bench/vexo_startup_probe
+
 echo "== start-up to first paint, offscreen"
 QT_QPA_PLATFORM=offscreen bash bench/startup.sh build/bench/bench/vexo_startup_probe
 echo "== start-up to first paint, X server (Xvfb)"

@@ -4,7 +4,7 @@
 #   install-deps.sh test   that, plus what the test suite takes
 set -euo pipefail
 
-run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev fonts-dejavu-core fonts-liberation)
+run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev zlib1g-dev fonts-dejavu-core fonts-liberation)
 # mingw-w64 and 64-bit Wine run the core's tests as a Windows program (no wine32 needed). Without
 # wine64-preloader about one wine start in some thousands fails at random: "failed to map the shared
 # user data", when the loader's address space randomisation takes the place Windows needs.
@@ -13,7 +13,7 @@ run_packages=(cmake make g++ qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev fon
 # The package test builds and checks the Debian package (dpkg-dev for dpkg-shlibdeps, lintian,
 # the desktop entry and AppStream validators) and starts the installed program in Xvfb;
 # imagemagick's import takes the README's screenshots.
-test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git g++-mingw-w64-x86-64 wine wine64 wine64-preloader
+test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git poppler-utils g++-mingw-w64-x86-64 wine wine64 wine64-preloader
     xvfb xauth openbox x11-utils wmctrl xdotool python3-pyatspi at-spi2-core dbus-daemon
     dpkg-dev lintian desktop-file-utils appstream imagemagick)
 

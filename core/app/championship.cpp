@@ -46,6 +46,16 @@ KnockoutStage& Championship::knockout(StageId id) {
     return *stage;
 }
 
+const GroupStage* Championship::findGroup(StageId group) const {
+    const auto& stage = groups_.at(indexOf(group));
+    return stage ? &*stage : nullptr;
+}
+
+const KnockoutStage* Championship::findKnockout(StageId id) const {
+    const auto& stage = knockouts_.at(knockoutIndex(id));
+    return stage ? &*stage : nullptr;
+}
+
 void Championship::ensureExists(StageId stage) {
     if (isGroup(stage)) {
         group(stage);
@@ -139,8 +149,10 @@ void Championship::loadStage(StageId stage) {
     // A group file sets its rows in complete pairs; an unpaired last line is ignored.
     if (isGroup(stage) && lines.size() % 2 != 0) lines.pop_back();
     for (std::size_t box = 0; box < lines.size(); ++box) {
+        loadPosition_ = LoadPosition{stage, static_cast<int>(box) + 1};
         setBox(stage, static_cast<int>(box), std::move(lines[box]));
     }
+    loadPosition_.reset();
 }
 
 std::optional<std::string> Championship::saveStage(StageId stage) {

@@ -35,6 +35,9 @@ public:
     // The stage windows; the first use creates one (a knockout window seeds itself then).
     GroupStage& group(StageId group);
     KnockoutStage& knockout(StageId stage);
+    // The same, for readers that must not create them: null while the window does not exist.
+    const GroupStage* findGroup(StageId group) const;
+    const KnockoutStage* findKnockout(StageId stage) const;
 
     // Score boxes of any stage, by box index (the order of the stage's file).
     int boxCount(StageId stage);
@@ -84,6 +87,14 @@ public:
 
     std::string resultsPath(StageId stage) const;
 
+    // While a load sets a box: the stage and the line of its file (from 1) that the box takes,
+    // so that a message raised by the box's rule can name where the text came from.
+    struct LoadPosition {
+        StageId stage;
+        int line;
+    };
+    const std::optional<LoadPosition>& loadPosition() const { return loadPosition_; }
+
 private:
     void loadStage(StageId stage);
     // Writes the stage's file; the reason of a failure, if any.
@@ -106,6 +117,7 @@ private:
     std::array<bool, kWindowCount> exists_{};
     std::array<bool, kWindowCount> visible_{};
     bool mainOpen_ = true;
+    std::optional<LoadPosition> loadPosition_;
 };
 
 }  // namespace vexo

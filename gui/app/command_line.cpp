@@ -20,6 +20,12 @@ CommandLine parse(const QStringList& arguments, bool complete) {
                        "themselves.\nWithout options it opens its main window."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption exportPoster(
+        QStringLiteral("export"),
+        QStringLiteral("Load the results files as Load All does and write the poster of the whole "
+                       "championship to FILE (.pdf, .svg or .png), without a display."),
+        QStringLiteral("FILE"));
+    parser.addOption(exportPoster);
     const bool parsed = parser.parse(arguments);
     // Unknown options do not hide the ones that were recognised.
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -29,20 +35,37 @@ CommandLine parse(const QStringList& arguments, bool complete) {
             text.replace(QStringLiteral("<executable_name>"),
                          QFileInfo(arguments.value(0)).fileName());
         }
-        return {0, text};
+        return {0, text, {}};
     }
     if (parser.isSet(version)) {
-        return {0, QStringLiteral("Vexo 2000 ") + QCoreApplication::applicationVersion() +
-                       QStringLiteral("\n")};
+        return {0,
+                QStringLiteral("Vexo 2000 ") + QCoreApplication::applicationVersion() +
+                    QStringLiteral("\n"),
+                {}};
     }
-    if (!complete) return {};
     const QString tryHelp =
         QStringLiteral("\nTry '%1 --help' for more information.\n").arg(arguments.value(0));
-    if (!parsed) return {1, parser.errorText() + tryHelp};
+    // An export needs no display, so its command line is judged whole before anything starts;
+    // an option that lacks its value (--export alone) is no option of Qt's either.
+    const bool exporting = parser.isSet(exportPoster);
+    if (exporting || (!parsed && parser.unknownOptionNames().isEmpty())) {
+        if (!parsed) return {2, parser.errorText() + tryHelp, {}};
+        if (!parser.positionalArguments().isEmpty()) {
+            return {
+                2,
+                QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]) +
+                    tryHelp,
+                {}};
+        }
+        return {{}, {}, parser.value(exportPoster)};
+    }
+    if (!complete) return {};
+    if (!parsed) return {1, parser.errorText() + tryHelp, {}};
     if (!parser.positionalArguments().isEmpty()) {
         return {1,
                 QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]) +
-                    tryHelp};
+                    tryHelp,
+                {}};
     }
     return {};
 }

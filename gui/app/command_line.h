@@ -15,14 +15,16 @@ void describeApplication();
 
 // What the command line asks for. exitCode is set when the program is done before its window
 // opens (--help, --version, a wrong argument); message is then printed, on standard output
-// for exit code 0 and on standard error otherwise.
+// for exit code 0 and on standard error otherwise. exportFile is set for --export FILE: the
+// poster is written instead of opening the window.
 struct CommandLine {
     std::optional<int> exitCode;
     QString message;
+    std::optional<QString> exportFile;
 };
 
 // arguments: the program's name, then its arguments.
-// Before the application object exists: only --help and --version, which need no display.
+// Before the application object exists: --help, --version and --export, which need no display.
 // Anything else waits for parseCommandLine, as Qt's own options (-platform, -style...) are
 // still among the arguments here.
 CommandLine parseInformationOptions(const QStringList& arguments);

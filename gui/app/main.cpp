@@ -7,6 +7,7 @@
 #include "core/data/data_folder.h"
 #include "gui/app/command_line.h"
 #include "gui/app/main_window.h"
+#include "gui/app/poster_command.h"
 #include "gui/app/program.h"
 #include "gui/app/single_instance.h"
 
@@ -39,6 +40,8 @@ int main(int argc, char* argv[]) {
     const auto information =
         vexo::view::parseInformationOptions(vexo::view::argumentList(argc, argv));
     if (information.exitCode) return vexo::view::finish(information);
+    if (information.exportFile)
+        return vexo::view::runPosterExport(argc, argv, *information.exportFile);
     if (!displayAvailable()) {
         std::fprintf(stderr, "vexo2000: no display available (set DISPLAY to an X server)\n");
         return 1;

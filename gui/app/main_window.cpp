@@ -10,6 +10,7 @@
 #include "gui/app/stage_tab.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
+#include "gui/poster/poster_actions.h"
 
 namespace vexo::view {
 
@@ -70,6 +71,8 @@ MainWindow::MainWindow(Championship& core)
         refreshTab(stage);
     }
     addShortcut(QKeySequence(Qt::Key_F1), [this] { core_.clickHelp(); });
+    // The poster of the whole championship: Ctrl+P prints it, Ctrl+E saves it.
+    addPosterShortcuts(*this, core_);
     centreOnScreen(this);
 }
 

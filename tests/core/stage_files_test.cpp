@@ -96,6 +96,31 @@ TEST_F(StageFilesTest, InvalidLoadedTextWarnsOnceAndStaysInItsBox) {
     EXPECT_EQ(app.group(StageId::GroupC).lebA(0), "");
 }
 
+// Where each message of a load comes from: the stage and the file line of the box being set,
+// also when the bad text stood a line earlier (a group row is checked at its second box).
+TEST(LoadPositionTest, MessagesOfALoadKnowTheStageAndLineBeingSet) {
+    struct PositionUi : test::RecordingUi {
+        const Championship* app = nullptr;
+        std::vector<std::pair<StageId, int>> positions;
+        void showMessage(const std::string& text) override {
+            const auto& at = app->loadPosition();
+            ASSERT_TRUE(at.has_value());
+            positions.emplace_back(at->stage, at->line);
+            RecordingUi::showMessage(text);
+        }
+    };
+    test::TempFolder dir;
+    PositionUi ui;
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
+    ui.app = &app;
+    dir.write("VexoRezB.txt", crlf({"1", "1", "x", "2", "3", "10"}));
+    dir.write("VexoRe12.txt", crlf({"2", "1", "", "", "a"}));
+    app.clickLoadAll();
+    EXPECT_EQ(ui.positions, (std::vector<std::pair<StageId, int>>{
+                                {StageId::GroupB, 4}, {StageId::GroupB, 6}, {StageId::Semi, 5}}));
+    EXPECT_FALSE(app.loadPosition().has_value());
+}
+
 TEST_F(StageFilesTest, EmptyLinesEmptyTheBoxesButKeepTheResult) {
     GroupStage& g = app.group(StageId::GroupA);
     g.setBox(4, "1");

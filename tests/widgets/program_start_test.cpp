@@ -71,6 +71,20 @@ private Q_SLOTS:
         QVERIFY2(full.message.contains(message), qPrintable(full.message));
     }
 
+    // --export is decided before the application object: the poster needs no display.
+    void exportIsDecidedBeforeTheApplication() {
+        const CommandLine asked =
+            vexo::view::parseInformationOptions({"vexo2000", "--export", "poster.pdf"});
+        QVERIFY(!asked.exitCode);
+        QCOMPARE(asked.exportFile.value_or(QString()), QStringLiteral("poster.pdf"));
+        for (const QStringList& wrong : {QStringList{"vexo2000", "--export"},
+                                         QStringList{"vexo2000", "--export", "a.pdf", "b"}}) {
+            const CommandLine refused = vexo::view::parseInformationOptions(wrong);
+            QCOMPARE(refused.exitCode.value_or(-1), 2);
+            QVERIFY(!refused.exportFile);
+        }
+    }
+
     void secondStartBringsTheFirstToTheFront() {
         QTemporaryDir folder;
         SingleInstance first(folder.path());

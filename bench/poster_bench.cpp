@@ -1,0 +1,84 @@
+// How long the poster of a finished championship takes, drawn and written, as PDF and as PNG.
+// bench/poster.sh times the whole `vexo2000 --export` beside a bare Qt window's start-up.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/app/championship.h"
+#include "gui/poster/poster_export.h"
+#include "gui/poster/poster_layout.h"
+#include "gui/poster/poster_painter.h"
+
+namespace {
+
+using namespace vexo;
+
+class SilentUi : public UiPort {
+public:
+    void moveFocus(const FieldRef&) override {}
+    void showMessage(const std::string&) override {}
+    void fieldChanged(const FieldRef&) override {}
+    void showWindow(WindowId) override {}
+    void hideWindow(WindowId) override {}
+    void closeWindow(WindowId) override {}
+};
+
+// The real results of 2000, loaded as Load All does.
+struct FinishedChampionship {
+    SilentUi ui;
+    Championship core{ui, VEXO_EURO2000_FIXTURE "/", systemRegistry(), systemStarter()};
+    QTemporaryDir out;
+    FinishedChampionship() { core.clickLoadAll(); }
+};
+
+FinishedChampionship& finished() {
+    static FinishedChampionship f;
+    return f;
+}
+
+void exportAs(benchmark::State& state, const char* name) {
+    FinishedChampionship& f = finished();
+    const QString file = f.out.filePath(QLatin1String(name));
+    for (auto _ : state) {
+        if (auto failure = view::exportPoster(f.core, file)) {
+            state.SkipWithError(qUtf8Printable(*failure));
+            return;
+        }
+    }
+}
+
+void BM_PosterPdf(benchmark::State& state) {
+    exportAs(state, "poster.pdf");
+}
+BENCHMARK(BM_PosterPdf)->Unit(benchmark::kMillisecond);
+
+void BM_PosterPng(benchmark::State& state) {
+    exportAs(state, "poster.png");
+}
+BENCHMARK(BM_PosterPng)->Unit(benchmark::kMillisecond);
+
+// The drawing alone, at 300 dpi, without encoding the picture.
+void BM_PosterDrawing(benchmark::State& state) {
+    QImage image(4961, 3508, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        view::paintPoster(painter, QRectF(image.rect()), finished().core);
+    }
+}
+BENCHMARK(BM_PosterDrawing)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace vexo::view {
+
+// vexo2000 --export FILE: loads the seven results files from the data folder as Load All does,
+// reports each invalid text on standard error, writes the poster and ends. No display is
+// needed: the offscreen platform is taken unless QT_QPA_PLATFORM names one. Returns the exit code:
+// 0 once the poster is written, 2 when it cannot be (unknown format, file not writable).
+int runPosterExport(int& argc, char* argv[], const QString& file);
+
+}  // namespace vexo::view

@@ -1,0 +1,67 @@
+#include "gui/common/banner_drawing.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "core/data/tournament.h"
+#include "gui/common/svg_picture.h"
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+void drawBanner(QPainter& painter, const QRectF& r) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double h = r.height();
+
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0.0, QColor(0x0B, 0x2A, 0x6F));
+    sky.setColorAt(0.62, QColor(0x1D, 0x4F, 0xB0));
+    sky.setColorAt(1.0, QColor(0xF3, 0x8A, 0x12));
+    painter.fillRect(r, sky);
+
+    QFont title = makeFont(Face::Serif, 10, true);
+    title.setPixelSize(qRound(h * 0.30));
+    painter.setFont(title);
+    painter.setPen(QColor(0xFF, 0xC4, 0x1F));
+    painter.drawText(QRectF(r.left(), r.top() + h * 0.02, r.width(), h * 0.36), Qt::AlignCenter,
+                     qs(kMainCaption));
+
+    QFont line = makeFont(Face::Sans, 10, true);
+    line.setPixelSize(qRound(h * 0.105));
+    painter.setFont(line);
+    painter.setPen(Qt::white);
+    painter.drawText(QRectF(r.left(), r.top() + h * 0.38, r.width(), h * 0.14), Qt::AlignCenter,
+                     QStringLiteral("ЧЕМПИОНАТ ЕВРОПЫ ПО ФУТБОЛУ"));
+    line.setBold(false);
+    line.setItalic(true);
+    line.setPixelSize(qRound(h * 0.095));
+    painter.setFont(line);
+    painter.drawText(QRectF(r.left(), r.top() + h * 0.52, r.width(), h * 0.13), Qt::AlignCenter,
+                     QStringLiteral("Нидерланды  •  Бельгия"));
+
+    // The sixteen flags, group by group, at their own proportions, in one row.
+    QList<QString> sources;
+    double aspects = 0;
+    for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
+        for (const Team& team : groupTable(group).teams) {
+            sources.append(flagSource(team.flag));
+            aspects += svgAspect(sources.back());
+        }
+    }
+    const double minGap = r.width() * 0.008;
+    const double flagHeight = qMin(h * 0.14, (r.width() - minGap * (sources.size() + 1)) / aspects);
+    const double gap = (r.width() - aspects * flagHeight) / (sources.size() + 1);
+    double x = r.left() + gap;
+    const double y = r.top() + h * 0.71 + (h * 0.22 - flagHeight) / 2;
+    painter.setPen(QPen(QColor(0, 0, 0, 110), 1));
+    for (const QString& source : sources) {
+        const QRectF target(x, y, svgAspect(source) * flagHeight, flagHeight);
+        drawSvg(painter, source, target);
+        painter.drawRect(target);
+        x += target.width() + gap;
+    }
+    painter.restore();
+}
+
+}  // namespace vexo::view

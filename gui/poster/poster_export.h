@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/app/championship.h"
+
+class QPrinter;
+
+namespace vexo::view {
+
+enum class PosterFormat { Pdf, Svg, Png };
+
+// The format a file name asks for by its extension (.pdf, .svg, .png, in any case).
+std::optional<PosterFormat> posterFormatOf(const QString& fileName);
+// Why a name of no such format is refused.
+QString unknownPosterFormat();
+
+// Writes the poster to the file in the format its name asks for: a vector PDF with its fonts
+// embedded, an SVG, or a PNG at 300 dpi. The file is replaced atomically: on a failure the old
+// file stays as it was. Returns the reason of a failure.
+std::optional<QString> exportPoster(const Championship& core, const QString& fileName);
+
+// Draws the poster on the printer's page, as large as it fits. Returns the reason of a failure.
+std::optional<QString> printPoster(const Championship& core, QPrinter& printer);
+
+}  // namespace vexo::view

@@ -1,0 +1,398 @@
+#include "gui/poster/poster_painter.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/app/stage_table.h"
+#include "core/knockout/bracket.h"
+#include "gui/common/banner_drawing.h"
+#include "gui/common/svg_picture.h"
+#include "gui/common/view_support.h"
+#include "gui/poster/poster_layout.h"
+
+namespace vexo::view {
+
+namespace {
+
+using namespace poster;
+
+// The banner's colours, and the windows' red, blue and the final's dark green.
+const QColor kNavy(0x0B, 0x2A, 0x6F), kBlue(0x1D, 0x4F, 0xB0), kGold(0xFF, 0xC4, 0x1F),
+    kOrange(0xF3, 0x8A, 0x12);
+const QColor kRule(0x40, 0x40, 0x40), kHeading(0xE6, 0xEC, 0xF7), kWinner(0xFF, 0xF1, 0xC4),
+    kMuted(0x60, 0x60, 0x60);
+const QColor kRed(255, 0, 0), kPlaceBlue(0, 0, 255), kDarkGreen(0, 64, 0);
+constexpr double kThin = 12, kFrame = 18;  // line widths in twips
+
+// The page is measured in twips, so a font's size is given in twips too: 20 to a point.
+QFont posterFont(Face face, double points, bool bold = true, bool italic = false) {
+    QFont f = makeFont(face, points, bold, italic);
+    f.setPixelSize(qRound(points * 20));
+    return f;
+}
+
+QRectF rectOf(const Area& a) {
+    return QRectF(a.x, a.y, a.width, a.height);
+}
+
+// The start of a stage that the program has not created yet.
+const StandingRow kStartRow{};
+const KnockoutSlot kEmptySlot{};
+const std::string kNoText;
+
+// A knockout match as its window shows it, or empty while the window does not exist.
+struct MatchView {
+    const KnockoutStage* stage;
+    int match;
+
+    const KnockoutSlot& slot(int side) const {
+        return stage ? stage->slot(2 * match + side) : kEmptySlot;
+    }
+    const std::string& score(int side) const {
+        return stage ? stage->box(KnockoutStage::scoreBox(match, side)).text : kNoText;
+    }
+    const std::string& penalty(int side) const {
+        return stage ? stage->box(KnockoutStage::penaltyBox(match, side)).text : kNoText;
+    }
+    bool level() const { return !score(0).empty() && score(0) == score(1); }
+    // The side that goes through, once both teams are known and the match is decided.
+    int winnerSide() const {
+        if (!stage || slot(0).name.empty() || slot(1).name.empty()) return -1;
+        const int winner = stage->winnerSlot(match);
+        return winner < 0 ? -1 : winner - 2 * match;
+    }
+};
+
+class PosterPainter {
+public:
+    PosterPainter(QPainter& painter, const Championship& core) : p_(painter), core_(core) {}
+
+    void paint() {
+        drawBanner(p_, rectOf(kBanner));
+        for (const GroupPanel& panel : kGroupPanels) group(panel);
+        for (const StageHead& head : kStageHeads) stageHead(head);
+        drawSvg(p_, QStringLiteral(":/emblem.svg"), rectOf(kEmblem));
+        for (const MatchPlace& place : kMatches) {
+            connectors(place);
+            match(place);
+        }
+        champion();
+        text(rectOf(kFootnote), QStringLiteral("Время начала матчей — московское."),
+             posterFont(Face::Sans, 8, false, true), Qt::AlignLeft | Qt::AlignVCenter, kMuted);
+    }
+
+private:
+    void text(const QRectF& r, const QString& s, const QFont& f, Qt::Alignment align,
+              const QColor& colour = Qt::black) {
+        if (s.isEmpty()) return;
+        p_.setFont(f);
+        p_.setPen(colour);
+        const QString shown = QFontMetricsF(f).elidedText(s, Qt::ElideRight, r.width());
+        p_.drawText(r, static_cast<int>(align | Qt::TextSingleLine), shown);
+    }
+    void frame(const QRectF& r, double width = kThin, const QColor& colour = kRule) {
+        p_.setPen(QPen(colour, width));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(r);
+    }
+    void line(QPointF a, QPointF b, double width = kThin, const QColor& colour = kRule) {
+        p_.setPen(QPen(colour, width));
+        p_.drawLine(a, b);
+    }
+    void flag(const QRectF& r, FlagCode code) {
+        drawSvg(p_, flagSource(code), r);
+        frame(r);
+    }
+
+    void group(const GroupPanel& panel);
+    void fixtures(const GroupPanel& panel, const GroupStage* stage);
+    void stageHead(const StageHead& head);
+    void match(const MatchPlace& place);
+    void slotLine(const QRectF& r, const MatchView& view, const MatchPlace& place, int side);
+    void connectors(const MatchPlace& place);
+    void champion();
+
+    QPainter& p_;
+    const Championship& core_;
+};
+
+// Left edges of the table's columns inside a panel.
+std::array<double, 13> columnEdges(double left) {
+    std::array<double, 13> edges{};
+    edges[0] = left;
+    for (std::size_t c = 0; c < kTableColumns.size(); ++c)
+        edges[c + 1] = edges[c] + kTableColumns[c];
+    return edges;
+}
+
+QColor placeColour(PlaceColour colour) {
+    switch (colour) {
+        case PlaceColour::Red:
+            return kRed;
+        case PlaceColour::Blue:
+            return kPlaceBlue;
+        case PlaceColour::Default:
+            break;
+    }
+    return Qt::black;
+}
+
+void PosterPainter::group(const GroupPanel& panel) {
+    const StageFacts& facts = stageFacts(panel.group);
+    const GroupTable& table = groupTable(panel.group);
+    const GroupStage* stage = core_.findGroup(panel.group);
+    const double x = panel.x, y = kGroupTop;
+
+    const QRectF title(x, y, kGroupWidth, kGroupTitleHeight);
+    QLinearGradient band(title.topLeft(), title.bottomLeft());
+    band.setColorAt(0, kNavy);
+    band.setColorAt(1, kBlue);
+    p_.fillRect(title, band);
+    text(title, qs(facts.tabText), posterFont(Face::Serif, 14), Qt::AlignCenter, kGold);
+
+    const std::array<double, 13> edges = columnEdges(x);
+    const double top = y + kTableTop;
+    const auto cellRect = [&](std::size_t column, int row) {
+        return QRectF(edges[column], top + kTableRow * row, kTableColumns[column], kTableRow);
+    };
+    p_.fillRect(QRectF(x, top, kGroupWidth, kTableRow), kHeading);
+    for (int row = 0; row <= 5; ++row)
+        line({x, top + kTableRow * row}, {x + kGroupWidth, top + kTableRow * row});
+    for (double edge : edges) line({edge, top}, {edge, top + 5 * kTableRow});
+
+    const QFont headFont = posterFont(Face::Serif, 9.5);
+    static const char* const kStandingHeads[] = {"В", "Н", "П", "Мячи", "О", "М"};
+    text(cellRect(0, 0), QStringLiteral("N"), headFont, Qt::AlignCenter);
+    text(cellRect(1, 0), qs(facts.title), headFont, Qt::AlignCenter);
+    for (int c = 0; c < 6; ++c) {
+        text(cellRect(kFirstStandingColumn + c, 0), QString::fromUtf8(kStandingHeads[c]), headFont,
+             Qt::AlignCenter);
+    }
+
+    const QFont nameFont = posterFont(Face::Serif, 9.5);
+    const QFont cellFont = posterFont(Face::Mono, 9);
+    const QFont figureFont = posterFont(Face::Sans, 8.5);
+    const QFont placeFont = posterFont(Face::Serif, 12);
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        const QString number = QString::number(slot + 1);
+        text(cellRect(kFirstResultColumn + slot, 0), number, headFont, Qt::AlignCenter);
+        text(cellRect(0, slot + 1), number, headFont, Qt::AlignCenter);
+        text(cellRect(1, slot + 1).adjusted(60, 0, -30, 0), qs(table.teams[slot].name), nameFont,
+             Qt::AlignLeft | Qt::AlignVCenter);
+        const QRectF diagonal = cellRect(kFirstResultColumn + slot, slot + 1);
+        flag(QRectF(diagonal.center().x() - 195, diagonal.center().y() - 125, 390, 250),
+             table.teams[slot].flag);
+
+        // A team that has not played yet leaves its figures blank, to be filled in by hand.
+        const StandingRow& row = stage ? stage->standing(slot) : kStartRow;
+        bool played = false;
+        for (int other = 0; other < kGroupTeams && stage; ++other) {
+            if (other != slot && !stage->cell(stage->cellOf(slot, other)).empty()) played = true;
+        }
+        if (played) {
+            const std::string* figures[] = {&row.lebV, &row.lebN, &row.lebP, &row.lebG, &row.lebO};
+            for (int c = 0; c < 5; ++c) {
+                text(cellRect(kFirstStandingColumn + c, slot + 1), qs(*figures[c]), figureFont,
+                     Qt::AlignCenter);
+            }
+        }
+        text(cellRect(kFirstStandingColumn + 5, slot + 1), qs(row.LebM), placeFont, Qt::AlignCenter,
+             placeColour(row.placeColour));
+    }
+    if (stage) {
+        for (int index = 0; index < GroupStage::kBoxCount; ++index) {
+            const CellPlace place = stage->cellPlace(index);
+            text(cellRect(kFirstResultColumn + place.column, place.row + 1), qs(stage->cell(index)),
+                 cellFont, Qt::AlignCenter);
+        }
+    }
+    fixtures(panel, stage);
+}
+
+// The group's six matches with their date, time and city, and the result the table counts.
+void PosterPainter::fixtures(const GroupPanel& panel, const GroupStage* stage) {
+    const GroupTable& table = groupTable(panel.group);
+    const double x = panel.x, top = kGroupTop + kFixtureTop;
+    std::array<double, 7> edges{};
+    edges[0] = x;
+    for (std::size_t c = 0; c < kFixtureColumns.size(); ++c)
+        edges[c + 1] = edges[c] + kFixtureColumns[c];
+    const auto cellRect = [&](std::size_t column, int row, std::size_t span = 1) {
+        return QRectF(edges[column] + 40, top + kFixtureRow * row,
+                      edges[column + span] - edges[column] - 40, kFixtureRow);
+    };
+
+    const QFont headFont = posterFont(Face::Serif, 8.5);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    text(cellRect(0, 0), QStringLiteral("Дата"), headFont, left);
+    text(cellRect(1, 0), QStringLiteral("Время"), headFont, left);
+    text(cellRect(2, 0), QStringLiteral("Город"), headFont, left);
+    text(cellRect(3, 0), QStringLiteral("Матч"), headFont, left);
+    text(cellRect(4, 0, 2), QStringLiteral("Счёт"), headFont, Qt::AlignCenter);
+    line({x, top + kFixtureRow}, {x + kGroupWidth, top + kFixtureRow});
+
+    const QFont rowFont = posterFont(Face::Serif, 8, false);
+    const QFont captionFont = posterFont(Face::Serif, 8);
+    const QFont scoreFont = posterFont(Face::Sans, 9);
+    for (int row = 0; row < kGroupRows; ++row) {
+        const Fixture& f = table.fixtures[row];
+        const int r = row + 1;
+        text(cellRect(0, r), qs(f.date), rowFont, left);
+        text(cellRect(1, r), qs(f.time), rowFont, left);
+        text(cellRect(2, r), qs(f.city), rowFont, left);
+        text(cellRect(3, r), qs(f.caption), captionFont, left);
+        // The result as the cross table holds it: the first-named team's goals, then the other's.
+        const std::string& result = stage ? stage->lebA(row) : kNoText;
+        for (int side = 0; side < 2; ++side) {
+            const QRectF box(edges[4 + side] + 70, top + kFixtureRow * r + 30,
+                             kFixtureColumns[4 + side] - 140, kFixtureRow - 60);
+            frame(box);
+            if (!result.empty()) {
+                text(box, qs(side == 0 ? result.substr(0, 1) : result.substr(result.size() - 1)),
+                     scoreFont, Qt::AlignCenter);
+            }
+        }
+    }
+}
+
+void PosterPainter::stageHead(const StageHead& head) {
+    const QRectF r(bracketColumn(head.column), kStageHeadTop, kMatchWidth, kStageHeadHeight);
+    const bool final = head.stage == StageId::Final;
+    text(r, qs(stageFacts(head.stage).title),
+         final ? posterFont(Face::Serif, 20, true, true) : posterFont(Face::Serif, 15),
+         Qt::AlignCenter, final ? kDarkGreen : kNavy);
+    if (!final) line({r.left(), r.bottom()}, {r.right(), r.bottom()}, kFrame, kOrange);
+}
+
+// The number of a quarter-final as the semi-finals' seed labels name it.
+QString quarterNumber(int match) {
+    for (std::size_t k = 0; k < kSemiSourceMatch.size(); ++k) {
+        if (kSemiSourceMatch[k] == match) return qs(seedLabel(StageId::Semi, static_cast<int>(k)));
+    }
+    return {};
+}
+
+void PosterPainter::match(const MatchPlace& place) {
+    const MatchView view{core_.findKnockout(place.stage), place.match};
+    const KnockoutMatchInfo& info = knockoutTable(place.stage).matches[place.match];
+    const bool final = place.stage == StageId::Final;
+    const QColor captionColour = final ? kDarkGreen : Qt::black;
+
+    QRectF caption(place.x, place.y, kMatchWidth, kCaptionHeight);
+    if (place.stage == StageId::Quarter) {
+        const QRectF number(caption.left(), caption.top(), kSeedWidth, kCaptionHeight);
+        text(number, quarterNumber(place.match), posterFont(Face::Serif, 11), Qt::AlignCenter,
+             kNavy);
+        caption.setLeft(number.right());
+    }
+    text(caption,
+         qs(info.date) + QStringLiteral(", ") + qs(info.time) + QStringLiteral(" · ") +
+             qs(info.city),
+         posterFont(Face::Serif, 9.5, false), Qt::AlignLeft | Qt::AlignVCenter, captionColour);
+
+    for (int side = 0; side < 2; ++side) {
+        slotLine(
+            QRectF(place.x, place.y + kCaptionHeight + kSlotLine * side, kMatchWidth, kSlotLine),
+            view, place, side);
+    }
+    frame(QRectF(place.x, place.y + kCaptionHeight, kMatchWidth, 2 * kSlotLine), kFrame);
+}
+
+void PosterPainter::slotLine(const QRectF& r, const MatchView& view, const MatchPlace& place,
+                             int side) {
+    const KnockoutSlot& team = view.slot(side);
+    if (view.winnerSide() == side) p_.fillRect(r, kWinner);
+    frame(r);
+    double x = r.left();
+    text(QRectF(x, r.top(), kSeedWidth, r.height()),
+         qs(seedLabel(place.stage, 2 * place.match + side)), posterFont(Face::Sans, 9, false),
+         Qt::AlignCenter, kMuted);
+    x += kSeedWidth;
+    flag(QRectF(x, r.center().y() - kFlagHeight / 2.0, kFlagWidth, kFlagHeight), team.flag);
+    x += kFlagWidth + 90;
+    const double scoreLeft = r.right() - kPenaltyWidth - kScoreWidth;
+    text(QRectF(x, r.top(), scoreLeft - x - 40, r.height()), qs(team.name),
+         posterFont(Face::Sans, 11), Qt::AlignLeft | Qt::AlignVCenter);
+
+    const QRectF score(scoreLeft, r.top(), kScoreWidth, r.height());
+    p_.fillRect(score, Qt::white);
+    frame(score);
+    text(score, qs(view.score(side)), posterFont(Face::Serif, 14), Qt::AlignCenter);
+    // The shoot-out, only where the score is level.
+    const QRectF penalty =
+        QRectF(score.right(), r.top(), kPenaltyWidth, r.height()).adjusted(60, 60, -60, -60);
+    p_.fillRect(penalty, Qt::white);
+    frame(penalty);
+    if (view.level()) {
+        text(penalty, qs(view.penalty(side)), posterFont(Face::Serif, 10.5), Qt::AlignCenter);
+    }
+}
+
+const MatchPlace& placeOf(StageId stage, int match) {
+    return *std::find_if(kMatches.begin(), kMatches.end(),
+                         [&](const MatchPlace& m) { return m.stage == stage && m.match == match; });
+}
+
+// Lines from each match to the slot its winner takes in the next stage.
+void PosterPainter::connectors(const MatchPlace& place) {
+    const auto join = [&](const MatchPlace& target, int side) {
+        const bool rightward = target.x > place.x;
+        const QPointF from(rightward ? place.x + kMatchWidth : place.x,
+                           place.y + kCaptionHeight + kSlotLine);
+        const QPointF to(rightward ? target.x : target.x + kMatchWidth,
+                         target.y + kCaptionHeight + kSlotLine * side + kSlotLine / 2.0);
+        const double middle = (from.x() + to.x()) / 2;
+        p_.setPen(QPen(kBlue, kFrame));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawPolyline(QPolygonF{from, {middle, from.y()}, {middle, to.y()}, to});
+    };
+    const auto targets = [&](const auto& sources, StageId next) {
+        for (std::size_t k = 0; k < sources.size(); ++k) {
+            if (sources[k] == place.match)
+                join(placeOf(next, static_cast<int>(k) / 2), static_cast<int>(k) % 2);
+        }
+    };
+    if (place.stage == StageId::Quarter) targets(kSemiSourceMatch, StageId::Semi);
+    if (place.stage == StageId::Semi) targets(kFinalSourceMatch, StageId::Final);
+}
+
+// The champion under the final: its flag and name once the final is decided, else a blank.
+void PosterPainter::champion() {
+    const MatchView final{core_.findKnockout(StageId::Final), 0};
+    const int side = final.winnerSide();
+    const QRectF r = rectOf(kChampion);
+    p_.fillRect(r, side >= 0 ? kWinner : QColor(Qt::white));
+    frame(r, 2 * kFrame, kGold);
+    text(QRectF(r.left(), r.top() + 120, r.width(), 420), QStringLiteral("ЧЕМПИОН ЕВРОПЫ"),
+         posterFont(Face::Serif, 14, true, true), Qt::AlignCenter, kDarkGreen);
+    const QRectF flagArea(r.center().x() - 750, r.top() + 690, 1500, 960);
+    const QRectF nameArea(r.left() + 120, flagArea.bottom() + 180, r.width() - 240, 600);
+    if (side < 0) {
+        frame(flagArea);
+        line(nameArea.bottomLeft() + QPointF(300, -100),
+             nameArea.bottomRight() - QPointF(300, 100));
+        return;
+    }
+    const KnockoutSlot& team = final.slot(side);
+    flag(flagArea, team.flag);
+    text(nameArea, qs(team.name), posterFont(Face::Serif, 22), Qt::AlignCenter, kDarkGreen);
+}
+
+}  // namespace
+
+void paintPoster(QPainter& painter, const QRectF& target, const Championship& core) {
+    painter.save();
+    const double scale = std::min(target.width() / kPageWidth, target.height() / kPageHeight);
+    painter.translate(target.center());
+    painter.scale(scale, scale);
+    painter.translate(-kPageWidth / 2.0, -kPageHeight / 2.0);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
+    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
+    PosterPainter(painter, core).paint();
+    painter.restore();
+}
+
+}  // namespace vexo::view

@@ -1,0 +1,290 @@
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include "core/app/championship.h"
+#include "gui/app/main_window.h"
+#include "gui/app/stage_tab.h"
+#include "gui/common/stage_window.h"
+#include "gui/poster/poster_export.h"
+#include "gui/poster/poster_layout.h"
+#include "gui/poster/poster_painter.h"
+#include "tests/support/recording_ui.h"
+#include "tests/widgets/running_program.h"
+
+using namespace vexo;
+namespace layout = view::poster;
+
+namespace {
+
+// The text pdftotext finds on the poster's page, in the whole page or in one area of it
+// (twips, as the layout gives them; pdftotext measures in points).
+QString pdfText(const QString& pdf, const layout::Area* area = nullptr) {
+    QStringList args{QStringLiteral("-layout")};
+    if (area) {
+        args << QStringLiteral("-x") << QString::number(area->x / 20) << QStringLiteral("-y")
+             << QString::number(area->y / 20) << QStringLiteral("-W")
+             << QString::number(area->width / 20 + 1) << QStringLiteral("-H")
+             << QString::number(area->height / 20 + 1);
+    }
+    args << pdf << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), args);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+layout::Area groupTableArea(StageId group) {
+    for (const layout::GroupPanel& panel : layout::kGroupPanels) {
+        if (panel.group == group)
+            return {panel.x, layout::kGroupTop + layout::kTableTop, layout::kGroupWidth,
+                    5 * layout::kTableRow};
+    }
+    return {};
+}
+
+layout::Area matchArea(StageId stage, int match) {
+    for (const layout::MatchPlace& place : layout::kMatches) {
+        if (place.stage == stage && place.match == match)
+            return {place.x, place.y, layout::kMatchWidth, layout::kMatchHeight};
+    }
+    return {};
+}
+
+// The words of each line, blanks of any width between them.
+QList<QStringList> lines(const QString& text) {
+    QList<QStringList> out;
+    for (const QString& line : text.split('\n')) {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (!words.isEmpty()) out << words;
+    }
+    return out;
+}
+
+const QStringList kAllTeams = {
+    QStringLiteral("Германия"), QStringLiteral("Румыния"),   QStringLiteral("Португалия"),
+    QStringLiteral("Англия"),   QStringLiteral("Бельгия"),   QStringLiteral("Швеция"),
+    QStringLiteral("Турция"),   QStringLiteral("Италия"),    QStringLiteral("Испания"),
+    QStringLiteral("Норвегия"), QStringLiteral("Югославия"), QStringLiteral("Словения"),
+    QStringLiteral("Франция"),  QStringLiteral("Дания"),     QStringLiteral("Голландия"),
+    QStringLiteral("Чехия")};
+
+}  // namespace
+
+class PosterTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir out_;
+    test::RecordingUi ui_;
+
+    std::unique_ptr<Championship> championship(const std::string& folder) {
+        return std::make_unique<Championship>(ui_, folder, systemRegistry(), systemStarter());
+    }
+    std::unique_ptr<Championship> finished() {
+        auto core = championship(VEXO_EURO2000_FIXTURE "/");
+        core->clickLoadAll();
+        return core;
+    }
+    QString exported(const Championship& core, const char* name) {
+        const QString file = out_.filePath(QLatin1String(name));
+        const std::optional<QString> failure = view::exportPoster(core, file);
+        if (failure) qWarning("%s", qUtf8Printable(*failure));
+        return failure ? QString() : file;
+    }
+
+private Q_SLOTS:
+    void finishedChampionshipAsPdf() {
+        auto core = finished();
+        QVERIFY(ui_.messages().empty());
+        const QString pdf = exported(*core, "finished.pdf");
+        QVERIFY(!pdf.isEmpty());
+        const QString page = pdfText(pdf);
+        for (const QString& team : kAllTeams) QVERIFY2(page.contains(team), qPrintable(team));
+        QVERIFY(page.contains(QStringLiteral("ЧЕМПИОНАТ ЕВРОПЫ ПО ФУТБОЛУ")));
+        QVERIFY(page.contains(QStringLiteral("Нидерланды")));
+        QVERIFY(page.contains(QStringLiteral("Бельгия")));
+
+        // Each group's rows in slot order, the team first and its place last.
+        const struct {
+            StageId group;
+            QStringList teamsAndPlaces;
+        } groups[] = {
+            {StageId::GroupA, {"Германия 4", "Румыния 2", "Португалия 1", "Англия 3"}},
+            {StageId::GroupB, {"Бельгия 3", "Швеция 4", "Турция 2", "Италия 1"}},
+            {StageId::GroupC, {"Испания 1", "Норвегия 3", "Югославия 2", "Словения 4"}},
+            {StageId::GroupD, {"Франция 2", "Дания 4", "Голландия 1", "Чехия 3"}},
+        };
+        for (const auto& g : groups) {
+            const layout::Area area = groupTableArea(g.group);
+            QStringList rows;
+            for (const QStringList& words : lines(pdfText(pdf, &area))) {
+                if (words.size() > 2 && words[0].toInt() > 0)
+                    rows << words[1] + ' ' + words.constLast();
+            }
+            QCOMPARE(rows, g.teamsAndPlaces);
+        }
+
+        // Every knockout match: both teams with their scores, the shoot-out where level.
+        const struct {
+            StageId stage;
+            int match;
+            QStringList slotLines;
+        } matches[] = {
+            {StageId::Quarter, 0, {"B2 Турция 0", "A1 Португалия 2"}},
+            {StageId::Quarter, 1, {"B1 Италия 2", "A2 Румыния 0"}},
+            {StageId::Quarter, 2, {"C2 Югославия 1", "D1 Голландия 6"}},
+            {StageId::Quarter, 3, {"C1 Испания 1", "D2 Франция 2"}},
+            {StageId::Semi, 0, {"II Италия 0 3", "III Голландия 0 1"}},
+            {StageId::Semi, 1, {"I Португалия 1", "IV Франция 2"}},
+            {StageId::Final, 0, {"A Италия 1", "B Франция 2"}},
+        };
+        for (const auto& m : matches) {
+            const layout::Area area = matchArea(m.stage, m.match);
+            QStringList slots;
+            for (const QStringList& words : lines(pdfText(pdf, &area))) {
+                if (!words[0].contains(QStringLiteral("Июн")) &&
+                    !words.contains(QStringLiteral("Июня,")))
+                    slots << words.join(' ');
+            }
+            QCOMPARE(slots.filter(QRegularExpression(QStringLiteral("^(I|V|[A-D])"))), m.slotLines);
+        }
+        const QString champion = pdfText(pdf, &layout::kChampion).simplified();
+        QCOMPARE(champion, QStringLiteral("ЧЕМПИОН ЕВРОПЫ Франция"));
+    }
+
+    void emptyChampionshipLeavesEveryResultBlankAndCreatesNoStage() {
+        QTemporaryDir nothing;
+        auto core = championship((nothing.path() + '/').toStdString());
+        const QString pdf = exported(*core, "empty.pdf");
+        QVERIFY(!pdf.isEmpty());
+        for (StageId stage : kAllStages) QVERIFY(!core->windowExists(windowOf(stage)));
+        const QString page = pdfText(pdf);
+        for (const QString& team : kAllTeams) QVERIFY(page.contains(team));
+        const layout::Area table = groupTableArea(StageId::GroupA);
+        QVERIFY(!pdfText(pdf, &table).contains(':'));
+        const layout::Area quarter = matchArea(StageId::Quarter, 0);
+        QCOMPARE(pdfText(pdf, &quarter).simplified(),
+                 QStringLiteral("I 24 Июня, 20:00 · Амстердам B2 A1"));
+        QCOMPARE(pdfText(pdf, &layout::kChampion).simplified(), QStringLiteral("ЧЕМПИОН ЕВРОПЫ"));
+    }
+
+    void pngIsA3At300Dpi() {
+        auto core = finished();
+        const QString png = exported(*core, "finished.png");
+        QVERIFY(!png.isEmpty());
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(4961, 3508));
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+        QCOMPARE(image.dotsPerMeterY(), 11811);
+        // The champion's name in the final's dark green, somewhere in its box.
+        const QRect box(qRound(layout::kChampion.x / 1440.0 * 300),
+                        qRound(layout::kChampion.y / 1440.0 * 300),
+                        qRound(layout::kChampion.width / 1440.0 * 300),
+                        qRound(layout::kChampion.height / 1440.0 * 300));
+        bool green = false;
+        for (int y = box.top(); y < box.bottom() && !green; ++y)
+            for (int x = box.left(); x < box.right() && !green; ++x)
+                green = image.pixel(x, y) == qRgb(0, 64, 0);
+        QVERIFY(green);
+    }
+
+    void svgIsValidXmlThatQtSvgRenders() {
+        auto core = finished();
+        const QString svg = exported(*core, "finished.svg");
+        QVERIFY(!svg.isEmpty());
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        bool italy = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isCharacters() && xml.text().contains(QStringLiteral("Италия"))) italy = true;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(italy);
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QImage image(420, 297, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        QVERIFY(image.pixel(210, 20) != qRgb(255, 255, 255));  // the banner
+    }
+
+    void failedExportKeepsTheOldFile() {
+        auto core = finished();
+        const QString blocker = out_.filePath(QStringLiteral("plain-file"));
+        QFile(blocker).open(QIODevice::WriteOnly);
+        QVERIFY(view::exportPoster(*core, blocker + QStringLiteral("/poster.pdf")).has_value());
+        QCOMPARE(view::exportPoster(*core, out_.filePath(QStringLiteral("poster.gif"))),
+                 std::optional<QString>(view::unknownPosterFormat()));
+        QVERIFY(!QFile::exists(out_.filePath(QStringLiteral("poster.gif"))));
+    }
+
+    void printerGetsThePoster() {
+        auto core = finished();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out_.filePath(QStringLiteral("printed.pdf")));
+        QVERIFY(!view::printPoster(*core, printer).has_value());
+        QVERIFY(pdfText(printer.outputFileName()).contains(QStringLiteral("ЧЕМПИОН ЕВРОПЫ")));
+    }
+
+    // Ctrl+E on the main window saves what the windows show, typed but unsaved results too;
+    // Ctrl+P opens the print dialog.
+    void shortcutsOfTheMainWindow() {
+        test::RunningProgram app;
+        QVERIFY(app.waitUntilActive());
+        QTest::mouseClick(app.ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
+        view::StageWindow* group = app.ui.stageWindow(StageId::GroupC);
+        QVERIFY(group);
+        QTest::keyClicks(group->widgetFor({StageId::GroupC, FieldRef::Kind::ScoreBox, 0}), "7");
+        QTest::keyClicks(group->widgetFor({StageId::GroupC, FieldRef::Kind::ScoreBox, 1}), "5");
+        app.ui.mainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.ui.mainWindow()));
+
+        const QString file = out_.filePath(QStringLiteral("saved.pdf"));
+        QString dialogName;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            dialogName = dialog->objectName();
+            // The name as typed into the dialog's own box.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!name) return;
+            name->setText(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::keyClick(app.ui.mainWindow(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(dialogName, QStringLiteral("posterSaveDialog"));
+        const layout::Area table = groupTableArea(StageId::GroupC);
+        const QString text = pdfText(file, &table);
+        QVERIFY2(text.contains(QStringLiteral("7:5")) && text.contains(QStringLiteral("5:7")),
+                 qPrintable(text));
+        QVERIFY(!QFile::exists(QString::fromStdString(app.core.resultsPath(StageId::GroupC))));
+
+        QVERIFY(QTest::qWaitForWindowActive(app.ui.mainWindow()));
+        bool printDialog = false;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            printDialog = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
+            dialog->reject();
+        });
+        QTest::keyClick(app.ui.mainWindow(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printDialog);
+    }
+};
+
+QTEST_MAIN(PosterTest)
+#include "poster_test.moc"
