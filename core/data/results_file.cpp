@@ -1,7 +1,7 @@
 #include "core/data/results_file.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 #include "core/data/file_system.h"
 #include "core/data/utf8.h"
@@ -36,11 +36,12 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
         line.clear();
         inLine = false;
     };
-    std::vector<char> chunk(std::size_t{1} << 16);
-    char* const buffer = chunk.data();
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    const std::unique_ptr<char[]> chunk(new char[kChunk]);  // not zeroed: read fills it
+    char* const buffer = chunk.get();
     while (lines.size() < maxLines && budget > 0) {
         std::size_t got = 0;
-        if (fs.read(file, buffer, std::min(budget, chunk.size()), got)) {
+        if (fs.read(file, buffer, std::min(budget, kChunk), got)) {
             failed = true;
             break;
         }

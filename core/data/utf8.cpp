@@ -37,16 +37,22 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
 std::string sanitizeUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
+    std::size_t copied = 0;  // bytes[copied, i) are well formed and wait to be copied at once
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t length = sequenceLength(bytes, i);
         if (length == 0) {
+            out.append(bytes.substr(copied, i - copied));
             out += "\xEF\xBF\xBD";
-            ++i;
+            copied = ++i;
         } else {
-            out.append(bytes.substr(i, length));
             i += length;
         }
     }
+    out.append(bytes.substr(copied));
     return out;
 }
 

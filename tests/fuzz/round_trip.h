@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vexo::fuzz {
+
+// Writes bytes as the results file of every stage and checks what the program makes of it:
+// each stage's own load, in reverse order, into a fresh program; Load All into another, whose
+// fields must agree with the oracle; then Save All, whose files must hold exactly the boxes'
+// texts, and Load All into a third program, which must show the same fields again. Aborts with
+// a description at the first difference.
+void checkResultsFile(const std::string& bytes);
+
+}  // namespace vexo::fuzz
