@@ -3,8 +3,9 @@
 #   fuzz.sh smoke      each target for 20 s from the seed corpus in tests/fuzz/corpus (the test
 #                      suite runs this); new inputs go to a temporary folder
 #   fuzz.sh [RUNS]     the long campaign, RUNS runs in all (default 10 000 000), half for each
-#                      target, on 4 cores; its corpus grows in build/fuzz/corpus, findings go
-#                      to build/fuzz/findings, and the figures are printed at the end
+#                      target, both at once on 2 cores each; its corpus grows in
+#                      build/fuzz/corpus, findings go to build/fuzz/findings, and the figures
+#                      are printed at the end
 # Any finding (crash, hang, leak, sanitizer report, a field that disagrees with the oracle)
 # ends the run with a non-zero status and leaves its input in the findings folder.
 set -euo pipefail
@@ -20,7 +21,9 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
     -DVEXO_BUILD_GUI=OFF -DVEXO_BUILD_FUZZ=ON -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j"$workers" --target "${targets[@]}" >/dev/null
 
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# A smaller quarantine and shorter allocation stacks than ASan's defaults: runs allocate and free
+# boxes of 32 KB by the thousand, and page faults on fresh memory would take half the time.
+export ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=16:malloc_context_size=5 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 findings=$build/findings
 mkdir -p "$findings"
 common=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1)
@@ -40,20 +43,23 @@ if [[ "${1:-}" == smoke ]]; then
 fi
 
 total=${1:-10000000}
-per_job=$((total / ${#targets[@]} / workers))
+per_target_workers=$((workers / ${#targets[@]}))
+per_job=$((total / ${#targets[@]} / per_target_workers))
 logs=$build/logs/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$logs"
 start=$(date +%s)
-status=0
+pids=()
 for t in "${targets[@]}"; do
     corpus=$build/corpus/$t
-    mkdir -p "$corpus"
-    echo "== $t: $workers jobs of $per_job runs (logs in $logs/$t)"
-    mkdir -p "$logs/$t"
-    (cd "$logs/$t" && "$build/tests/fuzz/$t" "${common[@]}" -max_len="${max_len[$t]}" \
-        -runs="$per_job" -jobs="$workers" -workers="$workers" \
-        "$corpus" "$root/tests/fuzz/corpus/${t#fuzz_}" >"$logs/$t/driver.log" 2>&1) || status=1
+    mkdir -p "$corpus" "$logs/$t"
+    echo "== $t: $per_target_workers jobs of $per_job runs (logs in $logs/$t)"
+    (cd "$logs/$t" && exec "$build/tests/fuzz/$t" "${common[@]}" -max_len="${max_len[$t]}" \
+        -runs="$per_job" -jobs="$per_target_workers" -workers="$per_target_workers" \
+        "$corpus" "$root/tests/fuzz/corpus/${t#fuzz_}" >"$logs/$t/driver.log" 2>&1) &
+    pids+=($!)
 done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 elapsed=$(($(date +%s) - start))
 
 runs=0

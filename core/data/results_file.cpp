@@ -1,6 +1,7 @@
 #include "core/data/results_file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "core/data/file_system.h"
@@ -13,6 +14,16 @@ namespace {
 // Raw bytes kept of a line: a box's worth and the rest of a character that straddles the cut,
 // so that the cut falls before that character and does not break it into U+FFFD.
 constexpr std::size_t kKeptLineBytes = kMaxBoxBytes + 3;
+
+// The first CR or LF in [from, to), or to.
+const char* lineEnd(const char* from, const char* to) {
+    const std::size_t size = static_cast<std::size_t>(to - from);
+    const void* lf = std::memchr(from, '\n', size);
+    const std::size_t before =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : size;
+    const void* cr = std::memchr(from, '\r', before);
+    return static_cast<const char*>(cr ? cr : lf ? lf : to);
+}
 
 std::string boxTextOf(const std::string& raw) {
     return fitToBox(sanitizeUtf8(raw));
@@ -60,8 +71,7 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
             }
             inLine = true;
             // Copy up to the line's end or what is kept of a line at once; skip the rest.
-            const char* end = std::find_if(buffer + i, buffer + got,
-                                           [](char b) { return b == '\r' || b == '\n'; });
+            const char* end = lineEnd(buffer + i, buffer + got);
             const std::size_t run = static_cast<std::size_t>(end - (buffer + i));
             const std::size_t room = kKeptLineBytes - line.size();
             line.append(buffer + i, std::min(run, room));

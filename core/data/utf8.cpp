@@ -1,5 +1,7 @@
 #include "core/data/utf8.h"
 
+#include <cstring>
+
 namespace vexo {
 
 namespace {
@@ -57,8 +59,12 @@ std::string sanitizeUtf8(std::string_view bytes) {
 }
 
 std::string fitToBox(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n') c = ' ';
+    // memchr, not a loop of our own: boxes of 32 KB are read and set often.
+    for (const char end : {'\r', '\n'}) {
+        for (void* at = std::memchr(text.data(), end, text.size()); at;
+             at = std::memchr(at, end, text.size() - (static_cast<char*>(at) - text.data()))) {
+            *static_cast<char*>(at) = ' ';
+        }
     }
     if (text.size() <= kMaxBoxBytes) return text;
     std::size_t cut = kMaxBoxBytes;

@@ -42,13 +42,20 @@ std::size_t decodedLength(std::string_view s, std::size_t i) {
 
 std::string boxText(std::string_view raw) {
     std::string out;
-    for (std::size_t i = 0; i < raw.size();) {
+    std::size_t start = 0, i = 0;  // raw[start, i) are whole characters, not yet copied
+    const auto copy = [&] { out.append(raw.substr(start, i - start)); };
+    while (i < raw.size()) {
         const std::size_t n = decodedLength(raw, i);
-        const std::string_view piece = n ? raw.substr(i, n) : std::string_view("\xEF\xBF\xBD");
-        if (out.size() + piece.size() > 32767) break;
-        out += piece;
-        i += n ? n : 1;
+        if (out.size() + (i - start) + (n ? n : 3) > 32767) break;
+        if (n) {
+            i += n;
+            continue;
+        }
+        copy();
+        out += "\xEF\xBF\xBD";
+        start = ++i;
     }
+    copy();
     return out;
 }
 
@@ -148,7 +155,10 @@ ExpectedGroup expectedGroup(StageId group, const std::vector<std::string>& lines
             const Tally& u = tally[o];
             const int pt = 3 * t.wins + t.draws, pu = 3 * u.wins + u.draws;
             const int dt = t.goalsFor - t.against, du = u.goalsFor - u.against;
-            if (pu != pt ? pu > pt : du != dt ? du > dt : u.goalsFor != t.goalsFor ? u.goalsFor > t.goalsFor : o < s)
+            if (pu != pt                   ? pu > pt
+                : du != dt                 ? du > dt
+                : u.goalsFor != t.goalsFor ? u.goalsFor > t.goalsFor
+                                           : o < s)
                 ++ahead;
         }
         row.place = std::to_string(ahead + 1);

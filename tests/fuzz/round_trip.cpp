@@ -10,6 +10,7 @@
 
 #include "core/app/championship.h"
 #include "core/data/data_folder.h"
+#include "tests/fuzz/memory_files.h"
 #include "tests/fuzz/oracle.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_ui.h"
@@ -35,8 +36,33 @@ const std::filesystem::path& folder() {
     return path;
 }
 
+MemoryFiles& memory() {
+    static MemoryFiles files;
+    return files;
+}
+
+Storage storage = Storage::Disk;
+
 std::string prefix() {
-    return (folder() / "").string();
+    return storage == Storage::Memory ? "/memory/" : (folder() / "").string();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    if (storage == Storage::Memory) {
+        memory().files[path] = bytes;
+    } else {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+std::size_t fileCount() {
+    if (storage == Storage::Memory) return memory().files.size();
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        (void)entry;
+        ++count;
+    }
+    return count;
 }
 
 [[noreturn]] void fail(const std::string& what, const std::string& got, const std::string& want) {
@@ -146,7 +172,8 @@ void checkSameFields(Championship& a, Championship& b, const std::string& when) 
     for (StageId stage : kAllStages) {
         const std::string where = when + " " + name(stage);
         for (int i = 0; i < a.boxCount(stage); ++i)
-            expectEqual(b.boxText(stage, i), a.boxText(stage, i), where + " box " + std::to_string(i));
+            expectEqual(b.boxText(stage, i), a.boxText(stage, i),
+                        where + " box " + std::to_string(i));
         if (isGroup(stage)) {
             for (int c = 0; c < 12; ++c)
                 expectEqual(b.group(stage).cell(c), a.group(stage).cell(c), where + " cell");
@@ -161,29 +188,46 @@ void checkSameFields(Championship& a, Championship& b, const std::string& when) 
         } else {
             KnockoutStage &x = a.knockout(stage), &y = b.knockout(stage);
             for (int k = 0; k < x.slotCount(); ++k) {
-                if (!(x.slot(k) == y.slot(k))) fail(where + " slot", y.slot(k).name, x.slot(k).name);
+                if (!(x.slot(k) == y.slot(k)))
+                    fail(where + " slot", y.slot(k).name, x.slot(k).name);
             }
         }
     }
 }
 
 std::string readFile(const std::string& path) {
+    if (storage == Storage::Memory) return memory().files[path];
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
+// Puts the chosen files in place for one run.
+class StorageInUse {
+public:
+    explicit StorageInUse(Storage chosen) {
+        storage = chosen;
+        if (chosen == Storage::Memory) {
+            memory().files.clear();
+            setActiveFileSystem(&memory());
+        }
+    }
+    ~StorageInUse() { setActiveFileSystem(nullptr); }
+    StorageInUse(const StorageInUse&) = delete;
+    StorageInUse& operator=(const StorageInUse&) = delete;
+};
+
 }  // namespace
 
-void checkResultsFile(const std::string& bytes) {
-    for (StageId stage : kAllStages) {
-        std::ofstream(prefix() + name(stage), std::ios::binary | std::ios::trunc) << bytes;
-    }
+void checkResultsFile(const std::string& bytes, Storage chosen) {
+    StorageInUse use(chosen);
+    for (StageId stage : kAllStages) writeFile(prefix() + name(stage), bytes);
 
     {  // Each stage's own load, the final first: seeding then finds the groups empty.
         Program p;
-        for (auto it = kAllStages.rbegin(); it != kAllStages.rend(); ++it) p.app.clickStageLoad(*it);
+        for (auto it = kAllStages.rbegin(); it != kAllStages.rend(); ++it)
+            p.app.clickStageLoad(*it);
         for (StageId stage : kAllStages) {
             if (isGroup(stage)) {
                 checkGroupAgainstOracle(p.app, stage, bytes, "stage load");
@@ -191,7 +235,8 @@ void checkResultsFile(const std::string& bytes) {
                 checkKnockoutBoxes(p.app, stage, bytes, "stage load");
                 for (int k = 0; k < p.app.knockout(stage).slotCount(); ++k) {
                     if (!(p.app.knockout(stage).slot(k) == KnockoutSlot{}))
-                        fail("stage load " + name(stage) + " slot", p.app.knockout(stage).slot(k).name, "");
+                        fail("stage load " + name(stage) + " slot",
+                             p.app.knockout(stage).slot(k).name, "");
                 }
             }
         }
@@ -218,6 +263,8 @@ void checkResultsFile(const std::string& bytes) {
             want += loaded.app.boxText(stage, b) + "\r\n";
         expectEqual(readFile(prefix() + name(stage)), want, "saved " + name(stage));
     }
+    if (fileCount() != kAllStages.size())
+        fail("Save All", std::to_string(fileCount()) + " files", "the seven results files only");
 
     Program again;
     again.app.clickLoadAll();

@@ -9,6 +9,10 @@ namespace vexo::fuzz {
 // fields must agree with the oracle; then Save All, whose files must hold exactly the boxes'
 // texts, and Load All into a third program, which must show the same fields again. Aborts with
 // a description at the first difference.
-void checkResultsFile(const std::string& bytes);
+enum class Storage {
+    Disk,    // real files in a folder of this process (in memory, /dev/shm, where there is one)
+    Memory,  // files held behind the file layer's seam
+};
+void checkResultsFile(const std::string& bytes, Storage storage);
 
 }  // namespace vexo::fuzz
