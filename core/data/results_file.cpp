@@ -128,16 +128,17 @@ std::optional<SaveFailure> writeResultLines(const std::string& path,
                                             const std::vector<std::string>& lines) {
     using OldFile = SaveFailure::OldFile;
     FileSystem& fs = activeFileSystem();
+    // What is there first: whether a failure leaves an old file unchanged. Where even this
+    // fails, the message cannot tell and says nothing of an old file.
+    FileFacts facts;
+    if (FileFailure failure = fs.inspect(path, facts)) return failureOf(*failure, OldFile::None);
+    const OldFile untouched = facts.exists ? OldFile::Kept : OldFile::None;
     const std::string folder = folderOf(path);
-    if (!folder.empty()) {
-        if (FileFailure failure = fs.makeFolders(folder)) return failureOf(*failure, OldFile::None);
+    if (!facts.exists && !folder.empty()) {
+        if (FileFailure failure = fs.makeFolders(folder)) return failureOf(*failure, untouched);
     }
     std::string target;
-    if (FileFailure failure = fs.resolveLinks(path, target))
-        return failureOf(*failure, OldFile::None);
-    FileFacts facts;
-    if (FileFailure failure = fs.inspect(target, facts)) return failureOf(*failure, OldFile::None);
-    const OldFile untouched = facts.exists ? OldFile::Kept : OldFile::None;
+    if (FileFailure failure = fs.resolveLinks(path, target)) return failureOf(*failure, untouched);
     if (facts.exists) {
         if (!facts.regular) return SaveFailure{"Not a regular file", OldFile::Kept};
         // A save opens the file for writing: a file its user may not write stays as it is.

@@ -22,7 +22,7 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
 // Why a save failed, and what became of the file it was to replace.
 struct SaveFailure {
     enum class OldFile {
-        None,     // there was none
+        None,     // there was none, or it could not be told
         Kept,     // it is as it was, byte for byte
         Damaged,  // it was being written in place and may be incomplete
     };
