@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/app/championship.h"
-#include "core/data/data_folder.h"
+#include "core/app/stage_table.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_file_system.h"
@@ -25,6 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using test::TestFileSystem;
 
+std::string resultsFileName(StageId stage) {
+    return std::string(stageFacts(stage).fileName);
+}
+
 std::set<std::string> entries(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
@@ -32,13 +36,14 @@ std::set<std::string> entries(const fs::path& folder) {
 }
 
 std::string oldBytes(StageId stage) {
-    return std::string("old ") + resultsFileName(stage) + "\r\n";
+    return "old " + resultsFileName(stage) + "\r\n";
 }
 
 // A program with a typed text in every stage, and what its Save All writes.
 struct TypedProgram {
-    explicit TypedProgram(const std::string& folder) : app(ui, folder) {
-        for (StageId s : kAllStages) app.setBox(s, 0, std::string("7") + resultsFileName(s));
+    explicit TypedProgram(const std::string& folder)
+        : app(ui, folder, systemRegistry(), systemStarter()) {
+        for (StageId s : kAllStages) app.setBox(s, 0, "7" + resultsFileName(s));
         ui.clear();
     }
     std::string newBytes(StageId stage) {
@@ -47,8 +52,7 @@ struct TypedProgram {
         return bytes;
     }
     void expectTextsKept() {
-        for (StageId s : kAllStages)
-            EXPECT_EQ(app.boxText(s, 0), std::string("7") + resultsFileName(s));
+        for (StageId s : kAllStages) EXPECT_EQ(app.boxText(s, 0), "7" + resultsFileName(s));
     }
     test::RecordingUi ui;
     Championship app;
@@ -168,7 +172,7 @@ TEST(RealFaultTest, ADataFolderThatIsAFileFailsToSaveAndLoadsNothing) {
     test::TempFolder dir;
     dir.write("plain", "x");
     test::RecordingUi ui;
-    Championship app(ui, dir.file("plain") + "/");
+    Championship app(ui, dir.file("plain") + "/", systemRegistry(), systemStarter());
     app.setBox(StageId::GroupA, 0, "1");
     app.clickLoadAll();
     EXPECT_EQ(app.boxText(StageId::GroupA, 0), "1");
@@ -184,7 +188,7 @@ TEST(RealFaultTest, AFolderRemovedAfterLoadingIsMadeAgainBySaving) {
     fs::create_directories(dir.file("data"));
     dir.write("data/VexoRezB.txt", "2\r\n0\r\n");
     test::RecordingUi ui;
-    Championship app(ui, dir.file("data") + "/");
+    Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter());
     app.LoadB();
     fs::remove_all(dir.file("data"));
     app.SaveB();
@@ -236,7 +240,7 @@ TEST(RealFaultTest, AFullDiskKeepsTheOldFile) {
         for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
     }
     test::RecordingUi ui;
-    Championship app(ui, folder);
+    Championship app(ui, folder, systemRegistry(), systemStarter());
     app.setBox(StageId::Quarter, 0, "5");
     ui.clear();
     app.Save14();

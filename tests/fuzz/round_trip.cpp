@@ -9,7 +9,8 @@
 #include <sstream>
 
 #include "core/app/championship.h"
-#include "core/data/data_folder.h"
+#include "core/app/stage_table.h"
+#include "core/knockout/bracket.h"
 #include "tests/fuzz/memory_files.h"
 #include "tests/fuzz/oracle.h"
 #include "tests/support/memory_registry.h"
@@ -76,7 +77,7 @@ void expectEqual(const std::string& got, const std::string& want, const std::str
 }
 
 std::string name(StageId stage) {
-    return resultsFileName(stage);
+    return std::string(stageFacts(stage).fileName);
 }
 
 // The About dialog is never opened here: nothing is started.
