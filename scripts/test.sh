@@ -4,7 +4,8 @@
 #   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors, with
 #      the benchmarks built so that they keep compiling,
 #   3. all of them again, built with clang under AddressSanitizer and UBSan,
-#   4. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
+#   4. a short smoke of each fuzz target (libFuzzer, clang, ASan and UBSan; scripts/fuzz.sh smoke),
+#   5. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -27,5 +28,7 @@ cmake --build build/sanitize -j"$jobs" >/dev/null
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/../../tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -j"$jobs" --timeout 300)
+
+bash scripts/fuzz.sh smoke
 
 bash scripts/test-windows.sh
