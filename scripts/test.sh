@@ -6,7 +6,8 @@
 #   3. all of them again, built with clang under AddressSanitizer and UBSan,
 #   4. the Debian package: built, checked, installed, started on a virtual screen and removed
 #      (scripts/test-package.sh),
-#   5. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
+#   5. a short smoke of each fuzz target (libFuzzer, clang, ASan and UBSan; scripts/fuzz.sh smoke),
+#   6. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -31,4 +32,5 @@ cmake --build build/sanitize -j"$jobs" >/dev/null
     ctest --output-on-failure -j"$jobs" --timeout 300)
 
 bash scripts/test-package.sh
+bash scripts/fuzz.sh smoke
 bash scripts/test-windows.sh

@@ -155,7 +155,7 @@ void Championship::loadStage(StageId stage) {
     loadPosition_.reset();
 }
 
-std::optional<std::string> Championship::saveStage(StageId stage) {
+std::optional<SaveFailure> Championship::saveStage(StageId stage) {
     const int count = boxCount(stage);
     std::vector<std::string> lines;
     lines.reserve(count);
@@ -163,15 +163,12 @@ std::optional<std::string> Championship::saveStage(StageId stage) {
     return writeResultLines(resultsPath(stage), lines);
 }
 
-void Championship::reportSaveFailures(const std::string& failures) {
-    ui_.showMessage("The results could not be saved:\n" + failures +
-                    "\nThe previous file was left unchanged.");
+void Championship::reportSaveFailures(const std::vector<FailedSave>& failures) {
+    ui_.showMessage(saveFailureMessage(failures));
 }
 
 void Championship::saveAndReport(StageId stage) {
-    if (auto reason = saveStage(stage)) {
-        reportSaveFailures(resultsPath(stage) + ": " + *reason + "\n");
-    }
+    if (auto failure = saveStage(stage)) reportSaveFailures({{resultsPath(stage), *failure}});
 }
 
 void Championship::clickStageLoad(StageId stage) {
@@ -188,9 +185,9 @@ void Championship::clickLoadAll() {
 
 // Every stage is saved even when an earlier one fails; the failures are told once, at the end.
 void Championship::clickSaveAll() {
-    std::string failures;
+    std::vector<FailedSave> failures;
     for (StageId stage : kAllStages) {
-        if (auto reason = saveStage(stage)) failures += resultsPath(stage) + ": " + *reason + "\n";
+        if (auto failure = saveStage(stage)) failures.push_back({resultsPath(stage), *failure});
     }
     if (!failures.empty()) reportSaveFailures(failures);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/data/save_report.h"
 #include "core/group/group_stage.h"
 #include "core/info/registry.h"
 #include "core/knockout/knockout_stage.h"
@@ -97,10 +98,10 @@ public:
 
 private:
     void loadStage(StageId stage);
-    // Writes the stage's file; the reason of a failure, if any.
-    std::optional<std::string> saveStage(StageId stage);
+    // Writes the stage's file; what went wrong, if anything.
+    std::optional<SaveFailure> saveStage(StageId stage);
     void saveAndReport(StageId stage);
-    void reportSaveFailures(const std::string& failures);
+    void reportSaveFailures(const std::vector<FailedSave>& failures);
     void ensureExists(StageId stage);
     void show(StageId stage);
     void hide(StageId stage);

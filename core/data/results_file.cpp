@@ -1,54 +1,62 @@
 #include "core/data/results_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
+#include "core/data/file_system.h"
 #include "core/data/utf8.h"
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace vexo {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+// Raw bytes kept of a line: a box's worth and the rest of a character that straddles the cut,
+// so that the cut falls before that character and does not break it into U+FFFD.
+constexpr std::size_t kKeptLineBytes = kMaxBoxBytes + 3;
+
+// The first CR or LF in [from, to), or to.
+const char* lineEnd(const char* from, const char* to) {
+    const std::size_t size = static_cast<std::size_t>(to - from);
+    const void* lf = std::memchr(from, '\n', size);
+    const std::size_t before =
+        lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : size;
+    const void* cr = std::memchr(from, '\r', before);
+    return static_cast<const char*>(cr ? cr : lf ? lf : to);
+}
+
+std::string boxTextOf(const std::string& raw) {
+    return fitToBox(sanitizeUtf8(raw));
+}
 
 }  // namespace
 
 std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines) {
     std::vector<std::string> lines;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file || maxLines == 0) return lines;
+    FileSystem& fs = activeFileSystem();
+    FileHandle file{};
+    if (maxLines == 0 || fs.openToRead(path, file)) return lines;
 
     std::size_t budget = maxLines * kMaxScanBytesPerLine;
     std::string line;
     bool inLine = false;   // some byte of the current line was read
     bool afterCr = false;  // the previous byte was a CR, so an LF now belongs to it
+    bool failed = false;
     auto finishLine = [&] {
-        lines.push_back(sanitizeUtf8(line));
+        lines.push_back(boxTextOf(line));
         line.clear();
         inLine = false;
     };
-    std::vector<char> chunk(std::size_t{1} << 16);
-    char* const buffer = chunk.data();
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    const std::unique_ptr<char[]> chunk(new char[kChunk]);  // not zeroed: read fills it
+    char* const buffer = chunk.get();
     while (lines.size() < maxLines && budget > 0) {
-        const std::size_t want = budget < chunk.size() ? budget : chunk.size();
-        const std::size_t got = std::fread(buffer, 1, want, file.get());
-        if (got == 0) break;  // end of file or a read error: both end the list here
+        std::size_t got = 0;
+        if (fs.read(file, buffer, std::min(budget, kChunk), got)) {
+            failed = true;
+            break;
+        }
+        if (got == 0) break;
         budget -= got;
         for (std::size_t i = 0; i < got && lines.size() < maxLines; ++i) {
             const char c = buffer[i];
@@ -62,17 +70,16 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
                 continue;
             }
             inLine = true;
-            // Copy up to the line's end or the box's capacity at once; skip what the box can't
-            // hold.
-            const char* end = std::find_if(buffer + i, buffer + got,
-                                           [](char b) { return b == '\r' || b == '\n'; });
+            // Copy up to the line's end or what is kept of a line at once; skip the rest.
+            const char* end = lineEnd(buffer + i, buffer + got);
             const std::size_t run = static_cast<std::size_t>(end - (buffer + i));
-            const std::size_t room = kMaxLineBytes - line.size();
-            line.append(buffer + i, run < room ? run : room);
+            const std::size_t room = kKeptLineBytes - line.size();
+            line.append(buffer + i, std::min(run, room));
             i += run - 1;
         }
     }
-    if (inLine && lines.size() < maxLines && !std::ferror(file.get())) finishLine();
+    fs.close(file);
+    if (inLine && lines.size() < maxLines && !failed) finishLine();
     return lines;
 }
 
@@ -87,98 +94,74 @@ std::string buildContent(const std::vector<std::string>& lines) {
     return content;
 }
 
-#ifdef _WIN32
-
-std::string lastErrorReason() {
-    const DWORD error = GetLastError();
-    char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason = length ? std::string(text, length) : "error " + std::to_string(error);
-    LocalFree(text);
-    while (!reason.empty() &&
-           (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
-        reason.pop_back();
-    return reason;
+std::string folderOf(const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
-std::optional<std::string> writeReplacing(const std::string& path, const std::string& content) {
-    const std::string temp = path + ".saving";
-    const HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return lastErrorReason();
-    DWORD written = 0;
-    const bool ok =
-        WriteFile(h, content.data(), static_cast<DWORD>(content.size()), &written, nullptr) &&
-        written == content.size() && FlushFileBuffers(h);
-    std::optional<std::string> failure;
-    if (!ok) failure = lastErrorReason();
-    CloseHandle(h);
-    if (!failure && !MoveFileExA(temp.c_str(), path.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        failure = lastErrorReason();
-    }
-    if (failure) DeleteFileA(temp.c_str());
-    return failure;
+SaveFailure failureOf(const FileError& error, SaveFailure::OldFile oldFile) {
+    return {error.reason, oldFile};
 }
 
-#else
-
-std::string systemReason(int error) {
-    return std::strerror(error);
+// Writes, flushes and closes an open file; the first failure, with the file closed all the same.
+FileFailure writeAll(FileSystem& fs, FileHandle file, const std::string& content) {
+    FileFailure failure = fs.write(file, content.data(), content.size());
+    if (!failure) failure = fs.flush(file);
+    FileFailure closing = fs.close(file);
+    return failure ? failure : closing;
 }
 
-std::optional<std::string> writeReplacing(const std::string& path, const std::string& content) {
-    const std::filesystem::path target(path);
-    std::string hidden = ".";
-    hidden.append(target.filename().string()).append(".XXXXXX");
-    std::string temp = (target.parent_path() / hidden).string();
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return systemReason(errno);
-    auto fail = [&](int error) -> std::optional<std::string> {
-        close(fd);
-        unlink(temp.c_str());
-        return systemReason(error);
-    };
-    const mode_t mask = umask(0);
-    umask(mask);
-    if (fchmod(fd, 0666 & ~mask) != 0) return fail(errno);
-    for (std::size_t done = 0; done < content.size();) {
-        const ssize_t n = write(fd, content.data() + done, content.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (fsync(fd) != 0) return fail(errno);
-    if (close(fd) != 0) {
-        const int error = errno;
-        unlink(temp.c_str());
-        return systemReason(error);
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(temp.c_str());
-        return systemReason(error);
-    }
+// The fallback where the folder takes no new file: the file itself is rewritten, not atomically.
+std::optional<SaveFailure> writeInPlace(FileSystem& fs, const std::string& target,
+                                        const std::string& content) {
+    FileHandle file{};
+    if (FileFailure failure = fs.openToWrite(target, true, file))
+        return failureOf(*failure, SaveFailure::OldFile::Kept);
+    if (FileFailure failure = writeAll(fs, file, content))
+        return failureOf(*failure, SaveFailure::OldFile::Damaged);
     return std::nullopt;
 }
 
-#endif
-
 }  // namespace
 
-std::optional<std::string> writeResultLines(const std::string& path,
+std::optional<SaveFailure> writeResultLines(const std::string& path,
                                             const std::vector<std::string>& lines) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(folder, error);
-        if (error) return error.message();
+    using OldFile = SaveFailure::OldFile;
+    FileSystem& fs = activeFileSystem();
+    // What is there first: whether a failure leaves an old file unchanged. Where even this
+    // fails, the message cannot tell and says nothing of an old file.
+    FileFacts facts;
+    if (FileFailure failure = fs.inspect(path, facts)) return failureOf(*failure, OldFile::None);
+    const OldFile untouched = facts.exists ? OldFile::Kept : OldFile::None;
+    const std::string folder = folderOf(path);
+    if (!facts.exists && !folder.empty()) {
+        if (FileFailure failure = fs.makeFolders(folder)) return failureOf(*failure, untouched);
     }
-    return writeReplacing(path, buildContent(lines));
+    std::string target;
+    if (FileFailure failure = fs.resolveLinks(path, target)) return failureOf(*failure, untouched);
+    if (facts.exists) {
+        if (!facts.regular) return SaveFailure{"Not a regular file", OldFile::Kept};
+        // A save opens the file for writing: a file its user may not write stays as it is.
+        FileHandle probe{};
+        if (FileFailure failure = fs.openToWrite(target, false, probe))
+            return failureOf(*failure, OldFile::Kept);
+        if (FileFailure failure = fs.close(probe)) return failureOf(*failure, OldFile::Kept);
+    }
+
+    const std::string content = buildContent(lines);
+    FileHandle file{};
+    std::string temporary;
+    if (FileFailure failure = fs.createTemporary(target, facts.permissions, file, temporary)) {
+        if (failure->denied && facts.exists) return writeInPlace(fs, target, content);
+        return failureOf(*failure, untouched);
+    }
+    FileFailure failure = writeAll(fs, file, content);
+    if (!failure) failure = fs.rename(temporary, target);
+    if (failure) {
+        fs.remove(temporary);
+        return failureOf(*failure, untouched);
+    }
+    return std::nullopt;
 }
 
 }  // namespace vexo

@@ -8,22 +8,35 @@
 
 namespace vexo {
 
-// The longest line a load reads: what a score box holds.
-inline constexpr std::size_t kMaxLineBytes = kMaxBoxBytes;
 // How far a load reads at most, for each line it wants: longer lines are cut and skipped.
 inline constexpr std::size_t kMaxScanBytesPerLine = std::size_t{1} << 20;
 
 // Reads at most maxLines lines of a results file. A line ends at CR LF, LF or a lone CR; a last
-// line without an end counts too. Longer lines are cut to kMaxLineBytes, and at most
-// maxLines * kMaxScanBytesPerLine bytes are read, so any file loads in bounded time and memory.
-// Bytes that are not UTF-8 become U+FFFD. A missing or unreadable file gives no lines; a read
-// error ends the list where it happened. The file is closed before this returns.
+// line without an end counts too. Bytes that are not UTF-8 become U+FFFD, and a longer line is
+// cut between two characters to what a box holds. At most maxLines * kMaxScanBytesPerLine bytes
+// are read, so any file loads in bounded time and memory. Only a regular file is read, and
+// opening never blocks: a missing or unreadable file, a folder, a pipe or a device give no
+// lines; a read error ends the list where it happened. The file is closed before this returns.
 std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines);
 
-// Writes every line followed by CR LF, atomically: a temporary file in the same folder, flushed
-// to disk, then renamed over the old file; on any failure the old file stays as it was and no
-// temporary is left. Creates the folder if it is missing. Returns the reason of a failure.
-std::optional<std::string> writeResultLines(const std::string& path,
+// Why a save failed, and what became of the file it was to replace.
+struct SaveFailure {
+    enum class OldFile {
+        None,     // there was none, or it could not be told
+        Kept,     // it is as it was, byte for byte
+        Damaged,  // it was being written in place and may be incomplete
+    };
+    std::string reason;
+    OldFile oldFile = OldFile::None;
+};
+
+// Writes every line followed by CR LF. The lines go to a temporary file beside the file (or
+// beside where its symbolic link leads), flushed to disk and renamed over it, with the old
+// file's permission bits; any failure leaves the old file as it was and no temporary behind. A
+// file its user may not write is left alone. Where only the folder forbids the temporary, the
+// file is written in place: then, and only then, a failure half way can damage it. Creates the
+// folder if it is missing.
+std::optional<SaveFailure> writeResultLines(const std::string& path,
                                             const std::vector<std::string>& lines);
 
 }  // namespace vexo

@@ -2,7 +2,27 @@
 
 namespace vexo {
 
-double numericValue(std::string_view text) {
+NumericValue::NumericValue(bool negative, std::string digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    digits_ = first == std::string::npos ? std::string() : digits.substr(first);
+    negative_ = negative && !digits_.empty();
+}
+
+double NumericValue::approximate() const {
+    double value = 0;
+    for (char d : digits_) value = value * 10 + (d - '0');
+    return negative_ ? -value : value;
+}
+
+std::strong_ordering operator<=>(const NumericValue& a, const NumericValue& b) {
+    if (a.negative_ != b.negative_) return b.negative_ <=> a.negative_;
+    // Without leading zeros, the longer run of digits is the larger number.
+    std::strong_ordering magnitude = a.digits_.size() <=> b.digits_.size();
+    if (magnitude == 0) magnitude = a.digits_.compare(b.digits_) <=> 0;
+    return a.negative_ ? 0 <=> magnitude : magnitude;
+}
+
+NumericValue readNumber(std::string_view text) {
     std::size_t pos = 0;
     auto skipBlanks = [&] {
         while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
@@ -13,14 +33,18 @@ double numericValue(std::string_view text) {
         negative = text[pos] == '-';
         ++pos;
     }
-    double value = 0;
+    std::string digits;
     for (;;) {
         skipBlanks();
         if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') break;
-        value = value * 10 + (text[pos] - '0');
+        digits += text[pos];
         ++pos;
     }
-    return negative ? -value : value;
+    return NumericValue(negative, std::move(digits));
+}
+
+double numericValue(std::string_view text) {
+    return readNumber(text).approximate();
 }
 
 }  // namespace vexo

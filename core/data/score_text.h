@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+#include <string>
 #include <string_view>
 
 namespace vexo {
@@ -9,10 +11,32 @@ constexpr bool isValidScore(std::string_view text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
 }
 
-// The number a text starts with: blanks are skipped wherever they stand, an optional sign may
+// The number a text starts with, exactly: its sign and its digits without leading zeros, so
+// that numbers of any length compare by their size. Zero has no digits and no sign.
+class NumericValue {
+public:
+    NumericValue() = default;
+    NumericValue(bool negative, std::string digits);
+
+    bool negative() const { return negative_; }
+    const std::string& digits() const { return digits_; }
+    // The value as a double: exact for the small figures of the standings, not for long runs.
+    double approximate() const;
+
+    friend std::strong_ordering operator<=>(const NumericValue& a, const NumericValue& b);
+    friend bool operator==(const NumericValue&, const NumericValue&) = default;
+
+private:
+    bool negative_ = false;
+    std::string digits_;
+};
+
+// Reads a text as a decimal number: blanks are skipped wherever they stand, an optional sign may
 // lead, and reading stops at the first character that cannot continue the number. A text that
-// does not begin with a number counts 0. Held as a double, so that any run of digits compares
-// by its size and none can overflow.
+// does not begin with a number counts 0.
+NumericValue readNumber(std::string_view text);
+
+// readNumber(text).approximate(), for the figures of the standings.
 double numericValue(std::string_view text);
 
 }  // namespace vexo

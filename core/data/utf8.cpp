@@ -1,5 +1,7 @@
 #include "core/data/utf8.h"
 
+#include <cstring>
+
 namespace vexo {
 
 namespace {
@@ -37,22 +39,32 @@ std::size_t sequenceLength(std::string_view s, std::size_t i) {
 std::string sanitizeUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
+    std::size_t copied = 0;  // bytes[copied, i) are well formed and wait to be copied at once
     for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const std::size_t length = sequenceLength(bytes, i);
         if (length == 0) {
+            out.append(bytes.substr(copied, i - copied));
             out += "\xEF\xBF\xBD";
-            ++i;
+            copied = ++i;
         } else {
-            out.append(bytes.substr(i, length));
             i += length;
         }
     }
+    out.append(bytes.substr(copied));
     return out;
 }
 
 std::string fitToBox(std::string text) {
-    for (char& c : text) {
-        if (c == '\r' || c == '\n') c = ' ';
+    // memchr, not a loop of our own: boxes of 32 KB are read and set often.
+    for (const char end : {'\r', '\n'}) {
+        for (void* at = std::memchr(text.data(), end, text.size()); at;
+             at = std::memchr(at, end, text.size() - (static_cast<char*>(at) - text.data()))) {
+            *static_cast<char*>(at) = ' ';
+        }
     }
     if (text.size() <= kMaxBoxBytes) return text;
     std::size_t cut = kMaxBoxBytes;

@@ -74,7 +74,7 @@ void KnockoutStage::setSlot(int k, const KnockoutSlot& team) {
 
 int KnockoutStage::winnerSlot(int match) const {
     const int base = kBoxesPerMatch * match;
-    const auto value = [&](int i) { return numericValue(boxes_.at(base + i).text); };
+    const auto value = [&](int i) { return readNumber(boxes_.at(base + i).text); };
     for (int pair = 0; pair < 4; pair += 2) {
         if (value(pair) > value(pair + 1)) return 2 * match;
         if (value(pair + 1) > value(pair)) return 2 * match + 1;

@@ -137,8 +137,17 @@ TEST_F(KnockoutStageTest, DecidingAMatch) {
         {"3a", "2", "", "", 0},
         {"a3", "2", "", "", 1},  // "3a" counts 3, "a3" counts 0
         {"1", "1", "", "2", 1},
-        {"4999999999", "1000000000", "", "", 0},  // long runs of digits compare by size
-        {std::string(400, '9'), "9", "", "", 0},
+        // Digits compare exactly, by size, however many there are.
+        {"4999999999", "1000000000", "", "", 0},
+        {std::string(400, '9'), std::string(401, '9'), "", "", 1},
+        {std::string(401, '9'), std::string(400, '9'), "", "", 0},
+        {"12345678901234567", "12345678901234568", "", "", 1},
+        {"1", "1", "12345678901234568", "12345678901234567", 0},
+        {std::string(32766, '9') + "8", std::string(32767, '9'), "", "", 1},
+        {"0007", "7", "2", "1", 0},  // leading zeros aside: level, penalties decide
+        {"-12", "-3", "", "", 1},
+        {"-0", "+0", "1", "", 0},   // no sign on zero
+        {" 1 2", "11", "", "", 0},  // blanks are skipped anywhere
     };
     for (const auto& c : cases) {
         RecordingUi ui2;

@@ -52,7 +52,7 @@ TEST(ResultsFileTest, HugeLinesAndHugeFilesStayBounded) {
     dir.write("big.txt", bytes);
     const Lines lines = readResultLines(dir.file("big.txt"), 4);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].size(), kMaxLineBytes);
+    EXPECT_EQ(lines[0].size(), kMaxBoxBytes);
 }
 
 TEST(ResultsFileTest, ALongLineIsCutAndTheLinesAfterItStillCount) {
@@ -60,7 +60,7 @@ TEST(ResultsFileTest, ALongLineIsCutAndTheLinesAfterItStillCount) {
     dir.write("long.txt", std::string(400'000, 'x') + "\r\n1\r\n2\r\n");
     const Lines lines = readResultLines(dir.file("long.txt"), 12);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], std::string(kMaxLineBytes, 'x'));
+    EXPECT_EQ(lines[0], std::string(kMaxBoxBytes, 'x'));
     EXPECT_EQ(lines[1], "1");
     EXPECT_EQ(lines[2], "2");
 }
@@ -93,9 +93,9 @@ TEST(ResultsFileTest, AFailedSaveLeavesTheOldFileAndNoTemporary) {
     dir.write("f.txt", "old\r\n");
     // A folder where the file should be: the rename over it fails.
     std::filesystem::create_directory(dir.file("blocked.txt"));
-    const auto reason = writeResultLines(dir.file("blocked.txt"), {"new"});
-    ASSERT_TRUE(reason);
-    EXPECT_FALSE(reason->empty());
+    const auto failure = writeResultLines(dir.file("blocked.txt"), {"new"});
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->reason.empty());
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("blocked.txt")));
 
     // A folder that cannot exist, because a file stands in its place.

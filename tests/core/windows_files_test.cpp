@@ -147,7 +147,7 @@ TEST_F(WindowsFilesTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
         ASSERT_EQ(ui.messages().size(), 1u);
         const std::string message = ui.messages()[0];
         const std::string head = "The results could not be saved:\nc:\\VexoRezB.txt: ";
-        const std::string tail = "\n\nThe previous file was left unchanged.";
+        const std::string tail = "\nThe previous file was left unchanged.";
         ASSERT_GT(message.size(), head.size() + tail.size()) << message;  // with a reason
         EXPECT_EQ(message.substr(0, head.size()), head) << message;
         EXPECT_EQ(message.substr(message.size() - tail.size()), tail) << message;

@@ -1,0 +1,19 @@
+#include "core/data/file_system.h"
+
+namespace vexo {
+
+namespace {
+
+FileSystem* active = nullptr;
+
+}  // namespace
+
+FileSystem& activeFileSystem() {
+    return active ? *active : systemFileSystem();
+}
+
+void setActiveFileSystem(FileSystem* fs) {
+    active = fs;
+}
+
+}  // namespace vexo

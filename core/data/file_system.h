@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vexo {
+
+// Why a file operation failed, in the system's own words. `denied` marks a lack of permission:
+// the one failure a save may get round by writing the file in place.
+struct FileError {
+    std::string reason;
+    bool denied = false;
+};
+using FileFailure = std::optional<FileError>;
+
+// An open file of the system.
+using FileHandle = std::intptr_t;
+
+// What stands at a path, links followed.
+struct FileFacts {
+    bool exists = false;
+    bool regular = false;  // a plain file: no folder, pipe or device
+    // The permission bits, kept for the file that replaces it; none where the system has none.
+    std::optional<unsigned> permissions;
+};
+
+// The system calls of the results files, behind one seam: a POSIX and a Windows implementation,
+// and in the tests one that fails any step on purpose or counts what was read.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    // Opens a regular file for reading and never blocks: a pipe, a device or a folder fails.
+    virtual FileFailure openToRead(const std::string& path, FileHandle& file) = 0;
+    // Reads up to size bytes; got is 0 at the end of the file.
+    virtual FileFailure read(FileHandle file, char* buffer, std::size_t size, std::size_t& got) = 0;
+
+    virtual FileFailure inspect(const std::string& path, FileFacts& facts) = 0;
+    // The file a save replaces: path itself, or where the symbolic links at path lead.
+    virtual FileFailure resolveLinks(const std::string& path, std::string& target) = 0;
+    // Creates the folder and its parents where they are missing.
+    virtual FileFailure makeFolders(const std::string& folder) = 0;
+    // A new, empty file in the folder of target, to be renamed over it; with the given
+    // permission bits, or those of a new file.
+    virtual FileFailure createTemporary(const std::string& target,
+                                        const std::optional<unsigned>& permissions,
+                                        FileHandle& file, std::string& temporary) = 0;
+    // Opens an existing regular file for writing; truncate empties it.
+    virtual FileFailure openToWrite(const std::string& path, bool truncate, FileHandle& file) = 0;
+    // Writes all of data.
+    virtual FileFailure write(FileHandle file, const char* data, std::size_t size) = 0;
+    // Makes what was written durable on the disk.
+    virtual FileFailure flush(FileHandle file) = 0;
+    virtual FileFailure close(FileHandle file) = 0;
+    // Puts from in the place of to, replacing it.
+    virtual FileFailure rename(const std::string& from, const std::string& to) = 0;
+    // Best effort: used to clean up after a failure.
+    virtual void remove(const std::string& path) = 0;
+};
+
+// This system's implementation.
+FileSystem& systemFileSystem();
+
+// The implementation the results files use: the system's, unless a test put another in place.
+FileSystem& activeFileSystem();
+// Puts fs in place (nullptr: the system's again); fs must outlive its use.
+void setActiveFileSystem(FileSystem* fs);
+
+}  // namespace vexo

@@ -1,0 +1,44 @@
+#include "core/data/save_report.h"
+
+#include <gtest/gtest.h>
+
+namespace vexo {
+namespace {
+
+using OldFile = SaveFailure::OldFile;
+
+TEST(SaveReportTest, SaysWhatBecameOfEachPreviousFile) {
+    const FailedSave keptA{"/d/VexoRezA.txt", {"Permission denied", OldFile::Kept}};
+    const FailedSave keptB{"/d/VexoRezB.txt", {"Disk full", OldFile::Kept}};
+    const FailedSave newC{"/d/VexoRezC.txt", {"Permission denied", OldFile::None}};
+    const FailedSave newD{"/d/VexoRezD.txt", {"Permission denied", OldFile::None}};
+    const FailedSave halfE{"/d/VexoRe1.txt", {"Disk full", OldFile::Damaged}};
+    const std::string head = "The results could not be saved:\n";
+    const struct {
+        std::vector<FailedSave> failures;
+        std::string tail;
+    } cases[] = {
+        {{keptA}, "The previous file was left unchanged."},
+        {{keptA, keptB}, "The previous files were left unchanged."},
+        {{newC}, ""},
+        {{newC, newD}, ""},
+        {{keptA, newC}, "The previous file of VexoRezA.txt was left unchanged."},
+        {{keptA, keptB, newC},
+         "The previous files of VexoRezA.txt and VexoRezB.txt were left "
+         "unchanged."},
+        {{halfE}, "VexoRe1.txt was being written in place and may be incomplete."},
+        {{keptA, halfE},
+         "The previous file of VexoRezA.txt was left unchanged.\nVexoRe1.txt was being written "
+         "in place and may be incomplete."},
+    };
+    for (const auto& c : cases) {
+        std::string lines;
+        for (const FailedSave& f : c.failures) lines += f.path + ": " + f.failure.reason + "\n";
+        const std::string expected =
+            head + (c.tail.empty() ? lines.substr(0, lines.size() - 1) : lines + c.tail);
+        EXPECT_EQ(saveFailureMessage(c.failures), expected);
+    }
+}
+
+}  // namespace
+}  // namespace vexo

@@ -1,0 +1,177 @@
+#include "tests/fuzz/oracle.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/data/tournament.h"
+
+namespace vexo::fuzz {
+
+namespace {
+
+// Decodes one code point; the number of bytes it takes, or 0 where the bytes are no character.
+std::size_t decodedLength(std::string_view s, std::size_t i) {
+    const auto at = [&](std::size_t k) -> std::uint32_t {
+        return k < s.size() ? static_cast<unsigned char>(s[k]) : 0x100;
+    };
+    const std::uint32_t b0 = at(i);
+    if (b0 < 0x80) return 1;
+    std::size_t n = 0;
+    std::uint32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        n = 2;
+        cp = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 3;
+        cp = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        n = 4;
+        cp = b0 & 0x07;
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        const std::uint32_t b = at(i + k);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    return n;
+}
+
+std::string boxText(std::string_view raw) {
+    std::string out;
+    std::size_t start = 0, i = 0;  // raw[start, i) are whole characters, not yet copied
+    const auto copy = [&] { out.append(raw.substr(start, i - start)); };
+    while (i < raw.size()) {
+        const std::size_t n = decodedLength(raw, i);
+        if (out.size() + (i - start) + (n ? n : 3) > 32767) break;
+        if (n) {
+            i += n;
+            continue;
+        }
+        copy();
+        out += "\xEF\xBF\xBD";
+        start = ++i;
+    }
+    copy();
+    return out;
+}
+
+bool validScore(const std::string& t) {
+    return t.size() == 1 && t[0] >= '0' && t[0] <= '9';
+}
+
+// Sign and digits without leading zeros; zero is ("", positive).
+struct Number {
+    bool negative = false;
+    std::string digits;
+};
+
+Number numberOf(const std::string& text) {
+    Number n;
+    std::size_t i = 0;
+    const auto blank = [&] { return i < text.size() && (text[i] == ' ' || text[i] == '\t'); };
+    while (blank()) ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) n.negative = text[i++] == '-';
+    for (;; ++i) {
+        while (blank()) ++i;
+        if (i >= text.size() || text[i] < '0' || text[i] > '9') break;
+        if (n.digits.empty() && text[i] == '0') continue;
+        n.digits += text[i];
+    }
+    if (n.digits.empty()) n.negative = false;
+    return n;
+}
+
+// -1, 0 or 1 as a is smaller, equal or larger.
+int compare(const Number& a, const Number& b) {
+    if (a.negative != b.negative) return a.negative ? -1 : 1;
+    int c = 0;
+    if (a.digits.size() != b.digits.size()) {
+        c = a.digits.size() < b.digits.size() ? -1 : 1;
+    } else if (a.digits != b.digits) {
+        c = a.digits < b.digits ? -1 : 1;
+    }
+    return a.negative ? -c : c;
+}
+
+}  // namespace
+
+std::vector<std::string> expectedLines(std::string_view bytes, std::size_t maxLines) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (lines.size() < maxLines && start < bytes.size()) {
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+        lines.push_back(boxText(bytes.substr(start, end - start)));
+        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() &&
+            bytes[end + 1] == '\n')
+            ++end;
+        start = end + 1;
+    }
+    return lines;
+}
+
+ExpectedGroup expectedGroup(StageId group, const std::vector<std::string>& lines) {
+    const GroupTable& table = groupTable(group);
+    ExpectedGroup g;
+    const std::size_t paired = std::min<std::size_t>(12, lines.size() - lines.size() % 2);
+    for (std::size_t b = 0; b < paired; ++b) g.boxes[b] = lines[b];
+    bool played = false;
+    struct Tally {
+        int wins = 0, draws = 0, losses = 0, goalsFor = 0, against = 0;
+    };
+    std::array<Tally, 4> tally{};
+    for (int r = 0; r < 6; ++r) {
+        const std::string& a = g.boxes[2 * r];
+        const std::string& b = g.boxes[2 * r + 1];
+        if (!validScore(a) || !validScore(b)) continue;
+        played = true;
+        g.cells[2 * r] = a + ":" + b;
+        g.cells[2 * r + 1] = b + ":" + a;
+        const int first = table.fixtures[r].first, second = table.fixtures[r].second;
+        const int ga = a[0] - '0', gb = b[0] - '0';
+        for (const auto& [team, own, opp] : {std::array{first, ga, gb}, {second, gb, ga}}) {
+            Tally& t = tally[team];
+            t.goalsFor += own;
+            t.against += opp;
+            (own > opp ? t.wins : own == opp ? t.draws : t.losses) += 1;
+        }
+    }
+    for (int s = 0; s < 4; ++s) {
+        const Tally& t = tally[s];
+        ExpectedRow& row = g.rows[s];
+        row.wins = std::to_string(t.wins);
+        row.draws = std::to_string(t.draws);
+        row.losses = std::to_string(t.losses);
+        row.goals = std::to_string(t.goalsFor) + " : " + std::to_string(t.against);
+        row.points = std::to_string(3 * t.wins + t.draws);
+        if (!played) continue;
+        int ahead = 0;
+        for (int o = 0; o < 4; ++o) {
+            if (o == s) continue;
+            const Tally& u = tally[o];
+            const int pt = 3 * t.wins + t.draws, pu = 3 * u.wins + u.draws;
+            const int dt = t.goalsFor - t.against, du = u.goalsFor - u.against;
+            if (pu != pt                   ? pu > pt
+                : du != dt                 ? du > dt
+                : u.goalsFor != t.goalsFor ? u.goalsFor > t.goalsFor
+                                           : o < s)
+                ++ahead;
+        }
+        row.place = std::to_string(ahead + 1);
+        row.red = ahead < 2;
+    }
+    return g;
+}
+
+int expectedWinner(const std::string& score0, const std::string& score1,
+                   const std::string& penalty0, const std::string& penalty1) {
+    const int byScore = compare(numberOf(score0), numberOf(score1));
+    const int decided = byScore ? byScore : compare(numberOf(penalty0), numberOf(penalty1));
+    return decided > 0 ? 0 : decided < 0 ? 1 : -1;
+}
+
+}  // namespace vexo::fuzz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/stage.h"
+
+// A second, deliberately plain account of what a load into a fresh program shows, written from
+// the rules and not from the core's code: the fuzz targets hold the core against it.
+namespace vexo::fuzz {
+
+// The box texts a results file gives: its first maxLines lines (CR LF, LF or a lone CR end a
+// line), each made valid UTF-8 and cut between characters to 32767 bytes.
+std::vector<std::string> expectedLines(std::string_view bytes, std::size_t maxLines);
+
+struct ExpectedRow {
+    std::string wins, draws, losses, goals, points, place;
+    bool red = false;
+};
+
+struct ExpectedGroup {
+    std::array<std::string, 12> boxes;
+    std::array<std::string, 12> cells;
+    std::array<ExpectedRow, 4> rows;
+};
+
+// A fresh group window after loading these box texts (complete pairs only).
+ExpectedGroup expectedGroup(StageId group, const std::vector<std::string>& lines);
+
+// The slot of match m (0 or 1) that wins with these four box texts, or -1.
+int expectedWinner(const std::string& score0, const std::string& score1,
+                   const std::string& penalty0, const std::string& penalty1);
+
+}  // namespace vexo::fuzz

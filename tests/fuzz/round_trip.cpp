@@ -1,0 +1,275 @@
+#include "tests/fuzz/round_trip.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/app/championship.h"
+#include "core/app/stage_table.h"
+#include "core/knockout/bracket.h"
+#include "tests/fuzz/memory_files.h"
+#include "tests/fuzz/oracle.h"
+#include "tests/support/memory_registry.h"
+#include "tests/support/recording_ui.h"
+
+namespace vexo::fuzz {
+
+namespace {
+
+// One folder per fuzzing process, in memory where the system offers it, removed at exit.
+const std::filesystem::path& folder() {
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path shm = "/dev/shm";
+        const std::filesystem::path base =
+            std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+        std::filesystem::path p = base / ("vexo-fuzz-" + std::to_string(getpid()));
+        std::filesystem::create_directories(p);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder(), ignored);
+        });
+        return p;
+    }();
+    return path;
+}
+
+MemoryFiles& memory() {
+    static MemoryFiles files;
+    return files;
+}
+
+Storage storage = Storage::Disk;
+
+std::string prefix() {
+    return storage == Storage::Memory ? "/memory/" : (folder() / "").string();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    if (storage == Storage::Memory) {
+        memory().files[path] = bytes;
+    } else {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+}
+
+std::size_t fileCount() {
+    if (storage == Storage::Memory) return memory().files.size();
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+[[noreturn]] void fail(const std::string& what, const std::string& got, const std::string& want) {
+    std::fprintf(stderr, "MISMATCH %s\n  got:  \"%s\"\n  want: \"%s\"\n", what.c_str(),
+                 got.substr(0, 200).c_str(), want.substr(0, 200).c_str());
+    std::abort();
+}
+
+void expectEqual(const std::string& got, const std::string& want, const std::string& what) {
+    if (got != want) fail(what, got, want);
+}
+
+std::string name(StageId stage) {
+    return std::string(stageFacts(stage).fileName);
+}
+
+// The About dialog is never opened here: nothing is started.
+class NoPrograms : public ProgramStarter {
+public:
+    bool fileExists(const std::string&) override { return false; }
+    bool start(const std::string&) override { return false; }
+};
+
+// A program of its own, with a user interface that only records.
+struct Program {
+    test::RecordingUi ui;
+    test::MemoryRegistry registry;
+    NoPrograms starter;
+    Championship app{ui, prefix(), registry, starter};
+};
+
+void checkGroupAgainstOracle(Championship& app, StageId stage, const std::string& bytes,
+                             const std::string& when) {
+    const ExpectedGroup want = expectedGroup(stage, expectedLines(bytes, 12));
+    const GroupStage& g = app.group(stage);
+    const std::string where = when + " " + name(stage);
+    for (int b = 0; b < 12; ++b) {
+        expectEqual(g.box(b), want.boxes[b], where + " box " + std::to_string(b));
+        expectEqual(g.cell(b), want.cells[b], where + " cell " + std::to_string(b));
+    }
+    for (int s = 0; s < 4; ++s) {
+        const StandingRow& row = g.standing(s);
+        const ExpectedRow& w = want.rows[s];
+        const std::string at = where + " standing " + std::to_string(s);
+        expectEqual(row.lebV, w.wins, at + " wins");
+        expectEqual(row.lebN, w.draws, at + " draws");
+        expectEqual(row.lebP, w.losses, at + " losses");
+        expectEqual(row.lebG, w.goals, at + " goals");
+        expectEqual(row.lebO, w.points, at + " points");
+        expectEqual(row.LebM, w.place, at + " place");
+        const PlaceColour colour = w.place.empty() ? PlaceColour::Default
+                                   : w.red         ? PlaceColour::Red
+                                                   : PlaceColour::Blue;
+        if (row.placeColour != colour) fail(at + " colour", "", "");
+    }
+}
+
+void checkKnockoutBoxes(Championship& app, StageId stage, const std::string& bytes,
+                        const std::string& when) {
+    KnockoutStage& k = app.knockout(stage);
+    const std::vector<std::string> lines =
+        expectedLines(bytes, static_cast<std::size_t>(k.boxCount()));
+    for (int b = 0; b < k.boxCount(); ++b) {
+        const std::string want = b < static_cast<int>(lines.size()) ? lines[b] : "";
+        expectEqual(k.box(b).text, want, when + " " + name(stage) + " box " + std::to_string(b));
+    }
+}
+
+// Quarter-final slots from the groups' places; later slots from the winners before them.
+void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
+    KnockoutStage& quarter = app.knockout(StageId::Quarter);
+    std::array<KnockoutSlot, 8> want{};
+    for (const GroupSeed& seed : kQuarterSeeding) {
+        const GroupTable& table = groupTable(seed.group);
+        for (int s = 0; s < 4; ++s) {
+            const std::string& place = app.group(seed.group).standing(s).LebM;
+            const KnockoutSlot team{std::string(table.teams[s].name), table.teams[s].flag};
+            if (place == "1") want[seed.winnerSlot] = team;
+            if (place == "2") want[seed.runnerUpSlot] = team;
+        }
+    }
+    for (int k = 0; k < 8; ++k) {
+        if (!(quarter.slot(k) == want[k]))
+            fail(when + " quarter slot " + std::to_string(k), quarter.slot(k).name, want[k].name);
+    }
+    const StageId later[] = {StageId::Semi, StageId::Final};
+    const KnockoutStage* source = &quarter;
+    std::array<KnockoutSlot, 8> sourceSlots = want;
+    for (StageId id : later) {
+        KnockoutStage& stage = app.knockout(id);
+        std::array<KnockoutSlot, 8> next{};
+        for (int k = 0; k < stage.slotCount(); ++k) {
+            const int m = id == StageId::Semi ? kSemiSourceMatch[k] : kFinalSourceMatch[k];
+            const auto text = [&](int i) { return source->box(4 * m + i).text; };
+            const int winner = expectedWinner(text(0), text(1), text(2), text(3));
+            if (winner >= 0) next[k] = sourceSlots[2 * m + winner];
+            if (!(stage.slot(k) == next[k]))
+                fail(when + " " + name(id) + " slot " + std::to_string(k), stage.slot(k).name,
+                     next[k].name);
+        }
+        source = &stage;
+        sourceSlots = next;
+    }
+}
+
+void checkSameFields(Championship& a, Championship& b, const std::string& when) {
+    for (StageId stage : kAllStages) {
+        const std::string where = when + " " + name(stage);
+        for (int i = 0; i < a.boxCount(stage); ++i)
+            expectEqual(b.boxText(stage, i), a.boxText(stage, i),
+                        where + " box " + std::to_string(i));
+        if (isGroup(stage)) {
+            for (int c = 0; c < 12; ++c)
+                expectEqual(b.group(stage).cell(c), a.group(stage).cell(c), where + " cell");
+            for (int s = 0; s < 4; ++s) {
+                const StandingRow &x = a.group(stage).standing(s), &y = b.group(stage).standing(s);
+                expectEqual(y.lebV + "|" + y.lebN + "|" + y.lebP + "|" + y.lebG + "|" + y.lebO +
+                                "|" + y.LebM,
+                            x.lebV + "|" + x.lebN + "|" + x.lebP + "|" + x.lebG + "|" + x.lebO +
+                                "|" + x.LebM,
+                            where + " standing");
+            }
+        } else {
+            KnockoutStage &x = a.knockout(stage), &y = b.knockout(stage);
+            for (int k = 0; k < x.slotCount(); ++k) {
+                if (!(x.slot(k) == y.slot(k)))
+                    fail(where + " slot", y.slot(k).name, x.slot(k).name);
+            }
+        }
+    }
+}
+
+std::string readFile(const std::string& path) {
+    if (storage == Storage::Memory) return memory().files[path];
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+// Puts the chosen files in place for one run.
+class StorageInUse {
+public:
+    explicit StorageInUse(Storage chosen) {
+        storage = chosen;
+        if (chosen == Storage::Memory) {
+            memory().files.clear();
+            setActiveFileSystem(&memory());
+        }
+    }
+    ~StorageInUse() { setActiveFileSystem(nullptr); }
+    StorageInUse(const StorageInUse&) = delete;
+    StorageInUse& operator=(const StorageInUse&) = delete;
+};
+
+}  // namespace
+
+void checkResultsFile(const std::string& bytes, Storage chosen) {
+    StorageInUse use(chosen);
+    for (StageId stage : kAllStages) writeFile(prefix() + name(stage), bytes);
+
+    {  // Each stage's own load, the final first: seeding then finds the groups empty.
+        Program p;
+        for (auto it = kAllStages.rbegin(); it != kAllStages.rend(); ++it)
+            p.app.clickStageLoad(*it);
+        for (StageId stage : kAllStages) {
+            if (isGroup(stage)) {
+                checkGroupAgainstOracle(p.app, stage, bytes, "stage load");
+            } else {
+                checkKnockoutBoxes(p.app, stage, bytes, "stage load");
+                for (int k = 0; k < p.app.knockout(stage).slotCount(); ++k) {
+                    if (!(p.app.knockout(stage).slot(k) == KnockoutSlot{}))
+                        fail("stage load " + name(stage) + " slot",
+                             p.app.knockout(stage).slot(k).name, "");
+                }
+            }
+        }
+    }
+
+    Program loaded;
+    loaded.app.clickLoadAll();
+    for (StageId stage : kAllStages) {
+        if (isGroup(stage)) {
+            checkGroupAgainstOracle(loaded.app, stage, bytes, "Load All");
+        } else {
+            checkKnockoutBoxes(loaded.app, stage, bytes, "Load All");
+        }
+    }
+    checkSlotsAgainstOracle(loaded.app, "Load All");
+
+    loaded.app.clickSaveAll();
+    if (!loaded.ui.messages().empty() &&
+        loaded.ui.messages().back().find("could not be saved") != std::string::npos)
+        fail("Save All", loaded.ui.messages().back(), "no failure");
+    for (StageId stage : kAllStages) {
+        std::string want;
+        for (int b = 0; b < loaded.app.boxCount(stage); ++b)
+            want += loaded.app.boxText(stage, b) + "\r\n";
+        expectEqual(readFile(prefix() + name(stage)), want, "saved " + name(stage));
+    }
+    if (fileCount() != kAllStages.size())
+        fail("Save All", std::to_string(fileCount()) + " files", "the seven results files only");
+
+    Program again;
+    again.app.clickLoadAll();
+    checkSameFields(loaded.app, again.app, "round trip");
+}
+
+}  // namespace vexo::fuzz

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace vexo::fuzz {
+
+// Writes bytes as the results file of every stage and checks what the program makes of it:
+// each stage's own load, in reverse order, into a fresh program; Load All into another, whose
+// fields must agree with the oracle; then Save All, whose files must hold exactly the boxes'
+// texts, and Load All into a third program, which must show the same fields again. Aborts with
+// a description at the first difference.
+enum class Storage {
+    Disk,    // real files in a folder of this process (in memory, /dev/shm, where there is one)
+    Memory,  // files held behind the file layer's seam
+};
+void checkResultsFile(const std::string& bytes, Storage storage);
+
+}  // namespace vexo::fuzz
