@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole `vexo2000 --export` of the real 2000 results, as PDF and as PNG, beside the start-up
 # of a bare Qt window to its first paint, in the same run (offscreen).
-#   poster.sh PROGRAM STARTUP_PROBE
+#   poster.sh PROGRAM PROBE
 set -euo pipefail
 program=$1
 probe=$2
@@ -10,5 +10,5 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/vexo2000"
 cp "$(dirname "$0")/../examples/euro2000/"*.txt "$work/vexo2000/"
 export XDG_DATA_HOME=$work QT_QPA_PLATFORM=offscreen
-hyperfine --warmup 3 --runs 20 -N "$probe --bare" \
+hyperfine --warmup 3 --runs 20 -N "$probe bare" \
     "$program --export $work/poster.pdf" "$program --export $work/poster.png"

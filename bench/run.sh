@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Benchmarks: the core's costs (Google Benchmark), and the program's start-up to its first
-# paint against a bare Qt window in the same run (hyperfine), with peak memory of each.
+# Benchmarks: the core's costs (Google Benchmark); the program's start-up to its first painted
+# frame and its peak memory against a bare Qt window and a bare window with one label, under
+# Xvfb and offscreen; one typed score through the views to the repainted window.
+#   bash bench/run.sh [ROUNDS]    (30 interleaved rounds unless told)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh run
 missing=()
-for p in libbenchmark-dev hyperfine xvfb xauth time; do
+for p in libbenchmark-dev python3 xvfb xauth hyperfine; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -14,16 +16,14 @@ if [[ ${#missing[@]} -gt 0 ]]; then
         "${missing[@]}" >/dev/null
 fi
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVEXO_BUILD_BENCH=ON >/dev/null
-cmake --build build/bench -j"$(nproc)" >/dev/null
+cmake --build build/bench -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
 
 echo "== core"
 build/bench/bench/vexo_core_bench
 
 echo "== poster: drawn and written in the program, then the whole --export beside a bare window"
 QT_QPA_PLATFORM=offscreen build/bench/bench/vexo_poster_bench
-bash bench/poster.sh build/bench/gui/vexo2000 build/bench/bench/vexo_startup_probe
-
-echo "== start-up to first paint, offscreen"
-QT_QPA_PLATFORM=offscreen bash bench/startup.sh build/bench/bench/vexo_startup_probe
-echo "== start-up to first paint, X server (Xvfb)"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash bench/startup.sh build/bench/bench/vexo_startup_probe
+bash bench/poster.sh build/bench/vexo2000 build/bench/bench/vexo_probe
+echo
+echo "== start-up to the first painted frame, peak memory, a typed score"
+xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/first_paint.py build/bench/bench/vexo_probe "${1:-30}"

@@ -1,20 +1,41 @@
 #include "gui/app/banner.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "gui/common/banner_drawing.h"
+#include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
+
+namespace {
+
+const QString kFlagRowKey = QStringLiteral("banner flags");
+
+// The row of flags in the banner's own coordinates, kept as a picture once drawn.
+Drawing flagRow(QSizeF banner) {
+    return [banner](QPainter& painter) { drawBannerFlags(painter, QRectF(QPointF(), banner)); };
+}
+
+}  // namespace
 
 Banner::Banner(QWidget* parent) : QWidget(parent) {
     markAsGraphic(this);
     setAccessibleName(QStringLiteral("Чемпионат Европы по футболу 2000. Нидерланды и Бельгия"));
 }
 
+// Polished when the main window is about to show first, with the banner's size settled.
+bool Banner::event(QEvent* event) {
+    if (event->type() == QEvent::Polish)
+        prepareKept(*this, kFlagRowKey, flagBand(rect()), flagRow(size()));
+    return QWidget::event(event);
+}
+
 void Banner::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawBanner(painter, rect());
+    drawBannerGround(painter, rect());
+    drawKept(painter, kFlagRowKey, flagBand(rect()), flagRow(size()));
 }
 
 }  // namespace vexo::view

@@ -11,6 +11,7 @@ public:
     explicit Banner(QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

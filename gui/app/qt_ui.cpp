@@ -109,7 +109,7 @@ void QtUi::hideWindow(WindowId window) {
     StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)));
     if (!stage) return;
     const bool wasActive = stage->isActiveWindow();
-    stage->hide();
+    stage->hideAndRelease();
     // Without a window manager nobody else would give the keyboard back to the main window.
     if (wasActive && main_) main_->activateWindow();
 }

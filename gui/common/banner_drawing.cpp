@@ -9,7 +9,12 @@
 
 namespace vexo::view {
 
-void drawBanner(QPainter& painter, const QRectF& r) {
+void drawBanner(QPainter& painter, const QRectF& area) {
+    drawBannerGround(painter, area);
+    drawBannerFlags(painter, area);
+}
+
+void drawBannerGround(QPainter& painter, const QRectF& r) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double h = r.height();
@@ -39,8 +44,19 @@ void drawBanner(QPainter& painter, const QRectF& r) {
     painter.setFont(line);
     painter.drawText(QRectF(r.left(), r.top() + h * 0.52, r.width(), h * 0.13), Qt::AlignCenter,
                      QStringLiteral("Нидерланды  •  Бельгия"));
+    painter.restore();
+}
 
-    // The sixteen flags, group by group, at their own proportions, in one row.
+QRectF flagBand(const QRectF& r) {
+    return {r.left(), r.top() + r.height() * 0.70, r.width(), r.height() * 0.24};
+}
+
+// The sixteen flags, group by group, at their own proportions, in one row. Safe on a worker
+// thread: every picture is parsed here.
+void drawBannerFlags(QPainter& painter, const QRectF& r) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double h = r.height();
     QList<QString> sources;
     double aspects = 0;
     for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {

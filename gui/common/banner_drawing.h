@@ -10,4 +10,10 @@ namespace vexo::view {
 // teams, drawn to fill the rectangle. The main window shows it, and the poster heads with it.
 void drawBanner(QPainter& painter, const QRectF& area);
 
+// The banner in two parts, for a window that keeps the flags as a picture: the ground with its
+// texts, and the row of flags within the band flagBand gives.
+void drawBannerGround(QPainter& painter, const QRectF& area);
+void drawBannerFlags(QPainter& painter, const QRectF& area);
+QRectF flagBand(const QRectF& area);
+
 }  // namespace vexo::view

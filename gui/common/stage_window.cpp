@@ -99,6 +99,11 @@ void StageWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void StageWindow::hideAndRelease() {
+    hide();
+    destroy();
+}
+
 void StageWindow::paintEvent(QPaintEvent*) {
     if (rules_.empty()) return;
     QPainter painter(this);

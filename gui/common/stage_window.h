@@ -26,6 +26,9 @@ public:
     virtual void refresh(const FieldRef& field);
     // Lets the window close: only the end of the program closes a stage window.
     void closeForGood();
+    // Hides the window and gives back what its native window holds, above all the pixels of its
+    // backing store; showing it again creates a new one.
+    void hideAndRelease();
 
 protected:
     QLineEdit* addScoreBox(int box, const QString& objectName, QRect geometry, const QFont& f);

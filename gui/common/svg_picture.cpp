@@ -1,9 +1,15 @@
 #include "gui/common/svg_picture.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
-#include <memory>
+#include <cmath>
+#include <future>
 
 #include "gui/common/view_support.h"
 
@@ -11,22 +17,89 @@ namespace vexo::view {
 
 namespace {
 
-QSvgRenderer* renderer(const QString& source) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
-    auto it = cache.find(source);
-    if (it == cache.end()) it = cache.insert(source, std::make_shared<QSvgRenderer>(source));
-    return it->get();
+// Where a kept image goes: the whole device pixel it starts at, and what it depends on.
+struct Placement {
+    QPoint origin;
+    QPointF fraction;  // of a device pixel, where the area starts within the first one
+    QSize size;        // in device pixels
+    double scale;
+    QString key;
+};
+
+Placement place(const QString& key, const QRectF& area, double scale, QPointF deviceOffset) {
+    const QPointF start = deviceOffset + area.topLeft() * scale;
+    const QPoint origin(static_cast<int>(std::floor(start.x())),
+                        static_cast<int>(std::floor(start.y())));
+    const QPointF fraction = start - QPointF(origin);
+    const QSize size(static_cast<int>(std::ceil(fraction.x() + area.width() * scale)),
+                     static_cast<int>(std::ceil(fraction.y() + area.height() * scale)));
+    return {origin, fraction, size, scale,
+            QStringLiteral("%1|%2x%3|%4|%5,%6")
+                .arg(key)
+                .arg(area.width() * scale)
+                .arg(area.height() * scale)
+                .arg(scale)
+                .arg(fraction.x())
+                .arg(fraction.y())};
+}
+
+QImage render(const Placement& placement, const QRectF& area, const Drawing& draw) {
+    QImage image(placement.size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(placement.fraction);
+    painter.scale(placement.scale, placement.scale);
+    painter.translate(-area.topLeft());
+    draw(painter);
+    return image;
+}
+
+// Kept images by placement key; a prepared one may still be drawing.
+QHash<QString, std::shared_future<QImage>>& keptImages() {
+    static QHash<QString, std::shared_future<QImage>> images;
+    return images;
 }
 
 }  // namespace
 
+void drawKept(QPainter& painter, const QString& key, const QRectF& area, const Drawing& draw) {
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22()) {
+        draw(painter);  // turned or stretched: no image lines up with the pixels
+        return;
+    }
+    const Placement placement = place(key, area, device.m11(), {device.dx(), device.dy()});
+    auto it = keptImages().find(placement.key);
+    if (it == keptImages().end()) {
+        std::promise<QImage> drawn;
+        drawn.set_value(render(placement, area, draw));
+        it = keptImages().insert(placement.key, drawn.get_future().share());
+    }
+    painter.save();
+    painter.setWorldTransform(
+        QTransform::fromTranslate(placement.origin.x(), placement.origin.y()) * device.inverted());
+    painter.drawImage(QPoint(0, 0), it->get());
+    painter.restore();
+}
+
+void prepareKept(const QWidget& widget, const QString& key, const QRectF& area, Drawing draw) {
+    const double scale = widget.devicePixelRatioF();
+    const Placement placement =
+        place(key, area, scale, QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * scale);
+    if (keptImages().contains(placement.key)) return;
+    keptImages().insert(placement.key,
+                        std::async(std::launch::async, [placement, area, draw = std::move(draw)] {
+                            return render(placement, area, draw);
+                        }).share());
+}
+
 void drawSvg(QPainter& painter, const QString& source, const QRectF& target) {
     if (source.isEmpty()) return;
-    renderer(source)->render(&painter, target);
+    QSvgRenderer(source).render(&painter, target);
 }
 
 double svgAspect(const QString& source) {
-    const QSizeF size = renderer(source)->viewBoxF().size();
+    const QSizeF size = QSvgRenderer(source).viewBoxF().size();
     return size.height() > 0 ? size.width() / size.height() : 1.0;
 }
 
@@ -45,24 +118,118 @@ void SvgPicture::setSource(const QString& source) {
     update();
 }
 
+// Polished when its window is about to show first, with its place in the window settled.
+bool SvgPicture::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && !source_.isEmpty())
+        prepareKept(*this, key(), pictureArea(), drawing());
+    return QWidget::event(event);
+}
+
 void SvgPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRectF area = rect();
     if (border_) {
         painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-        painter.drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
-        area.adjust(1, 1, -1, -1);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     if (source_.isEmpty()) return;
-    if (fit_ == Fit::KeepAspect) {
-        const double aspect = svgAspect(source_);
-        QSizeF size(area.width(), area.width() / aspect);
-        if (size.height() > area.height()) size = {area.height() * aspect, area.height()};
-        area = QRectF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2,
-                      size.width(), size.height());
+    drawKept(painter, key(), pictureArea(), drawing());
+}
+
+// The widget less its border; at its own proportions, centred in that.
+QRectF SvgPicture::pictureArea() const {
+    QRectF area = rect();
+    if (border_) area.adjust(1, 1, -1, -1);
+    return area;
+}
+
+QString SvgPicture::key() const {
+    return source_ + (fit_ == Fit::KeepAspect ? QStringLiteral("|keep") : QStringLiteral("|fill"));
+}
+
+Drawing SvgPicture::drawing() const {
+    return [source = source_, fit = fit_, area = pictureArea()](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer renderer(source);
+        QRectF target = area;
+        if (fit == Fit::KeepAspect) {
+            const QSizeF box = renderer.viewBoxF().size();
+            const double aspect = box.height() > 0 ? box.width() / box.height() : 1.0;
+            QSizeF size(area.width(), area.width() / aspect);
+            if (size.height() > area.height()) size = {area.height() * aspect, area.height()};
+            target = QRectF(area.center().x() - size.width() / 2,
+                            area.center().y() - size.height() / 2, size.width(), size.height());
+        }
+        renderer.render(&painter, target);
+    };
+}
+
+namespace {
+
+// Draws an icon as Qt's own SVG icon engine does: the picture at its proportions, scaled to
+// fit the size asked, on a transparent ground.
+QImage iconImage(const QString& source, QSize size) {
+    QSvgRenderer renderer(source);
+    QSize actual = renderer.defaultSize();
+    if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
+    if (actual.isEmpty()) return {};
+    QImage image(actual, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The sizes the X server is given a window's icon in, when the icon has no sizes of its own.
+constexpr int kWindowIconSizes[] = {16, 32, 64, 128};
+
+class SvgIconEngine : public QIconEngine {
+public:
+    explicit SvgIconEngine(QString source) : source_(std::move(source)) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+        for (int size : kWindowIconSizes) {
+            windowSizes_.insert(size, std::async(std::launch::async, [source = source_, size] {
+                                          return iconImage(source, {size, size});
+                                      }).share());
+        }
     }
-    drawSvg(painter, source_, area);
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        auto it = pixmaps_.find(size);
+        if (it == pixmaps_.end()) it = pixmaps_.insert(size, QPixmap::fromImage(image(size)));
+        if (mode == QIcon::Normal || mode == QIcon::Active || it->isNull()) return *it;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, *it, &option);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        QSize size = rect.size();
+        if (painter->device()) size *= painter->device()->devicePixelRatio();
+        painter->drawPixmap(rect, pixmap(size, mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return pixmap(size, mode, state).size();
+    }
+    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
+    QString key() const override { return QStringLiteral("vexo-svg"); }
+
+private:
+    QImage image(QSize size) const {
+        const auto ready = windowSizes_.constFind(size.width());
+        if (ready != windowSizes_.constEnd() && size.width() == size.height()) return ready->get();
+        return iconImage(source_, size);
+    }
+
+    QString source_;
+    QHash<int, std::shared_future<QImage>> windowSizes_;
+    QHash<QSize, QPixmap> pixmaps_;
+};
+
+}  // namespace
+
+QIcon svgIcon(const QString& source) {
+    return QIcon(new SvgIconEngine(source));
 }
 
 }  // namespace vexo::view

@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 #include "core/data/team.h"
 
 namespace vexo::view {
+
+// Drawings that never change are drawn once into an image lined up with the device pixels they
+// cover and kept: every later paint of the same size copies the image. A drawing paints in the
+// coordinates of the area it is kept for; it must be safe to run on a worker thread.
+using Drawing = std::function<void(class QPainter&)>;
+// Paints `draw` into `area` of the painter through the kept image of `key` at that size, drawing
+// it now if it was not prepared.
+void drawKept(QPainter& painter, const QString& key, const QRectF& area, const Drawing& draw);
+// Starts drawing the image that `area` of `widget` will need on a worker thread, so that the
+// window's first paint finds it ready.
+void prepareKept(const QWidget& widget, const QString& key, const QRectF& area, Drawing draw);
+
+// Draws a resource picture into a rectangle, parsing it for this one drawing (so any thread may).
+void drawSvg(QPainter& painter, const QString& source, const QRectF& target);
+// The natural width-to-height ratio of a resource picture.
+double svgAspect(const QString& source);
 
 // A vector picture from the program's resources, drawn to fill the widget (stretched) or
 // centred at its own proportions. An empty source shows nothing.
@@ -18,20 +36,24 @@ public:
     const QString& source() const { return source_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRectF pictureArea() const;
+    QString key() const;
+    Drawing drawing() const;
+
     QString source_;
     Fit fit_;
     bool border_;
 };
 
-// Draws a resource picture into a rectangle; shared renderers, loaded once each.
-void drawSvg(class QPainter& painter, const QString& source, const QRectF& target);
-// The natural width-to-height ratio of a resource picture.
-double svgAspect(const QString& source);
-
 // The resource path of a team's flag picture, empty for none.
 QString flagSource(FlagCode flag);
+
+// An icon drawn from a resource picture once for each size asked; on the X server the four
+// sizes a window's icon is given in are drawn on worker threads as soon as the icon is made.
+QIcon svgIcon(const QString& source);
 
 }  // namespace vexo::view

@@ -1,23 +1,64 @@
 #include "gui/common/view_support.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QScreen>
+#include <future>
+
+#include "gui/common/svg_picture.h"
 
 namespace vexo::view {
 
-QFont makeFont(Face face, double points, bool bold, bool italic) {
+namespace {
+
+QFont newFont(Face face, double points, bool bold, bool italic) {
     static const char* const kFamilies[] = {"Times New Roman", "Arial", "Courier New",
                                             "Trebuchet MS"};
     static const QFont::StyleHint kHints[] = {QFont::Serif, QFont::SansSerif, QFont::Monospace,
                                               QFont::SansSerif};
-    QFont f(kFamilies[static_cast<int>(face)]);
+    QFont f(QString::fromLatin1(kFamilies[static_cast<int>(face)]));
     f.setStyleHint(kHints[static_cast<int>(face)]);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
     return f;
+}
+
+// Waits, when its window goes, for the fonts it set up on a worker thread.
+class FontPreparation : public QObject {
+public:
+    FontPreparation(QObject* owner, std::future<void> done)
+        : QObject(owner), done_(std::move(done)) {}
+    ~FontPreparation() override { done_.wait(); }
+
+private:
+    std::future<void> done_;
+};
+
+}  // namespace
+
+// Fonts are made once and shared: every copy of one QFont finds its glyphs in the same place.
+QFont makeFont(Face face, double points, bool bold, bool italic) {
+    static QHash<QString, QFont> fonts;
+    const QString key =
+        QStringLiteral("%1 %2 %3 %4").arg(static_cast<int>(face)).arg(points).arg(bold).arg(italic);
+    auto it = fonts.find(key);
+    if (it == fonts.end()) it = fonts.insert(key, newFont(face, points, bold, italic));
+    return *it;
+}
+
+// The worker's fonts are its own, never shared with the main thread's; what it leaves behind is
+// the font database and the fallbacks of each face, which every thread shares.
+void prepareFonts(QObject* owner, std::vector<FontUse> uses) {
+    new FontPreparation(owner, std::async(std::launch::async, [uses = std::move(uses)] {
+                            for (const FontUse& use : uses) {
+                                QFontMetricsF(newFont(use.face, 12, use.bold, use.italic))
+                                    .horizontalAdvance(QStringLiteral("Vexo 2000 Чемпионат •"));
+                            }
+                        }));
 }
 
 QString indexedName(const char* array, int index) {
@@ -93,7 +134,7 @@ void centreOnScreen(QWidget* window) {
 }
 
 QIcon appIcon() {
-    static const QIcon icon(QStringLiteral(":/icon.svg"));
+    static const QIcon icon = svgIcon(QStringLiteral(":/icon.svg"));
     return icon;
 }
 

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <string_view>
+#include <vector>
 
 // Helpers shared by every window: layouts are given in twips, 15 to a logical pixel.
 namespace vexo::view {
@@ -26,6 +27,15 @@ enum class Face { Serif, Sans, Mono, Trebuchet };
 // "Times New Roman", "Arial", "Courier New" and "Trebuchet MS", or the stand-ins fontconfig
 // finds for them.
 QFont makeFont(Face face, double points, bool bold = true, bool italic = false);
+// A face and style a window shows text in.
+struct FontUse {
+    Face face;
+    bool bold, italic;
+};
+// Sets up the font database and the fallbacks of a window's faces on a worker thread while the
+// window is built and shown, so that its first paint finds them ready; the owner waits for it
+// when it goes.
+void prepareFonts(QObject* owner, std::vector<FontUse> uses);
 
 // The object name of element index of a control array: "Text0_3", "LebM_1".
 QString indexedName(const char* array, int index);
@@ -52,7 +62,7 @@ inline void markAsGraphic(QWidget* widget) {
     setAccessibleRole(widget, QAccessible::Graphic);
 }
 
-// The program's icon: its vector picture, drawn by Qt's SVG icon engine at each size asked.
+// The program's icon: its vector picture, drawn once at each size asked.
 QIcon appIcon();
 
 }  // namespace vexo::view

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Start-up to the first painted frame and peak memory of the program against a bare Qt window
+and a bare window with one label of text (the floor of any window that shows text), on the X
+server (run under Xvfb) and offscreen. Every round starts each kind once, in random order, so
+that noise of the machine falls on all of them alike; the figures are medians over the rounds.
+Then the cost of one typed score through the views to the repainted window, offscreen."""
+import os
+import random
+import statistics
+import subprocess
+import sys
+import time
+
+probe = sys.argv[1]
+rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+kinds = [("xcb", mode) for mode in ("bare", "one-label", "program", "ten-windows")] + \
+        [("offscreen", mode) for mode in ("bare", "one-label", "program")]
+
+
+def run(platform, mode):
+    env = dict(os.environ, QT_QPA_PLATFORM=platform)
+    env["VEXO_SPAWN_NS"] = str(time.monotonic_ns())
+    out = subprocess.run([probe, mode], env=env, check=True, capture_output=True, text=True).stdout
+    return {key: float(value) for key, value in (pair.split("=") for pair in out.split())}
+
+
+for kind in kinds:  # warm the font cache and the file cache; not counted
+    run(*kind)
+samples = {kind: [] for kind in kinds}
+for _ in range(rounds):
+    order = kinds[:]
+    random.shuffle(order)
+    for kind in order:
+        samples[kind].append(run(*kind))
+
+
+def median(kind, key):
+    return statistics.median(sample[key] for sample in samples[kind])
+
+
+for platform in ("xcb", "offscreen"):
+    paint = {mode: median((platform, mode), "first_paint_ms") for mode in ("bare", "one-label", "program")}
+    print(f"first paint, {platform}: program / bare = {paint['program'] / paint['bare']:.2f}")
+    print(f"first paint, {platform}: program / one-label floor = {paint['program'] / paint['one-label']:.2f}")
+rss = {mode: median(("xcb", mode), "peak_rss_kb") for mode in ("bare", "program", "ten-windows")}
+print(f"peak RSS, ten windows: program / bare = {rss['ten-windows'] / rss['bare']:.2f}")
+print(f"peak RSS, main window: program / bare = {rss['program'] / rss['bare']:.2f}")
+
+typed = [run("offscreen", "typed-score") for _ in range(5)]
+repaint = statistics.median(t["repaint_us"] for t in typed)
+views = statistics.median(t["views_us"] for t in typed)
+print(f"typed score, offscreen: through the views {views:.1f} µs, to the repainted window {repaint:.0f} µs")
+
+print(f"\nmedians of {rounds} interleaved rounds:")
+for platform in ("xcb", "offscreen"):
+    line = ", ".join(f"{mode} {median((platform, mode), 'first_paint_ms'):.1f} ms"
+                     for mode in ("bare", "one-label", "program"))
+    print(f"  first paint, {platform}: {line}")
+line = ", ".join(f"{mode} {rss[mode] / 1024:.1f} MB" for mode in ("bare", "program", "ten-windows"))
+print(f"  peak RSS, xcb: {line}")
