@@ -1,12 +1,8 @@
 #include "gui/common/svg_picture.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHash>
-#include <QIconEngine>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 #include <QSvgRenderer>
 #include <cmath>
 #include <future>
@@ -162,74 +158,6 @@ Drawing SvgPicture::drawing() const {
         }
         renderer.render(&painter, target);
     };
-}
-
-namespace {
-
-// Draws an icon as Qt's own SVG icon engine does: the picture at its proportions, scaled to
-// fit the size asked, on a transparent ground.
-QImage iconImage(const QString& source, QSize size) {
-    QSvgRenderer renderer(source);
-    QSize actual = renderer.defaultSize();
-    if (!actual.isNull()) actual.scale(size, Qt::KeepAspectRatio);
-    if (actual.isEmpty()) return {};
-    QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
-// The sizes the X server is given a window's icon in, when the icon has no sizes of its own.
-constexpr int kWindowIconSizes[] = {16, 32, 64, 128};
-
-class SvgIconEngine : public QIconEngine {
-public:
-    explicit SvgIconEngine(QString source) : source_(std::move(source)) {
-        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-        for (int size : kWindowIconSizes) {
-            windowSizes_.insert(size, std::async(std::launch::async, [source = source_, size] {
-                                          return iconImage(source, {size, size});
-                                      }).share());
-        }
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        auto it = pixmaps_.find(size);
-        if (it == pixmaps_.end()) it = pixmaps_.insert(size, QPixmap::fromImage(image(size)));
-        if (mode == QIcon::Normal || mode == QIcon::Active || it->isNull()) return *it;
-        QStyleOption option;
-        option.palette = QGuiApplication::palette();
-        return QApplication::style()->generatedIconPixmap(mode, *it, &option);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        QSize size = rect.size();
-        if (painter->device()) size *= painter->device()->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(size, mode, state));
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return pixmap(size, mode, state).size();
-    }
-    QIconEngine* clone() const override { return new SvgIconEngine(*this); }
-    QString key() const override { return QStringLiteral("vexo-svg"); }
-
-private:
-    QImage image(QSize size) const {
-        const auto ready = windowSizes_.constFind(size.width());
-        if (ready != windowSizes_.constEnd() && size.width() == size.height()) return ready->get();
-        return iconImage(source_, size);
-    }
-
-    QString source_;
-    QHash<int, std::shared_future<QImage>> windowSizes_;
-    QHash<QSize, QPixmap> pixmaps_;
-};
-
-}  // namespace
-
-QIcon svgIcon(const QString& source) {
-    return QIcon(new SvgIconEngine(source));
 }
 
 }  // namespace vexo::view

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -51,9 +50,5 @@ private:
 
 // The resource path of a team's flag picture, empty for none.
 QString flagSource(FlagCode flag);
-
-// An icon drawn from a resource picture once for each size asked; on the X server the four
-// sizes a window's icon is given in are drawn on worker threads as soon as the icon is made.
-QIcon svgIcon(const QString& source);
 
 }  // namespace vexo::view

@@ -134,7 +134,7 @@ void centreOnScreen(QWidget* window) {
 }
 
 QIcon appIcon() {
-    static const QIcon icon = svgIcon(QStringLiteral(":/icon.svg"));
+    static const QIcon icon(QStringLiteral(":/icon.svg"));
     return icon;
 }
 
