@@ -1,0 +1,158 @@
+#include "tests/model/generator.h"
+
+#include <random>
+
+#include "tests/model/model.h"
+
+namespace vexo::model {
+
+namespace {
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : rng_(seed) {}
+
+    std::vector<Step> sequence() {
+        std::vector<Step> steps;
+        const int length = 1 + below(61);
+        while (static_cast<int>(steps.size()) < length) addStep(steps);
+        return steps;
+    }
+
+private:
+    int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    StageId anyStage() { return static_cast<StageId>(below(kStageCount)); }
+    StageId knockoutStage() { return static_cast<StageId>(4 + below(3)); }
+
+    // Edits go mostly to the stage on show, as a user's would.
+    StageId editedStage() {
+        if (showing_ >= 0 && chance(60)) return static_cast<StageId>(showing_);
+        return anyStage();
+    }
+
+    std::string digit(StageId stage) {
+        // Few goals in the knockout stages, so that level scores and penalties are common.
+        const int top = indexOf(stage) >= 4 ? 4 : 10;
+        return std::string(1, static_cast<char>('0' + below(top)));
+    }
+
+    std::string digits(int count) {
+        std::string out;
+        for (int i = 0; i < count; ++i) out += static_cast<char>('0' + below(10));
+        return out;
+    }
+
+    std::string oddText() {
+        static const char* const kTexts[] = {
+            "10",  "x",      " 3", "3 ", "03", "-1", "+2",  "- 4", "1a",  "a1",  "\t2", " ",
+            "3\n", "1\r\n2", "00", "+",  "-",  "-0", "0 0", "+-1", "2.5", "1e3", "\r",  "9 9"};
+        return kTexts[below(static_cast<int>(std::size(kTexts)))];
+    }
+
+    std::string longText() {
+        // Around the capacity of a box, so that the cut is met on both sides.
+        const std::size_t length = 32760 + static_cast<std::size_t>(below(20));
+        static const char kFill[] = {'x', ' ', '7'};
+        std::string out(length, kFill[below(static_cast<int>(std::size(kFill)))]);
+        if (chance(50)) out.front() = '1';
+        return out;
+    }
+
+    // Numbers too long for a double to tell apart, which differ in their last digit only.
+    static constexpr std::string_view kLongNumber = "9007199254740993";
+    std::string longNumber(StageId stage) {
+        std::string out(kLongNumber);
+        out += digits(below(3));
+        out += digit(stage);
+        return out;
+    }
+
+    std::string text(StageId stage) {
+        const int roll = below(100);
+        if (roll < 72) return digit(stage);
+        if (roll < 79) return "";
+        if (roll < 91) return oddText();
+        if (roll < 95) {
+            std::string run = digits(2 + below(24));
+            if (chance(20)) run = std::string(chance(50) ? "-" : " ") + run;
+            return run;
+        }
+        if (roll < 98) return longNumber(stage);
+        return longText();
+    }
+
+    std::string fileBytes(StageId stage) {
+        static const char* const kEnds[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
+        const int lines = below(lineCount(stage) + 4);
+        std::string out;
+        for (int i = 0; i < lines; ++i) {
+            const int roll = below(100);
+            if (roll < 70) {
+                out += digit(stage);
+            } else if (roll < 82) {
+                // an empty line
+            } else if (roll < 97) {
+                out += oddText();
+            } else {
+                out += std::string(32760 + static_cast<std::size_t>(below(40)), 'x');
+            }
+            if (i + 1 < lines || chance(75))
+                out += kEnds[below(static_cast<int>(std::size(kEnds)))];
+        }
+        return out;
+    }
+
+    void addStep(std::vector<Step>& steps) {
+        const int roll = below(100);
+        if (roll < 58) {
+            const StageId stage = editedStage();
+            const int boxes = lineCount(stage);
+            const int box = below(boxes);
+            const std::string first = text(stage);
+            steps.push_back({Step::Kind::SetBox, stage, box, first});
+            // Often the partner box follows, as when a score is typed; a long number meets one
+            // like it.
+            if (chance(50)) {
+                const std::string second =
+                    first.starts_with(kLongNumber) && chance(60) ? longNumber(stage) : text(stage);
+                steps.push_back({Step::Kind::SetBox, stage, box ^ 1, second});
+            }
+        } else if (roll < 67) {
+            const StageId stage = anyStage();
+            showing_ = indexOf(stage);
+            steps.push_back({Step::Kind::ClickTab, stage});
+        } else if (roll < 70) {
+            const StageId stage =
+                showing_ >= 0 && chance(80) ? static_cast<StageId>(showing_) : anyStage();
+            if (indexOf(stage) == showing_) showing_ = -1;
+            steps.push_back({Step::Kind::StageExit, stage});
+        } else if (roll < 73) {
+            steps.push_back({Step::Kind::Open, knockoutStage()});
+        } else if (roll < 79) {
+            steps.push_back({chance(50) ? Step::Kind::Load : Step::Kind::LoadButton, anyStage()});
+        } else if (roll < 84) {
+            steps.push_back({chance(50) ? Step::Kind::Save : Step::Kind::SaveButton, anyStage()});
+        } else if (roll < 87) {
+            steps.push_back({Step::Kind::LoadAll});
+        } else if (roll < 90) {
+            steps.push_back({Step::Kind::SaveAll});
+        } else if (roll < 97) {
+            const StageId stage = anyStage();
+            steps.push_back({Step::Kind::WriteFile, stage, 0, fileBytes(stage)});
+        } else {
+            steps.push_back({Step::Kind::RemoveFile, anyStage()});
+        }
+    }
+
+    std::mt19937_64 rng_;
+    int showing_ = -1;
+};
+
+}  // namespace
+
+std::vector<Step> randomSequence(std::uint64_t seed) {
+    return Generator(seed).sequence();
+}
+
+}  // namespace vexo::model

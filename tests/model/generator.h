@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/model/step.h"
+
+namespace vexo::model {
+
+// A random sequence of steps, the same for the same seed: mostly score edits (single digits,
+// now and then empty, invalid, multi-digit, signed, blank-padded, with line breaks or longer than
+// a box holds), mixed with tab clicks, Exit, the seeding operations, stage loads and saves, Load
+// All, Save All, and results files written by hand or deleted. Texts and files are ASCII.
+std::vector<Step> randomSequence(std::uint64_t seed);
+
+}  // namespace vexo::model

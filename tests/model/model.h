@@ -1,0 +1,70 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/ports/user_interface.h"
+#include "tests/model/program_state.h"
+
+// A second, independent account of the program, written from its rules alone: what every
+// operation does to the state, which focus moves and messages it causes, and what the results
+// files hold. The property check runs the same steps on the core and on this model and compares.
+namespace vexo::model {
+
+// A focus move or a message, in the order they happen.
+struct Effect {
+    enum class Kind : std::uint8_t { Focus, Message } kind;
+    FieldRef focus{};
+    std::string message;
+
+    friend bool operator==(const Effect&, const Effect&) = default;
+};
+std::string describe(const Effect& effect);
+
+class Model {
+public:
+    Model();
+
+    const ProgramState& state() const { return state_; }
+    // What the step so far has asked for; cleared by the caller between steps.
+    std::vector<Effect> effects;
+    // The results files by name ("VexoRezA.txt"); a name that is missing has no file.
+    std::map<std::string, std::string> files;
+
+    void setBox(StageId stage, int box, const std::string& text);
+    void clickTab(StageId stage);
+    void clickStageExit(StageId stage);
+    void Open14();
+    void Open12();
+    void Open1();
+    void load(StageId stage);
+    void save(StageId stage);
+    void clickLoadAll();
+    void clickSaveAll();
+
+private:
+    bool shown(StageId stage) const;
+    void focus(const FieldRef& target);
+    void message();
+    // First use of a window creates it; a knockout window seeds itself as it is created.
+    GroupWindow& group(StageId stage);
+    KnockoutWindow& knockout(StageId stage);
+    void ensureExists(StageId stage);
+    void hide(StageId stage);
+    void show(StageId stage);
+
+    void groupScoreCheck(StageId stage, int box);
+    void recountTeam(GroupWindow& g, StageId stage, int slot);
+    void rank(GroupWindow& g);
+    void knockoutRule(StageId stage, int box);
+    void advance(StageId from, StageId to);
+
+    ProgramState state_;
+};
+
+// The file a stage loads from and saves to, and how many lines it holds.
+std::string fileName(StageId stage);
+int lineCount(StageId stage);
+
+}  // namespace vexo::model

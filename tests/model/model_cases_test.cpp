@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "core/data/tournament.h"
+#include "tests/model/group_tables.h"
+#include "tests/model/model.h"
+#include "tests/model/model_run.h"
+#include "tests/model/step.h"
+#include "tests/model/text_rules.h"
+
+// The model checked against the worked examples of the rules, and sequences that core and model
+// must run alike. Cases printed by vexo_model_check go at the end.
+namespace vexo::model {
+namespace {
+
+constexpr StageId kGroups[] = {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD};
+
+FieldRef box(StageId stage, int index) {
+    return {stage, FieldRef::Kind::ScoreBox, index};
+}
+Effect focusOn(FieldRef target) {
+    return {Effect::Kind::Focus, target, {}};
+}
+
+// Types a result into group A's boxes: "9:8" into Text0(row) and Text1(row).
+void play(Model& m, int row, const char* result) {
+    m.setBox(StageId::GroupA, 2 * row, std::string(1, result[0]));
+    m.setBox(StageId::GroupA, 2 * row + 1, std::string(1, result[2]));
+}
+
+TEST(ModelTables, CellsStandWhereTheFixturesPutThem) {
+    for (StageId g : kGroups) {
+        for (int row = 0; row < 6; ++row) {
+            const int p = firstSlot(g, row), q = secondSlot(g, row);
+            EXPECT_EQ(cellOf(g, p, q), 2 * row) << indexOf(g) << " row " << row;
+            EXPECT_EQ(cellOf(g, q, p), 2 * row + 1) << indexOf(g) << " row " << row;
+            // The tournament data names the same teams first and second.
+            EXPECT_EQ(groupTable(g).fixtures[row].first, p);
+            EXPECT_EQ(groupTable(g).fixtures[row].second, q);
+        }
+    }
+}
+
+TEST(ModelRanking, DifferenceBeforeGoalsForWithTwoDigitTotals) {
+    Model m;
+    const char* results[] = {"9:8", "1:1", "9:0", "7:9", "5:5", "9:9"};
+    for (int row = 0; row < 6; ++row) play(m, row, results[row]);
+    const auto& s = m.state().groups[0]->standings;
+    const StandingRow expected[] = {
+        {"2", "1", "0", "23 : 20", "7", "1", Colour::Red},
+        {"1", "1", "1", "26 : 18", "4", "2", Colour::Red},
+        {"0", "2", "1", "6 : 15", "2", "4", Colour::Blue},
+        {"0", "2", "1", "17 : 19", "2", "3", Colour::Blue},
+    };
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(s[slot], expected[slot]) << slot;
+}
+
+TEST(ModelRanking, TiesGoToGoalsForThenToTheLowerSlot) {
+    struct Case {
+        std::vector<const char*> results;  // rows 0, 1, ... of group A
+        std::array<const char*, 4> places;
+    };
+    const Case cases[] = {
+        {{"2:1"}, {"1", "4", "2", "3"}},  // an unplayed team ranks above a loser
+        {{"0:0"}, {"1", "2", "3", "4"}},
+        {{"", "1:1"}, {"3", "4", "1", "2"}},
+        {{"3:1", "4:2"}, {"2", "4", "1", "3"}},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        for (std::size_t row = 0; row < c.results.size(); ++row) {
+            if (*c.results[row]) play(m, static_cast<int>(row), c.results[row]);
+        }
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(m.state().groups[0]->standings[slot].LebM, c.places[slot])
+                << c.results.back() << " slot " << slot;
+        }
+    }
+}
+
+TEST(ModelScoreEntry, GroupAndKnockoutWalks) {
+    Model m;
+    m.clickTab(StageId::GroupA);
+    m.setBox(StageId::GroupA, 6, "1");  // Text0(3) while Text1(3) is empty
+    m.setBox(StageId::GroupA, 7, "x");
+    EXPECT_EQ(m.effects,
+              (std::vector<Effect>{focusOn(box(StageId::GroupA, 7)),
+                                   focusOn(box(StageId::GroupA, 7)),
+                                   {Effect::Kind::Message, {}, "Incorrect data input"}}));
+    m.effects.clear();
+    m.clickTab(StageId::Quarter);
+    // Quarter-final 4, boxes 12 to 15: level at 2, then 5 to 4 on penalties.
+    m.setBox(StageId::Quarter, 12, "2");
+    m.setBox(StageId::Quarter, 13, "2");
+    m.setBox(StageId::Quarter, 14, "5");
+    m.setBox(StageId::Quarter, 15, "4");
+    const FieldRef save{StageId::Quarter, FieldRef::Kind::SaveButton, 0};
+    EXPECT_EQ(m.effects, (std::vector<Effect>{
+                             focusOn(box(StageId::Quarter, 13)), focusOn(box(StageId::Quarter, 12)),
+                             focusOn(box(StageId::Quarter, 14)), focusOn(box(StageId::Quarter, 15)),
+                             focusOn(box(StageId::Quarter, 14)), focusOn(save)}));
+    EXPECT_TRUE(m.state().knockouts[0]->enabled[14]);
+}
+
+TEST(ModelFiles, SavedBytesAndLinesRead) {
+    Model m;
+    play(m, 0, "2:1");
+    m.save(StageId::GroupA);
+    std::string bytes = "2\r\n1\r\n";
+    for (int line = 0; line < 10; ++line) bytes += "\r\n";
+    EXPECT_EQ(m.files["VexoRezA.txt"], bytes);
+    EXPECT_EQ(fileLines("a\r\nb\nc\rd", 9), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(fileLines("\r\n\n\r\r\n", 9), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_EQ(fileLines("1\r\n2\r\n3", 2), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(fileLines(std::string(40000, 'x') + "\r\n5", 9),
+              (std::vector<std::string>{std::string(32767, 'x'), "5"}));
+}
+
+TEST(ModelNumbers, KnockoutBoxesCompareExactly) {
+    EXPECT_GT(compareNumbers("3a", "a3"), 0);
+    EXPECT_EQ(compareNumbers("", "0"), 0);
+    EXPECT_EQ(compareNumbers(" 1 2", "12"), 0);
+    EXPECT_LT(compareNumbers("-5", ""), 0);
+    EXPECT_EQ(compareNumbers("-0", "+0"), 0);
+    EXPECT_LT(compareNumbers("12345678901234567890", "12345678901234567891"), 0);
+    EXPECT_GT(compareNumbers("0010", "9"), 0);
+}
+
+TEST(ModelPrinting, StepsPrintAsCppThatYieldsTheSameBytes) {
+    EXPECT_EQ(cppString(""), "\"\"");
+    EXPECT_EQ(cppString("a\"\\\r\n\t\x01"), R"("a\"\\\r\n\t\001")");
+    EXPECT_EQ(cppString("1" + std::string(20, '0') + "'"),
+              R"(std::string("1") + std::string(20, '0') + "'")");
+    EXPECT_EQ(cppString(std::string(16, '\'')), R"(std::string(16, '\''))");
+    EXPECT_EQ(toCpp({Step::Kind::SetBox, StageId::Semi, 3, "x"}),
+              R"(run.setBox(StageId::Semi, 3, "x");)");
+}
+
+// Core and model alike through the roads the rules describe most closely.
+TEST(ModelCases, LoadAllFirstSeedsEveryKnockoutWindow) {
+    ModelRun run;
+    run.writeFile(StageId::GroupA, "1\r\n0\r\n0\r\n0\r\n");
+    run.writeFile(StageId::GroupB, "0\n2\n");
+    run.writeFile(StageId::GroupC, "x\r1\r");
+    run.writeFile(StageId::Quarter, "2\r\n2\r\n5\r\n4\r\n\r\n3\r\n");
+    run.clickLoadAll();
+    run.clickTab(StageId::Final);
+    run.clickTab(StageId::Quarter);
+    run.clickStageLoad(StageId::Quarter);
+    run.setBox(StageId::Quarter, 15, "3");
+    run.clickSaveAll();
+    run.clickStageExit(StageId::Quarter);
+    EXPECT_EQ(run.difference(), "");
+    EXPECT_EQ(run.model().state().knockouts[1]->slots[2].name,
+              "Турция");  // B2, through on penalties
+}
+
+// Found by vexo_model_check --seed 20000610, sequence 1717: numbers beyond a double's precision
+// decided nothing, so the semi-final kept its empty slot.
+TEST(ModelCases, LongNumbersDecideOnTheirLastDigit) {
+    ModelRun run;
+    run.setBox(StageId::GroupA, 5, "1");
+    run.setBox(StageId::GroupA, 4, "0");
+    run.setBox(StageId::Quarter, 1, "90071992547409931");
+    run.setBox(StageId::Quarter, 0, "90071992547409930");
+    run.clickTab(StageId::Final);
+    EXPECT_EQ(run.difference(), "");
+}
+
+}  // namespace
+}  // namespace vexo::model

@@ -1,0 +1,243 @@
+#include "tests/model/model_run.h"
+
+#include <filesystem>
+
+#include "tests/model/core_snapshot.h"
+
+namespace vexo::model {
+
+namespace {
+
+using Event = test::RecordingUi::Event;
+
+void callLoad(Championship& app, StageId stage) {
+    switch (stage) {
+        case StageId::GroupA:
+            return app.LoadA();
+        case StageId::GroupB:
+            return app.LoadB();
+        case StageId::GroupC:
+            return app.LoadC();
+        case StageId::GroupD:
+            return app.LoadD();
+        case StageId::Quarter:
+            return app.Load14();
+        case StageId::Semi:
+            return app.Load12();
+        case StageId::Final:
+            return app.Load1();
+    }
+}
+
+void callSave(Championship& app, StageId stage) {
+    switch (stage) {
+        case StageId::GroupA:
+            return app.SaveA();
+        case StageId::GroupB:
+            return app.SaveB();
+        case StageId::GroupC:
+            return app.SaveC();
+        case StageId::GroupD:
+            return app.SaveD();
+        case StageId::Quarter:
+            return app.Save14();
+        case StageId::Semi:
+            return app.Save12();
+        case StageId::Final:
+            return app.Save1();
+    }
+}
+
+void callOpen(Championship& app, StageId stage) {
+    if (stage == StageId::Quarter) app.Open14();
+    if (stage == StageId::Semi) app.Open12();
+    if (stage == StageId::Final) app.Open1();
+}
+
+bool savesFiles(Step::Kind kind) {
+    return kind == Step::Kind::Save || kind == Step::Kind::SaveButton ||
+           kind == Step::Kind::SaveAll;
+}
+
+std::vector<Effect> coreEffects(const test::RecordingUi& ui) {
+    std::vector<Effect> out;
+    for (const Event& e : ui.events) {
+        if (e.kind == Event::Kind::Focus) out.push_back({Effect::Kind::Focus, e.focus, {}});
+        if (e.kind == Event::Kind::Message) out.push_back({Effect::Kind::Message, {}, e.message});
+    }
+    return out;
+}
+
+std::string list(const std::vector<Effect>& effects) {
+    std::string out = "[";
+    for (const Effect& e : effects) out += (out.size() > 1 ? ", " : "") + describe(e);
+    return out + "]";
+}
+
+bool notified(const test::RecordingUi& ui, const FieldRef& field) {
+    for (const FieldRef& f : ui.fields) {
+        if (f == field) return true;
+    }
+    return false;
+}
+
+bool windowEvent(const test::RecordingUi& ui, Event::Kind kind, WindowId window) {
+    for (const Event& e : ui.events) {
+        if (e.kind == kind && e.window == window) return true;
+    }
+    return false;
+}
+
+// Every field of a window that existed before the step and changed must reach the views.
+void checkNotified(const test::RecordingUi& ui, const ProgramState& before,
+                   const ProgramState& after, std::vector<std::string>& out) {
+    const auto need = [&](bool changed, FieldRef field, const std::string& what) {
+        if (changed && !notified(ui, field)) out.push_back(what + " changed unreported");
+    };
+    for (StageId s : kAllStages) {
+        const int i = indexOf(s);
+        const std::string name = stageName(s);
+        need(before.tabPressed[i] != after.tabPressed[i], {s, FieldRef::Kind::Tab}, "tab " + name);
+        if (before.visible[i] != after.visible[i] && before.exists[i]) {
+            const Event::Kind kind = after.visible[i] ? Event::Kind::Show : Event::Kind::Hide;
+            if (!windowEvent(ui, kind, windowOf(s)))
+                out.push_back("window " + name + " shown or hidden unreported");
+        }
+        if (i < 4 && before.groups[i] && after.groups[i]) {
+            const GroupWindow& b = *before.groups[i];
+            const GroupWindow& a = *after.groups[i];
+            for (int k = 0; k < 12; ++k) {
+                need(b.boxes[k] != a.boxes[k], {s, FieldRef::Kind::ScoreBox, k},
+                     name + " box " + std::to_string(k));
+                need(b.cells[k] != a.cells[k], {s, FieldRef::Kind::Cell, k},
+                     name + " cell " + std::to_string(k));
+            }
+            for (int k = 0; k < 4; ++k) {
+                need(b.standings[k] != a.standings[k], {s, FieldRef::Kind::Standing, k},
+                     name + " standing " + std::to_string(k));
+            }
+        }
+        if (i >= 4 && before.knockouts[i - 4] && after.knockouts[i - 4]) {
+            const KnockoutWindow& b = *before.knockouts[i - 4];
+            const KnockoutWindow& a = *after.knockouts[i - 4];
+            for (std::size_t k = 0; k < b.boxes.size(); ++k) {
+                need(b.boxes[k] != a.boxes[k] || b.enabled[k] != a.enabled[k],
+                     {s, FieldRef::Kind::ScoreBox, static_cast<int>(k)},
+                     name + " box " + std::to_string(k));
+            }
+            for (std::size_t k = 0; k < b.slots.size(); ++k) {
+                need(b.slots[k] != a.slots[k], {s, FieldRef::Kind::Slot, static_cast<int>(k)},
+                     name + " slot " + std::to_string(k));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ModelRun::ModelRun()
+    : app_(ui_, dir_.prefix(), systemRegistry(), systemStarter()), coreState_(snapshot(app_)) {}
+
+void ModelRun::runOnCore(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::SetBox:
+            return app_.setBox(step.stage, step.box, step.text);
+        case Step::Kind::ClickTab:
+            return app_.clickTab(step.stage);
+        case Step::Kind::StageExit:
+            return app_.clickStageExit(step.stage);
+        case Step::Kind::Open:
+            return callOpen(app_, step.stage);
+        case Step::Kind::Load:
+            return callLoad(app_, step.stage);
+        case Step::Kind::LoadButton:
+            return app_.clickStageLoad(step.stage);
+        case Step::Kind::Save:
+            return callSave(app_, step.stage);
+        case Step::Kind::SaveButton:
+            return app_.clickStageSave(step.stage);
+        case Step::Kind::LoadAll:
+            return app_.clickLoadAll();
+        case Step::Kind::SaveAll:
+            return app_.clickSaveAll();
+        case Step::Kind::WriteFile:
+            return dir_.write(fileName(step.stage), step.text);
+        case Step::Kind::RemoveFile: {
+            std::error_code ignored;
+            std::filesystem::remove(dir_.file(fileName(step.stage)), ignored);
+            return;
+        }
+    }
+}
+
+void ModelRun::runOnModel(const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::SetBox:
+            return model_.setBox(step.stage, step.box, step.text);
+        case Step::Kind::ClickTab:
+            return model_.clickTab(step.stage);
+        case Step::Kind::StageExit:
+            return model_.clickStageExit(step.stage);
+        case Step::Kind::Open:
+            if (step.stage == StageId::Quarter) model_.Open14();
+            if (step.stage == StageId::Semi) model_.Open12();
+            if (step.stage == StageId::Final) model_.Open1();
+            return;
+        case Step::Kind::Load:
+        case Step::Kind::LoadButton:
+            return model_.load(step.stage);
+        case Step::Kind::Save:
+        case Step::Kind::SaveButton:
+            return model_.save(step.stage);
+        case Step::Kind::LoadAll:
+            return model_.clickLoadAll();
+        case Step::Kind::SaveAll:
+            return model_.clickSaveAll();
+        case Step::Kind::WriteFile:
+            model_.files[fileName(step.stage)] = step.text;
+            return;
+        case Step::Kind::RemoveFile:
+            model_.files.erase(fileName(step.stage));
+            return;
+    }
+}
+
+std::vector<std::string> ModelRun::compare(const Step& step, const ProgramState& before,
+                                           const ProgramState& after) {
+    std::vector<std::string> out = differences(model_.state(), after);
+    const std::vector<Effect> coreSide = coreEffects(ui_);
+    if (coreSide != model_.effects) {
+        out.push_back("focus moves and messages: model " + list(model_.effects) + ", core " +
+                      list(coreSide));
+    }
+    checkNotified(ui_, before, after, out);
+    if (savesFiles(step.kind)) {
+        for (StageId s : kAllStages) {
+            const std::string name = fileName(s);
+            const bool onDisk = std::filesystem::exists(dir_.file(name));
+            const auto expected = model_.files.find(name);
+            const bool inModel = expected != model_.files.end();
+            if (onDisk != inModel || (inModel && dir_.read(name) != expected->second)) {
+                out.push_back("file " + name + " differs");
+            }
+        }
+    }
+    return out;
+}
+
+void ModelRun::apply(const Step& step) {
+    if (!difference_.empty()) return;
+    ++steps_;
+    ui_.clear();
+    model_.effects.clear();
+    runOnCore(step);
+    runOnModel(step);
+    const ProgramState before = std::move(coreState_);
+    coreState_ = snapshot(app_);
+    const std::vector<std::string> found = compare(step, before, coreState_);
+    if (found.empty()) return;
+    difference_ = "step " + std::to_string(steps_) + " " + toCpp(step);
+    for (const std::string& line : found) difference_ += "\n    " + line;
+}
+
+}  // namespace vexo::model

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/data/stage.h"
+
+namespace vexo::model {
+
+// One thing a user (or the test, for the files) does to the running program.
+struct Step {
+    enum class Kind : std::uint8_t {
+        SetBox,      // a score box's text changes (typed, pasted)
+        ClickTab,    // a stage tab of the main window
+        StageExit,   // a stage window's Exit button
+        Open,        // Open14, Open12 or Open1 called on its own
+        Load,        // LoadA ... Load1
+        LoadButton,  // a stage window's Load button
+        Save,        // SaveA ... Save1
+        SaveButton,  // a stage window's Save button
+        LoadAll,     // the main window's Load All
+        SaveAll,     // the main window's Save All
+        WriteFile,   // the stage's results file is written by hand
+        RemoveFile,  // the stage's results file is deleted
+    };
+    Kind kind;
+    StageId stage = StageId::GroupA;
+    int box = 0;
+    std::string text{};  // the box's new text, or the bytes of the file
+
+    friend bool operator==(const Step&, const Step&) = default;
+};
+
+// The step as a line of C++ for a test case: "    run.setBox(StageId::GroupA, 0, \"2\");".
+std::string toCpp(const Step& step);
+// A C++ expression that yields exactly these bytes, with long runs of one byte written short.
+std::string cppString(const std::string& bytes);
+
+}  // namespace vexo::model
