@@ -6,6 +6,9 @@
 #                      target, both at once on 2 cores each; its corpus grows in
 #                      build/fuzz/corpus, findings go to build/fuzz/findings, and the figures
 #                      are printed at the end
+#   fuzz.sh model [N]  the model check (tests/model) under the same sanitizers: N random step
+#                      sequences (default 100 000) on the core and on the model, compared after
+#                      every step; a difference is printed as a shrunk test case
 # Any finding (crash, hang, leak, sanitizer report, a field that disagrees with the oracle)
 # ends the run with a non-zero status and leaves its input in the findings folder.
 set -euo pipefail
@@ -19,6 +22,11 @@ declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVEXO_BUILD_GUI=OFF -DVEXO_BUILD_FUZZ=ON -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null
+if [[ "${1:-}" == model ]]; then
+    cmake --build "$build" -j"$workers" --target vexo_model_check >/dev/null
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 exec "$build/tests/model/vexo_model_check" \
+        --sequences "${2:-100000}"
+fi
 cmake --build "$build" -j"$workers" --target "${targets[@]}" >/dev/null
 
 # A smaller quarantine and shorter allocation stacks than ASan's defaults: runs allocate and free
