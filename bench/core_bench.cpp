@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "bench/silent_ui.h"
 #include "core/app/championship.h"
 #include "core/app/stage_table.h"
 
@@ -12,15 +13,7 @@ namespace {
 
 using namespace vexo;
 
-class SilentUi : public UiPort {
-public:
-    void moveFocus(const FieldRef&) override {}
-    void showMessage(const std::string&) override {}
-    void fieldChanged(const FieldRef&) override {}
-    void showWindow(WindowId) override {}
-    void hideWindow(WindowId) override {}
-    void closeWindow(WindowId) override {}
-};
+using bench::SilentUi;
 
 // A folder of results files for a whole championship, made once.
 class ResultsFolder {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/silent_ui.h"
 #include "core/app/championship.h"
 #include "gui/poster/poster_export.h"
 #include "gui/poster/poster_layout.h"
@@ -18,15 +19,7 @@ namespace {
 
 using namespace vexo;
 
-class SilentUi : public UiPort {
-public:
-    void moveFocus(const FieldRef&) override {}
-    void showMessage(const std::string&) override {}
-    void fieldChanged(const FieldRef&) override {}
-    void showWindow(WindowId) override {}
-    void hideWindow(WindowId) override {}
-    void closeWindow(WindowId) override {}
-};
+using bench::SilentUi;
 
 // The real results of 2000, loaded as Load All does.
 struct FinishedChampionship {
