@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the core takes for what the user does most: a keystroke, a load, a seeding.
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up to the first painted frame and peak memory of the program against a bare Qt window
 and a bare window with one label of text (the floor of any window that shows text), on the X
 server (run under Xvfb) and offscreen. Every round starts each kind once, in random order, so

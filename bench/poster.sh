@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole `vexo2000 --export` of the real 2000 results, as PDF and as PNG, beside the start-up
 # of a bare Qt window to its first paint, in the same run (offscreen).
 #   poster.sh PROGRAM PROBE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the poster of a finished championship takes, drawn and written, as PDF and as PNG.
 // bench/poster.sh times the whole `vexo2000 --export` beside a bare Qt window's start-up.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of the program, or of a bare Qt window to compare with, that reports how long the
 // user waited for its first painted frame and the peak memory it took:
 //   vexo_probe bare | one-label | program | ten-windows    first_paint_ms=… peak_rss_kb=…

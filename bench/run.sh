@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks: the core's costs (Google Benchmark); the program's start-up to its first painted
 # frame and its peak memory against a bare Qt window and a bare window with one label, under
 # Xvfb and offscreen; one typed score through the views to the repainted window.

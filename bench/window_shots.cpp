@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots of every window of the program as the X server shows it, with scores typed in
 // every stage so that standings colours, seeded teams and flags all show: one PNG per window.
 // Run under Xvfb at each QT_SCALE_FACTOR to compare the looks of two builds pixel for pixel.

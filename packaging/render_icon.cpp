@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's vector icon as a square PNG for the icon theme, at build time. The icon
 // holds no text, so no application object (and no display) is needed.
 //   vexo_render_icon SOURCE.svg SIZE OUTPUT.png

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the results files with libFuzzer, built with clang under AddressSanitizer and UBSan:
 #   fuzz.sh smoke      each target for 20 s from the seed corpus in tests/fuzz/corpus (the test
 #                      suite runs this); new inputs go to a temporary folder

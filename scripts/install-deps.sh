@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the program needs, only those that are missing.
 #   install-deps.sh run    what building and running the program takes
 #   install-deps.sh test   that, plus what the test suite takes

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package vexo2000_<version>_<arch>.deb in build/package/, with Debian's
 # compiler and linker flags (hardening included), and prints its path.
 set -euo pipefail

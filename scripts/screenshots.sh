@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program on a virtual screen: loads the sample
 # championship (examples/euro2000/) with Load All, as a user would, and photographs the main
 # window, group A, the quarter-finals and the final into docs/screenshots/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: built by scripts/package.sh, checked by lintian, its
 # desktop entry and AppStream metadata validated, installed into this machine with apt-get,
 # the installed program started from its desktop entry's Exec line on a virtual screen (one

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The core and its tests cross-built for 64-bit Windows (mingw-w64, posix threads, static) and
 # run under Wine, in a fresh Wine prefix that is removed again at the end. The Windows-only
 # tests (results files in c:\, the real registry) run last; then the file one of them leaves

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs the whole test suite:
 #   1. the format check of every C++ source,
 #   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors, with

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that run the real program on a virtual screen.
 # start_xvfb FOLDER: starts Xvfb on a free display, logging into FOLDER, and exports DISPLAY;
 # its process id is in xvfb_pid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/championship.h"
 
 #include "core/app/stage_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Systems without a registry: every key is missing. Programs start as detached processes.
 #include <spawn.h>
 #include <sys/stat.h>

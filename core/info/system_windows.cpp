@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows registry and program start, through the system's own calls.
 #include <windows.h>
 

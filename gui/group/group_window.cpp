@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/group/group_window.h"
 
 #include "core/app/stage_table.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vexo2000 --export FILE as a user runs it, with no display: the poster of the real 2000 results,
 # the report of bad files on standard error, and the exit codes.
 #   export_test.sh PROGRAM FIXTURE_FOLDER

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves that fail at every step of the file layer, and the real failures a test can bring about.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files in the results files' places that are no plain results files: loads end at once, read
 // a bounded number of bytes, and change nothing; saves keep links, modes and read-only files.
 #ifndef _WIN32

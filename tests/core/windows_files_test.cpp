@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: the results files in the root of drive C, through the system's own file calls.
 #include <windows.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows only: GetKeyValue and StartSysInfo against the real registry and real programs.
 // The tests write under HKEY_LOCAL_MACHINE (on Windows itself that takes an administrator) and
 // put every value they touch back as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input, byte for byte, as the results file of every stage, on the disk.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each input byte picks a score-like line and its line end, so that the fuzzer spends its runs on
 // files near the valid ones: digits, blanks, signs, long digit runs, lines around the cut of a
 // box, characters of every UTF-8 length and bytes that are none. The files are held in memory,

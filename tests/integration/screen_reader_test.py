@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """As a screen reader does, through AT-SPI: open group A with its tab, load a file, read the
 standings and the cross table, set the last fixture's scores through the accessible text
 interface, follow the focus and save."""

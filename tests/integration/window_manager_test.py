@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Under a real window manager (openbox in Xvfb), with the keyboard alone: every window but the
 main one stays off the taskbar; a minimised stage window leaves the main window up and comes
 back with its shortcut; a whole group is typed and saved without the mouse."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X server (Xvfb on a free display) with openbox, and the program running in it.
 
 Everything started here is stopped again when the session ends, also after a failure.

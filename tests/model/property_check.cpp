@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs random step sequences on the core and on the model and stops at the first difference,
 // which it shrinks to a short sequence and prints as a test case for model_cases_test.cpp.
 //   vexo_model_check [--sequences N] [--seed S] [--keep-going]
