@@ -4,7 +4,7 @@
 #   fuzz.sh smoke      each target for 20 s from the seed corpus in tests/fuzz/corpus (the test
 #                      suite runs this); new inputs go to a temporary folder
 #   fuzz.sh [RUNS]     the long campaign, RUNS runs in all (default 10 000 000), half for each
-#                      target, both at once on 2 cores each; its corpus grows in
+#                      target, both at once on 2 cores each (VEXO_FUZZ_WORKERS=N: N/2 each); its corpus grows in
 #                      build/fuzz/corpus, findings go to build/fuzz/findings, and the figures
 #                      are printed at the end
 #   fuzz.sh model [N]  the model check (tests/model) under the same sanitizers: N random step
@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/fuzz
 targets=(fuzz_results_file fuzz_score_lines)
-workers=4
+workers=${VEXO_FUZZ_WORKERS:-4}  # cores the long campaign takes
 # Raw files may be long enough to reach the cut of a box; score lines come from at most 33 bytes.
 declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33)
 
