@@ -9,12 +9,6 @@ NumericValue::NumericValue(bool negative, std::string digits) {
     negative_ = negative && !digits_.empty();
 }
 
-double NumericValue::approximate() const {
-    double value = 0;
-    for (char d : digits_) value = value * 10 + (d - '0');
-    return negative_ ? -value : value;
-}
-
 std::strong_ordering operator<=>(const NumericValue& a, const NumericValue& b) {
     if (a.negative_ != b.negative_) return b.negative_ <=> a.negative_;
     // Without leading zeros, the longer run of digits is the larger number.
@@ -42,10 +36,6 @@ NumericValue readNumber(std::string_view text) {
         ++pos;
     }
     return NumericValue(negative, std::move(digits));
-}
-
-double numericValue(std::string_view text) {
-    return readNumber(text).approximate();
 }
 
 }  // namespace vexo

@@ -21,8 +21,6 @@ public:
 
     bool negative() const { return negative_; }
     const std::string& digits() const { return digits_; }
-    // The value as a double: exact for the small figures of the standings, not for long runs.
-    double approximate() const;
 
     friend std::strong_ordering operator<=>(const NumericValue& a, const NumericValue& b);
     friend bool operator==(const NumericValue&, const NumericValue&) = default;
@@ -36,8 +34,5 @@ private:
 // lead, and reading stops at the first character that cannot continue the number. A text that
 // does not begin with a number counts 0.
 NumericValue readNumber(std::string_view text);
-
-// readNumber(text).approximate(), for the figures of the standings.
-double numericValue(std::string_view text);
 
 }  // namespace vexo
