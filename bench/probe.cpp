@@ -134,10 +134,12 @@ double median(std::vector<double> values) {
     waitForFirstFrame(window);
     core.setBox(StageId::GroupA, 1, "1");
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text0_0"));
-    constexpr int kWarmUp = 200, kKeys = 2000;
+    // Fewer keys, from VEXO_PROBE_KEYS, for a run under callgrind.
+    const char* keysFromEnv = std::getenv("VEXO_PROBE_KEYS");
+    const int warmUp = 200, keys = keysFromEnv ? std::atoi(keysFromEnv) : 2000;
     std::vector<double> views, repaint;
     QElapsedTimer clock;
-    for (int i = 0; i < kWarmUp + kKeys; ++i) {
+    for (int i = 0; i < warmUp + keys; ++i) {
         box->selectAll();
         QApplication::processEvents();
         const int digit = i % 10;
@@ -151,10 +153,11 @@ double median(std::vector<double> values) {
         const qint64 throughViews = clock.nsecsElapsed();
         QApplication::processEvents();
         const qint64 repainted = clock.nsecsElapsed();
-        if (i < kWarmUp) continue;
+        if (i < warmUp) continue;
         views.push_back(static_cast<double>(throughViews) / 1e3);
         repaint.push_back(static_cast<double>(repainted) / 1e3);
     }
+    if (views.empty()) report("views_us=%.2f repaint_us=%.2f\n", 0, 0);
     report("views_us=%.2f repaint_us=%.2f\n", median(views), median(repaint));
 }
 

@@ -65,8 +65,9 @@ void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
     save_ = add("butSave", "Save", saveX, &Championship::clickStageSave);
 }
 
+// A rule is kept as the rectangle of pixels from its first end to its last, both included.
 void StageWindow::addRule(int x1, int y1, int x2, int y2) {
-    rules_.emplace_back(px(x1), px(y1), px(x2), px(y2));
+    rules_.emplace_back(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2)));
 }
 
 QWidget* StageWindow::widgetFor(const FieldRef& target) const {
@@ -105,11 +106,30 @@ void StageWindow::hideAndRelease() {
     destroy();
 }
 
-void StageWindow::paintEvent(QPaintEvent*) {
+// A typed score repaints a few small parts of the window, and a line drawn into such a region
+// costs for every pixel of its whole length: only the pieces of the rules that cross a part
+// are drawn, each running a little past it so that its ends stay outside. Unscaled, a rule is
+// the pixels from end to end, which fill as a rectangle faster still.
+void StageWindow::paintEvent(QPaintEvent* event) {
     if (rules_.empty()) return;
+    constexpr int kMargin = 2;
+    std::vector<QRect> pieces;
+    for (const QRect& part : event->region()) {
+        const QRect reach = part.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        for (const QRect& rule : rules_) {
+            const QRect piece = rule & reach;
+            if (piece.isValid()) pieces.push_back(piece);
+        }
+    }
+    if (pieces.empty()) return;
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
-    painter.drawLines(rules_.data(), static_cast<int>(rules_.size()));
+    const QColor colour = palette().color(QPalette::WindowText);
+    if (devicePixelRatio() == 1) {
+        for (const QRect& piece : pieces) painter.fillRect(piece, colour);
+        return;
+    }
+    painter.setPen(QPen(colour, 1));
+    for (const QRect& piece : pieces) painter.drawLine(piece.topLeft(), piece.bottomRight());
 }
 
 void StageWindow::resizeEvent(QResizeEvent* event) {

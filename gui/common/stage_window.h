@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLine>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QWidget>
 #include <vector>
 
@@ -34,7 +34,7 @@ public:
 protected:
     QLineEdit* addScoreBox(int box, const QString& objectName, QRect geometry, const QFont& f);
     void addButtons(int loadX, int exitX, int saveX, const QFont& f);
-    void addRule(int x1, int y1, int x2, int y2);  // in twips
+    void addRule(int x1, int y1, int x2, int y2);  // in twips, left to right or downwards
     void refreshBox(int box);
     virtual bool boxEnabled(int /*box*/) const { return true; }
 
@@ -49,7 +49,7 @@ private:
     StageId stage_;
     std::vector<QLineEdit*> boxes_;
     QPushButton* save_ = nullptr;
-    std::vector<QLine> rules_;
+    std::vector<QRect> rules_;
     bool closing_ = false;
 };
 
