@@ -3,6 +3,7 @@
 // user waited for its first painted frame and the peak memory it took:
 //   vexo_probe bare | one-label | program | ten-windows    first_paint_ms=… peak_rss_kb=…
 //   vexo_probe typed-score                                  views_us=… repaint_us=…
+// (2000 typed keys, or as many as VEXO_PROBE_KEYS says, fewer for a run under callgrind).
 // The wait counts from the moment the launcher spawned the process, which it passes in
 // VEXO_SPAWN_NS (CLOCK_MONOTONIC); without it, from the process's start time in /proc.
 #include <time.h>
@@ -134,7 +135,6 @@ double median(std::vector<double> values) {
     waitForFirstFrame(window);
     core.setBox(StageId::GroupA, 1, "1");
     auto* box = window->findChild<QLineEdit*>(QStringLiteral("Text0_0"));
-    // Fewer keys, from VEXO_PROBE_KEYS, for a run under callgrind.
     const char* keysFromEnv = std::getenv("VEXO_PROBE_KEYS");
     const int warmUp = 200, keys = keysFromEnv ? std::atoi(keysFromEnv) : 2000;
     std::vector<double> views, repaint;
