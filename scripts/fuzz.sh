@@ -53,7 +53,8 @@ fi
 
 total=${1:-10000000}
 per_target_workers=$((workers / ${#targets[@]}))
-per_job=$((total / ${#targets[@]} / per_target_workers))
+jobs_in_all=$((${#targets[@]} * per_target_workers))
+per_job=$(((total + jobs_in_all - 1) / jobs_in_all))  # rounded up: at least RUNS in all
 logs=$build/logs/$(date +%Y%m%d-%H%M%S)
 mkdir -p "$logs"
 start=$(date +%s)
