@@ -149,8 +149,8 @@ TEST(SaveModesTest, ASymbolicLinkIsWrittenThroughAndStaysForAnUnprivilegedUser) 
 }
 
 // Root may write a read-only file and does so, keeping its mode; anybody else may not, and the
-// file stays as it was.
-TEST(SaveModesTest, AReadOnlyFileKeepsItsModeOrStaysAsItWas) {
+// file stays as it was, with the texts still in their boxes.
+void expectReadOnlyFileKeptOrItsModeKept() {
     test::TempFolder dir;
     dir.write("VexoRezA.txt", "old\r\n");
     fs::permissions(dir.file("VexoRezA.txt"), fs::perms(0444));
@@ -171,22 +171,17 @@ TEST(SaveModesTest, AReadOnlyFileKeepsItsModeOrStaysAsItWas) {
                                            ": Permission denied\nThe previous file was left "
                                            "unchanged."});
     }
+    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "2");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(SaveModesTest, AReadOnlyFileKeepsItsModeOrStaysAsItWas) {
+    expectReadOnlyFileKeptOrItsModeKept();
 }
 
 TEST(SaveModesTest, AReadOnlyFileStaysAsItWasForAnUnprivilegedUser) {
     if (test::ranAsNobody()) return;
-    test::TempFolder dir;
-    dir.write("VexoRezA.txt", "old\r\n");
-    fs::permissions(dir.file("VexoRezA.txt"), fs::perms(0444));
-    test::RecordingUi ui;
-    Championship app(ui, dir.prefix(), systemRegistry(), systemStarter());
-    app.setBox(StageId::GroupA, 0, "2");
-    ui.clear();
-    app.SaveA();
-    EXPECT_EQ(dir.read("VexoRezA.txt"), "old\r\n");
-    EXPECT_EQ(ui.messages().size(), 1u);
-    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "2");
+    expectReadOnlyFileKeptOrItsModeKept();
 }
 
 }  // namespace
