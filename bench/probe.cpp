@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,28 @@ void waitForFirstFrame(QWidget* window) {
     QApplication::processEvents();
 }
 
+// Calls `then` from the event loop once `window` has painted.
+void paintThen(QWidget* window, std::function<void()> then) {
+    class Watch : public QObject {
+    public:
+        explicit Watch(std::function<void()> then) : then_(std::move(then)) {}
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, then_);
+                deleteLater();
+            }
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        std::function<void()> then_;
+    };
+    window->installEventFilter(new Watch(std::move(then)));
+}
+
 [[noreturn]] void report(const char* format, double a, double b) {
     std::printf(format, a, b);
     std::fflush(stdout);
@@ -96,7 +120,8 @@ void waitForFirstFrame(QWidget* window) {
 }
 
 // The main window, then (ten) every other window opened in turn: the seven stages, the help
-// window and the About dialog, each painted before the next opens.
+// window and the About dialog, each painted before the next opens. Each opening is one pass of
+// the event loop, as a click is, so that what the program leaves for the loop is done between.
 [[noreturn]] void program(bool tenWindows) {
     view::Program program("/nonexistent/", systemRegistry(), systemStarter());
     program.mainWindow().show();
@@ -105,14 +130,28 @@ void waitForFirstFrame(QWidget* window) {
     if (tenWindows) {
         Championship& core = program.core();
         view::QtUi& ui = program.ui();
+        std::vector<std::function<QWidget*()>> openings;
         for (const StageFacts& facts : kStageTable) {
-            core.clickTab(facts.id);
-            waitForFirstFrame(ui.stageWindow(facts.id));
+            openings.emplace_back([&core, &ui, stage = facts.id] {
+                core.clickTab(stage);
+                return ui.stageWindow(stage);
+            });
         }
-        core.clickHelp();
-        waitForFirstFrame(ui.dialog(WindowId::Help));
-        core.clickAbout();
-        waitForFirstFrame(ui.dialog(WindowId::About));
+        openings.emplace_back([&] {
+            core.clickHelp();
+            return ui.dialog(WindowId::Help);
+        });
+        openings.emplace_back([&] {
+            core.clickAbout();
+            return ui.dialog(WindowId::About);
+        });
+        for (const auto& open : openings) {
+            QTimer::singleShot(0, [&] {
+                QWidget* window = open();
+                paintThen(window, [] { QCoreApplication::exit(); });
+            });
+            QApplication::exec();
+        }
     }
     report("first_paint_ms=%.3f peak_rss_kb=%.0f\n", firstPaint, static_cast<double>(peakRssKb()));
 }

@@ -35,6 +35,9 @@ StageWindow* QtUi::buildStage(StageId stage) {
                 window = new KnockoutWindow(*core_, stage, main_);
                 break;
         }
+        if (const std::optional<QPoint>& place = places_.at(indexOf(stage))) {
+            window->placeAt(*place);
+        }
     }
     return window;
 }
@@ -107,10 +110,12 @@ void QtUi::showWindow(WindowId window) {
 
 void QtUi::hideWindow(WindowId window) {
     if (indexOf(window) >= kStageCount) return;
-    StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)));
+    QPointer<StageWindow>& stage = stages_.at(indexOf(window));
     if (!stage) return;
     const bool wasActive = stage->isActiveWindow();
-    stage->hideAndRelease();
+    places_.at(indexOf(window)) = stage->pos();
+    stage->hideAndDelete();
+    stage = nullptr;
     // Without a window manager nobody else would give the keyboard back to the main window.
     if (wasActive && main_) main_->activateWindow();
 }

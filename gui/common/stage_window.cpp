@@ -101,9 +101,15 @@ void StageWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void StageWindow::hideAndRelease() {
+void StageWindow::hideAndDelete() {
     hide();
     destroy();
+    deleteLater();
+}
+
+void StageWindow::placeAt(QPoint topLeft) {
+    place_ = topLeft;
+    move(topLeft);
 }
 
 // A typed score repaints a few small parts of the window, and a line drawn into such a region
@@ -134,7 +140,11 @@ void StageWindow::paintEvent(QPaintEvent* event) {
 
 void StageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    centreOnScreen(this);
+    if (place_) {
+        move(*place_);
+    } else {
+        centreOnScreen(this);
+    }
 }
 
 // The stage windows have no close box; their Exit button and the stage tabs leave them.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "core/app/championship.h"
@@ -27,9 +28,12 @@ public:
     virtual void refresh(const FieldRef& field);
     // Lets the window close: only the end of the program closes a stage window.
     void closeForGood();
-    // Hides the window and gives back what its native window holds, above all the pixels of its
-    // backing store; showing it again creates a new one.
-    void hideAndRelease();
+    // Hides the window and gives back the pixels of its backing store at once; the window itself
+    // is deleted once control is back in the event loop, since its own Exit button may be what
+    // hides it.
+    void hideAndDelete();
+    // Shows the window where an earlier window of its stage stood instead of centred.
+    void placeAt(QPoint topLeft);
 
 protected:
     QLineEdit* addScoreBox(int box, const QString& objectName, QRect geometry, const QFont& f);
@@ -51,6 +55,7 @@ private:
     QPushButton* save_ = nullptr;
     std::vector<QRect> rules_;
     bool closing_ = false;
+    std::optional<QPoint> place_;
 };
 
 }  // namespace vexo::view

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <future>
 
+#include "gui/common/background.h"
+
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -84,10 +86,9 @@ void prepareKept(const QWidget& widget, const QString& key, const QRectF& area, 
     const Placement placement =
         place(key, area, scale, QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * scale);
     if (keptImages().contains(placement.key)) return;
-    keptImages().insert(placement.key,
-                        std::async(std::launch::async, [placement, area, draw = std::move(draw)] {
-                            return render(placement, area, draw);
-                        }).share());
+    keptImages().insert(placement.key, inBackground([placement, area, draw = std::move(draw)] {
+                                           return render(placement, area, draw);
+                                       }).share());
 }
 
 void drawSvg(QPainter& painter, const QString& source, const QRectF& target) {

@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <future>
 
+#include "gui/common/background.h"
+
 #include "gui/common/svg_picture.h"
 
 namespace vexo::view {
@@ -54,7 +56,7 @@ QFont makeFont(Face face, double points, bool bold, bool italic) {
 // The worker's fonts are its own, never shared with the main thread's; what it leaves behind is
 // the font database and the fallbacks of each face, which every thread shares.
 void prepareFonts(QObject* owner, std::vector<FontUse> uses) {
-    new FontPreparation(owner, std::async(std::launch::async, [uses = std::move(uses)] {
+    new FontPreparation(owner, inBackground([uses = std::move(uses)] {
                             for (const FontUse& use : uses) {
                                 QFontMetricsF(newFont(use.face, 12, use.bold, use.italic))
                                     .horizontalAdvance(QStringLiteral("Vexo 2000 Чемпионат •"));

@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(app_->dir.read(file).starts_with("4\r\n"));
         stageButton(stage, "butExit")->setFocus();
         pressKey(Qt::Key_Return);
-        QVERIFY(!window(stage)->isVisible());
+        QVERIFY(!window(stage));
         QCOMPARE(app_->core.showFlag(stage), kFalse);
         QVERIFY(catcher.seen.isEmpty());
     }

@@ -115,11 +115,11 @@ private Q_SLOTS:
             for (int b = 0; b < facts.lineCount; ++b)
                 QCOMPARE(boxText(window, boxName(facts.id, b)), QString::fromUtf8(texts[b]));
         }
-        // Penalties loaded into the hidden semi-final window stay in disabled boxes.
-        QWidget* semi = app_->ui.stageWindow(StageId::Semi);
+        // Penalties loaded while the semi-final window was hidden stay in disabled boxes.
+        QWidget* semi = test::openStage(*app_, StageId::Semi);
         QCOMPARE(boxText(semi, QStringLiteral("txt1_2")), QStringLiteral("3"));
         QVERIFY(!test::box(semi, QStringLiteral("txt1_2"))->isEnabled());
-        QCOMPARE(labelText(app_->ui.stageWindow(StageId::Final), named("nameA14", 1)),
+        QCOMPARE(labelText(test::openStage(*app_, StageId::Final), named("nameA14", 1)),
                  QStringLiteral("Франция"));
         QVERIFY(catcher.seen.isEmpty());
     }

@@ -46,7 +46,7 @@ private Q_SLOTS:
     void cleanup() { app_.reset(); }
 
     void tabShowsTheGroupWindowAndPressesItsTab() {
-        view::StageWindow* window = open(StageId::GroupB);
+        QPointer<view::StageWindow> window = open(StageId::GroupB);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Групп B"));
@@ -55,6 +55,7 @@ private Q_SLOTS:
         QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QVERIFY(!app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
+        QTRY_VERIFY(!window);  // a hidden window holds nothing: it is built again when shown
     }
 
     void typingWalksTheFocusThroughAGroup() {
@@ -134,16 +135,20 @@ private Q_SLOTS:
         QCOMPARE(first->text(), QStringLiteral("1 2"));
     }
 
-    void exitButtonHidesTheWindowAndKeepsItsTexts() {
-        view::StageWindow* window = open(StageId::Quarter);
+    void exitButtonHidesTheWindowAndKeepsItsTextsAndPlace() {
+        QPointer<view::StageWindow> window = open(StageId::Quarter);
         QVERIFY(window);
+        const QPoint place = window->pos() + QPoint(37, -21);
+        window->move(place);
         QTest::keyClicks(nullptr, QStringLiteral("4"));
         for (QPushButton* b : window->findChildren<QPushButton*>()) {
             if (b->text() == QStringLiteral("Exit")) QTest::mouseClick(b, Qt::LeftButton);
         }
         QVERIFY(!window->isVisible());
         QCOMPARE(app_->core.Show14, kFalse);
-        QVERIFY(open(StageId::Quarter) == window);
+        QTRY_VERIFY(!window);
+        window = open(StageId::Quarter);
+        QCOMPARE(window->pos(), place);
         QCOMPARE(static_cast<QLineEdit*>(box(StageId::Quarter, 0))->text(), QStringLiteral("4"));
     }
 };
