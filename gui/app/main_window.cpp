@@ -9,6 +9,7 @@
 #include "core/data/tournament.h"
 #include "gui/app/banner.h"
 #include "gui/app/stage_tab.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_actions.h"

@@ -7,6 +7,7 @@
 
 #include "core/app/stage_table.h"
 #include "gui/app/main_window.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/view_support.h"
 #include "gui/group/group_window.h"
 #include "gui/info/about_dialog.h"

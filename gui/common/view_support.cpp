@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
-#include <QIcon>
 #include <QScreen>
 #include <future>
 
@@ -134,11 +133,6 @@ void centreOnScreen(QWidget* window) {
     const QRect area = screen->geometry();
     window->move(area.x() + (area.width() - window->width()) / 2,
                  area.y() + (area.height() - window->height()) / 2);
-}
-
-QIcon appIcon() {
-    static const QIcon icon(QStringLiteral(":/icon.svg"));
-    return icon;
 }
 
 }  // namespace vexo::view

@@ -63,8 +63,4 @@ inline void markAsGraphic(QWidget* widget) {
     setAccessibleRole(widget, QAccessible::Graphic);
 }
 
-// The program's icon: its vector picture, drawn by Qt's own SVG icon engine once for each size
-// asked.
-QIcon appIcon();
-
 }  // namespace vexo::view

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/info/about_dialog.h"
+#include "gui/common/app_icon.h"
 
 #include <QLabel>
 #include <QPainter>

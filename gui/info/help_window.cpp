@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/info/help_window.h"
+#include "gui/common/app_icon.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

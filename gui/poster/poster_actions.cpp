@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/poster/poster_actions.h"
+#include "gui/common/app_icon.h"
 
 #include <QDir>
 #include <QFileDialog>

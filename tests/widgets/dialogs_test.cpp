@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include "core/app/championship.h"
 #include "core/info/texts.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_ui.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/stage_window.h"
 #include "tests/widgets/message_catcher.h"
 #include "tests/widgets/running_program.h"
@@ -25,6 +28,26 @@ private:
     QPushButton* mainButton(const char* name) { return app_->mainButton(name); }
 
 private Q_SLOTS:
+    // Every size is drawn from the vector picture, ahead or when asked: never scaled up from a
+    // smaller one.
+    void windowIconIsDrawnCrispAtEverySizeAsked() {
+        const QIcon icon = app_->ui.mainWindow()->windowIcon();
+        QCOMPARE(icon.availableSizes(), view::appIconSizes());
+        for (int side : {16, 32, 64, 128, 48, 256}) {
+            QImage direct(side, side, QImage::Format_ARGB32_Premultiplied);
+            direct.fill(Qt::transparent);
+            QPainter painter(&direct);
+            QSvgRenderer(QStringLiteral(":/icon.svg")).render(&painter);
+            painter.end();
+            for (int again = 0; again < 2; ++again) {
+                const QImage drawn =
+                    icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(direct.format());
+                QCOMPARE(drawn.size(), QSize(side, side));
+                QVERIFY2(drawn == direct, qPrintable(QString::number(side)));
+            }
+        }
+    }
+
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
         app_ = std::make_unique<test::RunningProgram>();
