@@ -3,7 +3,9 @@
 """Start-up to the first painted frame and peak memory of the program against a bare Qt window
 and a bare window with one label of text (the floor of any window that shows text), on the X
 server (run under Xvfb) and offscreen. Every round starts each kind once, in random order, so
-that noise of the machine falls on all of them alike; the figures are medians over the rounds.
+that noise of the machine falls on all of them alike. A ratio is the median over the rounds of
+the ratio within each round, which the machine's slower and faster minutes leave alone; the
+times below it are medians over the rounds.
 Then the cost of one typed score through the views to the repainted window, offscreen."""
 import os
 import random
@@ -39,13 +41,19 @@ def median(kind, key):
     return statistics.median(sample[key] for sample in samples[kind])
 
 
+def ratio(platform, mode, base, key):
+    return statistics.median(a[key] / b[key] for a, b in
+                             zip(samples[(platform, mode)], samples[(platform, base)]))
+
+
 for platform in ("xcb", "offscreen"):
-    paint = {mode: median((platform, mode), "first_paint_ms") for mode in ("bare", "one-label", "program")}
-    print(f"first paint, {platform}: program / bare = {paint['program'] / paint['bare']:.2f}")
-    print(f"first paint, {platform}: program / one-label floor = {paint['program'] / paint['one-label']:.2f}")
+    print(f"first paint, {platform}: program / bare = "
+          f"{ratio(platform, 'program', 'bare', 'first_paint_ms'):.2f}")
+    print(f"first paint, {platform}: program / one-label floor = "
+          f"{ratio(platform, 'program', 'one-label', 'first_paint_ms'):.2f}")
+print(f"peak RSS, ten windows: program / bare = {ratio('xcb', 'ten-windows', 'bare', 'peak_rss_kb'):.2f}")
+print(f"peak RSS, main window: program / bare = {ratio('xcb', 'program', 'bare', 'peak_rss_kb'):.2f}")
 rss = {mode: median(("xcb", mode), "peak_rss_kb") for mode in ("bare", "program", "ten-windows")}
-print(f"peak RSS, ten windows: program / bare = {rss['ten-windows'] / rss['bare']:.2f}")
-print(f"peak RSS, main window: program / bare = {rss['program'] / rss['bare']:.2f}")
 
 typed = [run("offscreen", "typed-score") for _ in range(5)]
 repaint = statistics.median(t["repaint_us"] for t in typed)
