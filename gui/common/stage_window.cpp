@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/stage_window.h"
-#include "gui/common/app_icon.h"
 
 #include <QCloseEvent>
 #include <QPainter>
 
 #include "core/app/stage_table.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 

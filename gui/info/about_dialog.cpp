@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/info/about_dialog.h"
-#include "gui/common/app_icon.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 #include "core/info/texts.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 

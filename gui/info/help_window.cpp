@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/info/help_window.h"
-#include "gui/common/app_icon.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
 #include "core/info/texts.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 

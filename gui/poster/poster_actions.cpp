@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/poster/poster_actions.h"
-#include "gui/common/app_icon.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +9,7 @@
 #include <QShortcut>
 
 #include "core/data/tournament.h"
+#include "gui/common/app_icon.h"
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_export.h"
 
