@@ -21,8 +21,7 @@ MainWindow::MainWindow(Championship& core)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
-    prepareFonts(
-        this, {{Face::Serif, true, false}, {Face::Sans, true, false}, {Face::Sans, false, true}});
+    prepareFontDatabase(this);
     setObjectName(QStringLiteral("frmFirst"));
     setWindowTitle(qs(kMainCaption));
     setAccessibleRole(this, QAccessible::Window);

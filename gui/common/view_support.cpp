@@ -2,7 +2,7 @@
 #include "gui/common/view_support.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
@@ -29,7 +29,7 @@ QFont newFont(Face face, double points, bool bold, bool italic) {
     return f;
 }
 
-// Waits, when its window goes, for the fonts it set up on a worker thread.
+// Waits, when its window goes, for the font database being filled in the background.
 class FontPreparation : public QObject {
 public:
     FontPreparation(QObject* owner, std::future<void> done)
@@ -52,15 +52,8 @@ QFont makeFont(Face face, double points, bool bold, bool italic) {
     return *it;
 }
 
-// The worker's fonts are its own, never shared with the main thread's; what it leaves behind is
-// the font database and the fallbacks of each face, which every thread shares.
-void prepareFonts(QObject* owner, std::vector<FontUse> uses) {
-    new FontPreparation(owner, inBackground([uses = std::move(uses)] {
-                            for (const FontUse& use : uses) {
-                                QFontMetricsF(newFont(use.face, 12, use.bold, use.italic))
-                                    .horizontalAdvance(QStringLiteral("Vexo 2000 Чемпионат •"));
-                            }
-                        }));
+void prepareFontDatabase(QObject* owner) {
+    new FontPreparation(owner, inBackground([] { (void)QFontDatabase::families(); }));
 }
 
 QString indexedName(const char* array, int index) {

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QString>
 #include <string_view>
-#include <vector>
 
 // Helpers shared by every window: layouts are given in twips, 15 to a logical pixel.
 namespace vexo::view {
@@ -28,15 +27,11 @@ enum class Face { Serif, Sans, Mono, Trebuchet };
 // "Times New Roman", "Arial", "Courier New" and "Trebuchet MS", or the stand-ins fontconfig
 // finds for them.
 QFont makeFont(Face face, double points, bool bold = true, bool italic = false);
-// A face and style a window shows text in.
-struct FontUse {
-    Face face;
-    bool bold, italic;
-};
-// Sets up the font database and the fallbacks of a window's faces on a worker thread while the
-// window is built and shown, so that its first paint finds them ready; the owner waits for it
-// when it goes.
-void prepareFonts(QObject* owner, std::vector<FontUse> uses);
+// Reads the font configuration and fills the font database on a background thread while the
+// first window is built and shown, so that its first paint finds them ready; the owner waits for
+// it when it goes. It makes no font: what a font is made of stays with the thread that made it,
+// and the main thread would make it again.
+void prepareFontDatabase(QObject* owner);
 
 // The object name of element index of a control array: "Text0_3", "LebM_1".
 QString indexedName(const char* array, int index);
