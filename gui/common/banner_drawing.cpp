@@ -3,6 +3,9 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSvgRenderer>
+#include <memory>
+#include <vector>
 
 #include "core/data/tournament.h"
 #include "gui/common/svg_picture.h"
@@ -53,28 +56,29 @@ QRectF flagBand(const QRectF& r) {
 }
 
 // The sixteen flags, group by group, at their own proportions, in one row. Safe on a worker
-// thread: every picture is parsed here.
+// thread: every picture is read here, once.
 void drawBannerFlags(QPainter& painter, const QRectF& r) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const double h = r.height();
-    QList<QString> sources;
+    std::vector<std::unique_ptr<QSvgRenderer>> flags;
     double aspects = 0;
     for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
         for (const Team& team : groupTable(group).teams) {
-            sources.append(flagSource(team.flag));
-            aspects += svgAspect(sources.back());
+            flags.push_back(std::make_unique<QSvgRenderer>(flagSource(team.flag)));
+            aspects += svgAspect(*flags.back());
         }
     }
+    const auto count = static_cast<double>(flags.size());
     const double minGap = r.width() * 0.008;
-    const double flagHeight = qMin(h * 0.14, (r.width() - minGap * (sources.size() + 1)) / aspects);
-    const double gap = (r.width() - aspects * flagHeight) / (sources.size() + 1);
+    const double flagHeight = qMin(h * 0.14, (r.width() - minGap * (count + 1)) / aspects);
+    const double gap = (r.width() - aspects * flagHeight) / (count + 1);
     double x = r.left() + gap;
     const double y = r.top() + h * 0.71 + (h * 0.22 - flagHeight) / 2;
     painter.setPen(QPen(QColor(0, 0, 0, 110), 1));
-    for (const QString& source : sources) {
-        const QRectF target(x, y, svgAspect(source) * flagHeight, flagHeight);
-        drawSvg(painter, source, target);
+    for (const auto& flag : flags) {
+        const QRectF target(x, y, svgAspect(*flag) * flagHeight, flagHeight);
+        flag->render(&painter, target);
         painter.drawRect(target);
         x += target.width() + gap;
     }

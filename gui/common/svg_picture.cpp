@@ -96,8 +96,8 @@ void drawSvg(QPainter& painter, const QString& source, const QRectF& target) {
     QSvgRenderer(source).render(&painter, target);
 }
 
-double svgAspect(const QString& source) {
-    const QSizeF size = QSvgRenderer(source).viewBoxF().size();
+double svgAspect(const QSvgRenderer& picture) {
+    const QSizeF size = picture.viewBoxF().size();
     return size.height() > 0 ? size.width() / size.height() : 1.0;
 }
 
@@ -151,8 +151,7 @@ Drawing SvgPicture::drawing() const {
         QSvgRenderer renderer(source);
         QRectF target = area;
         if (fit == Fit::KeepAspect) {
-            const QSizeF box = renderer.viewBoxF().size();
-            const double aspect = box.height() > 0 ? box.width() / box.height() : 1.0;
+            const double aspect = svgAspect(renderer);
             QSizeF size(area.width(), area.width() / aspect);
             if (size.height() > area.height()) size = {area.height() * aspect, area.height()};
             target = QRectF(area.center().x() - size.width() / 2,

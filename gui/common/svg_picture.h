@@ -7,6 +7,8 @@
 
 #include "core/data/team.h"
 
+class QSvgRenderer;
+
 namespace vexo::view {
 
 // Drawings that never change are drawn once into an image lined up with the device pixels they
@@ -22,8 +24,8 @@ void prepareKept(const QWidget& widget, const QString& key, const QRectF& area, 
 
 // Draws a resource picture into a rectangle, parsing it for this one drawing (so any thread may).
 void drawSvg(QPainter& painter, const QString& source, const QRectF& target);
-// The natural width-to-height ratio of a resource picture.
-double svgAspect(const QString& source);
+// The natural width-to-height ratio of a picture read.
+double svgAspect(const QSvgRenderer& picture);
 
 // A vector picture from the program's resources, drawn to fill the widget (stretched) or
 // centred at its own proportions. An empty source shows nothing.
