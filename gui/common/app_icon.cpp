@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/app_icon.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -35,8 +36,10 @@ QImage drawIcon(QSvgRenderer& renderer, QSize size) {
 // One picture for every mode and state: the icon marks windows and never shows disabled.
 class KeptIconEngine : public QIconEngine {
 public:
-    // The sizes drawn ahead come from one reading of the picture.
+    // The sizes drawn ahead come from one reading of the picture. Only X window managers are
+    // given them all as a window shows; elsewhere each size is drawn when first asked.
     KeptIconEngine() : kept_(std::make_shared<Kept>()) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
         kept_->ahead = inBackground([] {
                            QSvgRenderer renderer(kSource);
                            std::vector<QImage> images;
@@ -67,13 +70,14 @@ public:
 
 private:
     struct Kept {
-        std::shared_future<std::vector<QImage>> ahead;  // at appIconSizes(), in their order
+        std::shared_future<std::vector<QImage>> ahead;  // at appIconSizes(), in their order, on X
         std::map<std::pair<int, int>, QImage> later;    // any other size, once asked
     };
 
     QImage image(QSize size) {
         const qsizetype ahead = appIconSizes().indexOf(size);
-        if (ahead >= 0) return kept_->ahead.get().at(static_cast<std::size_t>(ahead));
+        if (ahead >= 0 && kept_->ahead.valid())
+            return kept_->ahead.get().at(static_cast<std::size_t>(ahead));
         auto [it, added] = kept_->later.try_emplace({size.width(), size.height()});
         if (added) {
             QSvgRenderer renderer(kSource);

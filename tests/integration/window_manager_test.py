@@ -23,6 +23,10 @@ def test(program):
         main_window = session.start_program()
         session.activate(main_window)
         check(SKIP not in session.net_state(main_window), "the main window is on the taskbar")
+        # The window manager is given the icon drawn at each size it takes.
+        icon = session.run("xprop", "-id", main_window, "_NET_WM_ICON")
+        for side in (16, 32, 64, 128):
+            check("Icon (%d x %d)" % (side, side) in icon, "no %d-pixel window icon" % side)
 
         # Ctrl+1 opens group A with the focus in its first box; twelve digits fill it, the last
         # puts the focus on Save, Enter saves.
@@ -44,12 +48,16 @@ def test(program):
         wait_for("group A back", lambda: HIDDEN not in session.net_state(group_a))
         check(SKIP in session.net_state(group_a), "group A came back on the taskbar")
 
-        # Shown again after being hidden, a stage window is still off the taskbar.
+        # Shown again after being hidden, a stage window is still off the taskbar, and where
+        # the user moved it.
+        session.run("xdotool", "windowmove", "--sync", group_a, "40", "30")
+        moved = session.place(group_a)
         session.keys("ctrl+2")
         off_taskbar(session, "Групп B")
         session.wait_gone("Группа A")
         session.keys("ctrl+1")
-        off_taskbar(session, "Группа A")
+        group_a = off_taskbar(session, "Группа A")
+        check(session.place(group_a) == moved, "group A came back elsewhere than it was moved to")
 
         # F1 opens Help from a stage window; Escape closes it.
         session.keys("F1")

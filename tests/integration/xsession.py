@@ -157,11 +157,15 @@ class XSession:
     def type(self, text):
         self.run("xdotool", "type", "--delay", "60", text)
 
+    def place(self, window):
+        """The absolute top-left corner of the window's client area."""
+        info = self.run("xwininfo", "-id", window)
+        return (int(info.split("Absolute upper-left X:")[1].split()[0]),
+                int(info.split("Absolute upper-left Y:")[1].split()[0]))
+
     def click(self, window, x, y):
         """Clicks at x, y pixels inside the window's client area."""
-        info = self.run("xwininfo", "-id", window)
-        left = int(info.split("Absolute upper-left X:")[1].split()[0])
-        top = int(info.split("Absolute upper-left Y:")[1].split()[0])
+        left, top = self.place(window)
         self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", "1")
 
     def file(self, name):
