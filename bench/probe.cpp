@@ -21,14 +21,12 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/app/stage_table.h"
 #include "gui/app/main_window.h"
 #include "gui/app/program.h"
-
 #include "gui/common/stage_window.h"
 
 namespace {
@@ -70,9 +68,7 @@ void waitForFirstFrame(QWidget* window) {
 
     protected:
         bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint && !painted) fprintf(stderr, "T paint %.1f\n", sinceSpawnMs());
-            if (event->type() == QEvent::Paint && !painted) fprintf(stderr, "T paint %.1f\n", sinceSpawnMs());
-        if (event->type() == QEvent::Paint) painted = true;
+            if (event->type() == QEvent::Paint) painted = true;
             return QObject::eventFilter(watched, event);
         }
     } watch;
@@ -117,9 +113,7 @@ void paintThen(QWidget* window, std::function<void()> then) {
         auto* label = new QLabel(QStringLiteral("Чемпионат Европы по футболу 2000"), &window);
         label->move(20, 20);
     }
-    fprintf(stderr, "T built %.1f\n", sinceSpawnMs());
     window.show();
-    fprintf(stderr, "T shown %.1f\n", sinceSpawnMs());
     waitForFirstFrame(&window);
     report("first_paint_ms=%.3f peak_rss_kb=%.0f\n", sinceSpawnMs(),
            static_cast<double>(peakRssKb()));
@@ -129,11 +123,8 @@ void paintThen(QWidget* window, std::function<void()> then) {
 // window and the About dialog, each painted before the next opens. Each opening is one pass of
 // the event loop, as a click is, so that what the program leaves for the loop is done between.
 [[noreturn]] void program(bool tenWindows) {
-    fprintf(stderr, "T app %.1f\n", sinceSpawnMs());
     view::Program program("/nonexistent/", systemRegistry(), systemStarter());
-    fprintf(stderr, "T built %.1f\n", sinceSpawnMs());
     program.mainWindow().show();
-    fprintf(stderr, "T shown %.1f\n", sinceSpawnMs());
     waitForFirstFrame(&program.mainWindow());
     const double firstPaint = sinceSpawnMs();
     if (tenWindows) {
@@ -213,12 +204,7 @@ double median(std::vector<double> values) {
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
-    // The program reads the font configuration while its QApplication starts; the bare windows
-    // do as Qt does by itself.
-
-
     QApplication app(argc, argv);
-
     if (mode == "bare") bareWindow(false);
     if (mode == "one-label") bareWindow(true);
     if (mode == "program") program(false);
