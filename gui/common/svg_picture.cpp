@@ -9,7 +9,6 @@
 #include <future>
 
 #include "gui/common/background.h"
-
 #include "gui/common/view_support.h"
 
 namespace vexo::view {

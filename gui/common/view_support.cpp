@@ -9,7 +9,6 @@
 #include <future>
 
 #include "gui/common/background.h"
-
 #include "gui/common/svg_picture.h"
 
 namespace vexo::view {
