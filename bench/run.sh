@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Benchmarks: the core's costs (Google Benchmark); the program's start-up to its first painted
-# frame and its peak memory against a bare Qt window and a bare window with one label, under
-# Xvfb and offscreen; one typed score through the views to the repainted window.
+# Benchmarks: the core's costs (Google Benchmark); the poster; then what a user waits for, timed
+# from outside in the real program against floors that link QtWidgets alone: start-up to the
+# first painted frame under Xvfb and offscreen, the memory of all ten windows, a typed score.
+# All of it inside one D-Bus session bus, where the program's single-instance guard lives.
 #   bash bench/run.sh [ROUNDS]    (30 interleaved rounds unless told)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+rounds=${1:-30}
+[[ $rounds =~ ^[1-9][0-9]*$ ]] || { echo "usage: bash bench/run.sh [ROUNDS]" >&2; exit 2; }
 bash scripts/install-deps.sh run
 missing=()
-for p in libbenchmark-dev python3 xvfb xauth hyperfine; do
+for p in libbenchmark-dev python3 xvfb xauth hyperfine dbus-daemon; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [[ ${#missing[@]} -gt 0 ]]; then
@@ -24,7 +27,9 @@ build/bench/bench/vexo_core_bench
 
 echo "== poster: drawn and written in the program, then the whole --export beside a bare window"
 QT_QPA_PLATFORM=offscreen build/bench/bench/vexo_poster_bench
-bash bench/poster.sh build/bench/vexo2000 build/bench/bench/vexo_probe
+bash bench/poster.sh build/bench/vexo2000 build/bench/bench/vexo_floor
 echo
-echo "== start-up to the first painted frame, peak memory, a typed score"
-xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/first_paint.py build/bench/bench/vexo_probe "${1:-30}"
+echo "== the program against its floors: first painted frame, memory of ten windows, a typed score"
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+    python3 bench/program_vs_floors.py build/bench/vexo2000 build/bench/bench/vexo_floor \
+    build/bench/bench/libvexo_frame_hook.so "$rounds" 2> >(grep -v 'Failed to set fd limit' >&2)
