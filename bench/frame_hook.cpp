@@ -182,7 +182,6 @@ private:
                           Qt::NoModifier);
         QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
-        ++clicked_;
         waitingForNewWindow_ = true;
         QCoreApplication::sendEvent(button, &press);
         QCoreApplication::sendEvent(button, &release);
@@ -233,7 +232,7 @@ private:
         keySent_ = start;
     }
 
-    void fail(const QString& why) { finish(QStringLiteral("error=\"") + why + u'"', 3); }
+    void fail(const QString& why) { finish(QStringLiteral("error=") + why, 3); }
 
     void finish(const QString& line, int code = 0) {
         phase_ = Phase::Done;
@@ -253,7 +252,6 @@ private:
     QSet<QString> painted_;
     QList<QPointer<QObject>> roots_;
     QString report_;
-    int clicked_ = 0;
     bool waitingForNewWindow_ = false;
     QPointer<QObject> box_;
     int typed_ = 0;

@@ -63,7 +63,7 @@ def run(platform, name):
     os.close(write_end)
     line = b""
     deadline = time.monotonic() + 60
-    while time.monotonic() < deadline and select.select([read_end], [], [], 1)[0]:
+    while (left := deadline - time.monotonic()) > 0 and select.select([read_end], [], [], left)[0]:
         chunk = os.read(read_end, 4096)
         if not chunk:
             break
@@ -71,13 +71,19 @@ def run(platform, name):
     os.close(read_end)
     if not line.endswith(b"\n"):
         os.kill(pid, signal.SIGKILL)
-    _, status = os.waitpid(pid, 0)
-    report = dict(pair.split("=", 1) for pair in line.decode().split())
-    if "error" in report or os.waitstatus_to_exitcode(status) != 0 or not report:
+    ended, status = os.waitpid(pid, os.WNOHANG)
+    while not ended and time.monotonic() < deadline:
+        time.sleep(0.002)
+        ended, status = os.waitpid(pid, os.WNOHANG)
+    if not ended:  # it reported but does not end
+        os.kill(pid, signal.SIGKILL)
+        status = os.waitpid(pid, 0)[1]
+    code = os.waitstatus_to_exitcode(status)
+    if code != 0 or not line.endswith(b"\n") or line.startswith(b"error="):
         with open(log) as f:
-            sys.exit(f"{name} ({platform}) failed: {line.decode().strip() or 'no report'}, "
-                     f"exit {os.waitstatus_to_exitcode(status)}\n{f.read()}")
-    values = {key: float(value) for key, value in report.items()}
+            sys.exit(f"{name} ({platform}) failed, exit {code}: "
+                     f"{line.decode().strip() or 'no report'}\n{f.read()}")
+    values = {key: float(value) for key, value in (pair.split("=") for pair in line.decode().split())}
     for key in ("first_frame_ns", "last_frame_ns"):
         if key in values:
             values[key.replace("_ns", "_ms")] = (values[key] - spawned) / 1e6
