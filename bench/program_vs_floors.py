@@ -15,9 +15,11 @@ Every round starts each kind once, in random order, so that noise of the machine
 them alike. A ratio is the median over the rounds of the ratio within each round; the figures
 under them are medians over the rounds.
     program_vs_floors.py PROGRAM FLOOR HOOK [ROUNDS]"""
+import atexit
 import os
 import random
 import select
+import shutil
 import signal
 import statistics
 import sys
@@ -44,6 +46,7 @@ kinds = [("xcb", name) for name in runs] + \
                                           "typed, floor")]
 
 home = tempfile.mkdtemp(prefix="vexo-bench-")
+atexit.register(shutil.rmtree, home)
 base_env = dict(os.environ, LD_PRELOAD=hook, VEXO_BENCH_KEYS=str(keys),
                 XDG_DATA_HOME=f"{home}/data", XDG_STATE_HOME=f"{home}/state",
                 XDG_CONFIG_HOME=f"{home}/config", XDG_RUNTIME_DIR=f"{home}/runtime")
@@ -109,6 +112,8 @@ def median(kind, key):
 
 
 def spread(values):
+    if len(values) < 2:
+        return "(one round)"
     low, _, high = statistics.quantiles(values, n=4)
     return f"{low:.2f} to {high:.2f}"
 
