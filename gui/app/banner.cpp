@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/banner.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include "gui/common/banner_drawing.h"
@@ -24,13 +23,6 @@ Drawing flagRow(QSizeF banner) {
 Banner::Banner(QWidget* parent) : QWidget(parent) {
     markAsGraphic(this);
     setAccessibleName(QStringLiteral("Чемпионат Европы по футболу 2000. Нидерланды и Бельгия"));
-}
-
-// Polished when the main window is about to show first, with the banner's size settled.
-bool Banner::event(QEvent* event) {
-    if (event->type() == QEvent::Polish)
-        prepareKept(*this, kFlagRowKey, flagBand(rect()), flagRow(size()));
-    return QWidget::event(event);
 }
 
 void Banner::paintEvent(QPaintEvent*) {

@@ -12,7 +12,6 @@ public:
     explicit Banner(QWidget* parent);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 

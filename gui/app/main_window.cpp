@@ -21,7 +21,6 @@ MainWindow::MainWindow(Championship& core)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
       core_(core) {
-    prepareFontDatabase(this);
     setObjectName(QStringLiteral("frmFirst"));
     setWindowTitle(qs(kMainCaption));
     setAccessibleRole(this, QAccessible::Window);

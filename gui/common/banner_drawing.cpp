@@ -55,8 +55,8 @@ QRectF flagBand(const QRectF& r) {
     return {r.left(), r.top() + r.height() * 0.70, r.width(), r.height() * 0.24};
 }
 
-// The sixteen flags, group by group, at their own proportions, in one row. Safe on a worker
-// thread: every picture is read here, once.
+// The sixteen flags, group by group, at their own proportions, in one row; each picture read
+// once.
 void drawBannerFlags(QPainter& painter, const QRectF& r) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/svg_picture.h"
 
-#include <QEvent>
 #include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
-#include <future>
 
-#include "gui/common/background.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -52,9 +49,9 @@ QImage render(const Placement& placement, const QRectF& area, const Drawing& dra
     return image;
 }
 
-// Kept images by placement key; a prepared one may still be drawing.
-QHash<QString, std::shared_future<QImage>>& keptImages() {
-    static QHash<QString, std::shared_future<QImage>> images;
+// Kept images by placement key.
+QHash<QString, QImage>& keptImages() {
+    static QHash<QString, QImage> images;
     return images;
 }
 
@@ -68,26 +65,13 @@ void drawKept(QPainter& painter, const QString& key, const QRectF& area, const D
     }
     const Placement placement = place(key, area, device.m11(), {device.dx(), device.dy()});
     auto it = keptImages().find(placement.key);
-    if (it == keptImages().end()) {
-        std::promise<QImage> drawn;
-        drawn.set_value(render(placement, area, draw));
-        it = keptImages().insert(placement.key, drawn.get_future().share());
-    }
+    if (it == keptImages().end())
+        it = keptImages().insert(placement.key, render(placement, area, draw));
     painter.save();
     painter.setWorldTransform(
         QTransform::fromTranslate(placement.origin.x(), placement.origin.y()) * device.inverted());
-    painter.drawImage(QPoint(0, 0), it->get());
+    painter.drawImage(QPoint(0, 0), *it);
     painter.restore();
-}
-
-void prepareKept(const QWidget& widget, const QString& key, const QRectF& area, Drawing draw) {
-    const double scale = widget.devicePixelRatioF();
-    const Placement placement =
-        place(key, area, scale, QPointF(widget.mapTo(widget.window(), QPoint(0, 0))) * scale);
-    if (keptImages().contains(placement.key)) return;
-    keptImages().insert(placement.key, inBackground([placement, area, draw = std::move(draw)] {
-                                           return render(placement, area, draw);
-                                       }).share());
 }
 
 void drawSvg(QPainter& painter, const QString& source, const QRectF& target) {
@@ -113,13 +97,6 @@ void SvgPicture::setSource(const QString& source) {
     if (source == source_) return;
     source_ = source;
     update();
-}
-
-// Polished when its window is about to show first, with its place in the window settled.
-bool SvgPicture::event(QEvent* event) {
-    if (event->type() == QEvent::Polish && !source_.isEmpty())
-        prepareKept(*this, key(), pictureArea(), drawing());
-    return QWidget::event(event);
 }
 
 void SvgPicture::paintEvent(QPaintEvent*) {

@@ -13,16 +13,13 @@ namespace vexo::view {
 
 // Drawings that never change are drawn once into an image lined up with the device pixels they
 // cover and kept: every later paint of the same size copies the image. A drawing paints in the
-// coordinates of the area it is kept for; it must be safe to run on a worker thread.
+// coordinates of the area it is kept for.
 using Drawing = std::function<void(class QPainter&)>;
 // Paints `draw` into `area` of the painter through the kept image of `key` at that size, drawing
-// it now if it was not prepared.
+// it the first time.
 void drawKept(QPainter& painter, const QString& key, const QRectF& area, const Drawing& draw);
-// Starts drawing the image that `area` of `widget` will need on a worker thread, so that the
-// window's first paint finds it ready.
-void prepareKept(const QWidget& widget, const QString& key, const QRectF& area, Drawing draw);
 
-// Draws a resource picture into a rectangle, parsing it for this one drawing (so any thread may).
+// Draws a resource picture into a rectangle, parsing it for this one drawing.
 void drawSvg(QPainter& painter, const QString& source, const QRectF& target);
 // The natural width-to-height ratio of a picture read.
 double svgAspect(const QSvgRenderer& picture);
@@ -38,7 +35,6 @@ public:
     const QString& source() const { return source_; }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -2,14 +2,9 @@
 #include "gui/common/view_support.h"
 
 #include <QAccessibleWidget>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
-#include <future>
-
-#include "gui/common/background.h"
-#include "gui/common/svg_picture.h"
 
 namespace vexo::view {
 
@@ -28,17 +23,6 @@ QFont newFont(Face face, double points, bool bold, bool italic) {
     return f;
 }
 
-// Waits, when its window goes, for the font database being filled in the background.
-class FontPreparation : public QObject {
-public:
-    FontPreparation(QObject* owner, std::future<void> done)
-        : QObject(owner), done_(std::move(done)) {}
-    ~FontPreparation() override { done_.wait(); }
-
-private:
-    std::future<void> done_;
-};
-
 }  // namespace
 
 // Fonts are made once and shared: every copy of one QFont finds its glyphs in the same place.
@@ -49,10 +33,6 @@ QFont makeFont(Face face, double points, bool bold, bool italic) {
     auto it = fonts.find(key);
     if (it == fonts.end()) it = fonts.insert(key, newFont(face, points, bold, italic));
     return *it;
-}
-
-void prepareFontDatabase(QObject* owner) {
-    new FontPreparation(owner, inBackground([] { (void)QFontDatabase::families(); }));
 }
 
 QString indexedName(const char* array, int index) {

@@ -27,11 +27,6 @@ enum class Face { Serif, Sans, Mono, Trebuchet };
 // "Times New Roman", "Arial", "Courier New" and "Trebuchet MS", or the stand-ins fontconfig
 // finds for them.
 QFont makeFont(Face face, double points, bool bold = true, bool italic = false);
-// Reads the font configuration and fills the font database on a background thread while the
-// first window is built and shown, so that its first paint finds them ready; the owner waits for
-// it when it goes. It makes no font: what a font is made of stays with the thread that made it,
-// and the main thread would make it again.
-void prepareFontDatabase(QObject* owner);
 
 // The object name of element index of a control array: "Text0_3", "LebM_1".
 QString indexedName(const char* array, int index);

@@ -23,9 +23,10 @@ def test(program):
         main_window = session.start_program()
         session.activate(main_window)
         check(SKIP not in session.net_state(main_window), "the main window is on the taskbar")
-        # The window manager is given the icon drawn at each size it takes.
-        icon = session.run("xprop", "-id", main_window, "_NET_WM_ICON")
-        for side in (16, 32, 64, 128):
+        # The window manager is given the icon at each size the build draws (read whole: xprop
+        # cuts a long property short).
+        icon = session.run("xprop", "-len", "1000000", "-id", main_window, "_NET_WM_ICON")
+        for side in (16, 22, 24, 32, 48, 64, 128, 256):
             check("Icon (%d x %d)" % (side, side) in icon, "no %d-pixel window icon" % side)
 
         # Ctrl+1 opens group A with the focus in its first box; twelve digits fill it, the last
