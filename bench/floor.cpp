@@ -6,21 +6,23 @@
 //   vexo_floor typing      the same window with one box whose text one label shows
 // bench/program_vs_floors.py times them through bench/frame_hook.cpp, which quits them, as it
 // times the program. Started without it (the poster benchmark's start-up to compare with),
-// a floor quits once its first frame is painted.
+// a floor ends once its first frame is painted.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-class QuitAtFirstPaint : public QObject {
+// Once the paint is done: what the user waited for is over, and tearing down is not part of it.
+class EndAtFirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         return QObject::eventFilter(watched, event);
     }
 };
@@ -52,8 +54,8 @@ int main(int argc, char* argv[]) {
         label->setGeometry(20, 60, 200, 24);
         QObject::connect(box, &QLineEdit::textChanged, label, &QLabel::setText);
     }
-    QuitAtFirstPaint quit;
-    if (!driven) window.installEventFilter(&quit);
+    EndAtFirstPaint end;
+    if (!driven) window.installEventFilter(&end);
     window.show();
     return app.exec();
 }
