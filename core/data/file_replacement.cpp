@@ -34,8 +34,8 @@ FileFailure finishReplacement(FileSystem& fs, FileHandle temporaryFile,
 FileFailure replaceFile(FileSystem& fs, const SaveTarget& target, const std::string& content) {
     FileHandle file{};
     std::string temporary;
-    if (FileFailure failure = fs.createTemporary(target.path, target.facts.permissions, file,
-                                                 temporary))
+    if (FileFailure failure =
+            fs.createTemporary(target.path, target.facts.permissions, file, temporary))
         return failure;
     return finishReplacement(fs, file, temporary, target, content);
 }

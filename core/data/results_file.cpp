@@ -137,8 +137,7 @@ std::optional<SaveFailure> writeResultLines(const std::string& path,
     std::string temporary;
     if (FileFailure failure =
             fs.createTemporary(target.path, target.facts.permissions, file, temporary)) {
-        if (failure->denied && target.facts.exists)
-            return writeInPlace(fs, target.path, content);
+        if (failure->denied && target.facts.exists) return writeInPlace(fs, target.path, content);
         return failureOf(*failure, untouched);
     }
     if (FileFailure failure = finishReplacement(fs, file, temporary, target, content))

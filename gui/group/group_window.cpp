@@ -2,6 +2,7 @@
 #include "gui/group/group_window.h"
 
 #include "core/app/stage_table.h"
+#include "gui/common/look.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
@@ -19,9 +20,8 @@ constexpr int kFixtureTop = 3480;
 constexpr int kDateX = 240, kTimeX = 1560, kCityX = 2520, kMatchX = 4320;
 constexpr int kText0X = 7440, kText1X = 8040, kScoreSize = 375;
 
-// The standings labels of one row, left to right, with their headings.
+// The standings labels of one row, left to right.
 constexpr const char* kFigureNames[] = {"lebV", "lebN", "lebP", "lebG", "lebO"};
-constexpr const char* kStandingHeads[] = {"В", "Н", "П", "Мячи", "О", "М"};
 
 QRect columnBox(int column, int rowTop) {
     return twipsRect(kColumnEdges[column], rowTop, kColumnEdges[column + 1] - kColumnEdges[column],
@@ -36,18 +36,6 @@ int rowTop(int slot) {
 // announced.
 void nameFor(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-
-QColor placeColour(PlaceColour colour, const QColor& plain) {
-    switch (colour) {
-        case PlaceColour::Red:
-            return QColor(255, 0, 0);
-        case PlaceColour::Blue:
-            return QColor(0, 0, 255);
-        case PlaceColour::Default:
-            break;
-    }
-    return plain;
 }
 
 }  // namespace
