@@ -2,6 +2,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <QFileDialog>
 #include <QImage>
@@ -379,6 +380,12 @@ private Q_SLOTS:
                                                  QFileInfo(QLatin1String(writer.name)).suffix());
             QVERIFY(QDir().mkdir(folder));
             writeBytes(regular, "old");
+            // As root, a device of the test's own: a fault would replace it, not /dev/null.
+            QString device = QStringLiteral("/dev/null");
+            const QString ownDevice = dir.filePath(QStringLiteral("null-device"));
+            if (geteuid() == 0 &&
+                mknod(QFile::encodeName(ownDevice).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+                device = ownDevice;
             const struct {
                 const char* what;
                 std::function<void(const QString&)> make;
@@ -391,8 +398,7 @@ private Q_SLOTS:
                  false},
                 {"a link to a folder", [&](const QString& at) { QVERIFY(QFile::link(folder, at)); },
                  false},
-                {"a link to a device",
-                 [](const QString& at) { QVERIFY(QFile::link(QStringLiteral("/dev/null"), at)); },
+                {"a link to a device", [&](const QString& at) { QVERIFY(QFile::link(device, at)); },
                  false},
                 {"a folder", [](const QString& at) { QVERIFY(QDir().mkdir(at)); }, false},
                 {"a link to a regular file",
