@@ -37,6 +37,7 @@ bool encode(png_structp png, png_infop info, const QImage& image, png_uint_32 do
     png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_compression_buffer_size(png, 1 << 20);
     png_write_info(png, info);
     // The rows go as the picture holds them, one 32-bit word a pixel: 0xffRRGGBB.
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN

@@ -73,8 +73,6 @@ std::optional<QString> writePng(const Championship& core, QByteArray& png) {
     const QSize dots(qRound(millimetres.width() / 25.4 * kPngDpi),
                      qRound(millimetres.height() / 25.4 * kPngDpi));
     QImage image(dots, QImage::Format_RGB32);
-    // The page, scaled to fit, leaves a sliver of the last column to the picture's own colour.
-    image.fill(Qt::white);
     {
         QPainter painter(&image);
         paintPoster(painter, QRectF(image.rect()), core);

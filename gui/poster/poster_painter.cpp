@@ -325,13 +325,14 @@ void PosterPainter::champion() {
 
 void paintPoster(QPainter& painter, const QRectF& target, const Championship& core) {
     painter.save();
+    // All of the target: the page, scaled to fit, leaves slivers at its sides.
+    painter.fillRect(target, Qt::white);
     const double scale = std::min(target.width() / kPageWidth, target.height() / kPageHeight);
     painter.translate(target.center());
     painter.scale(scale, scale);
     painter.translate(-kPageWidth / 2.0, -kPageHeight / 2.0);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PosterPainter(painter, core).paint();
     painter.restore();
 }
