@@ -75,10 +75,12 @@ ln -s "$work/plain-file" "$work/link.png"
 run --export "$work/link.png"
 check "a link to a regular file is written through" rc 0
 check "the link stays" test -L "$work/link.png"
-check "and the file it leads to holds the PNG" test "$(head -c 4 "$work/plain-file" | tail -c 3)" = PNG
+check "and the file it leads to holds the PNG" \
+    test "$(head -c 4 "$work/plain-file" | tail -c 3)" = PNG
 
 # A disk that fills part way (root only, where a small tmpfs can be mounted).
-if [[ $(id -u) -eq 0 ]] && mkdir "$work/small" && mount -t tmpfs -o size=64k vexo-test "$work/small" 2>/dev/null; then
+if [[ $(id -u) -eq 0 ]] && mkdir "$work/small" &&
+    mount -t tmpfs -o size=64k vexo-test "$work/small" 2>/dev/null; then
     echo old >"$work/small/poster.pdf"
     run --export "$work/small/poster.pdf"
     left=$(cat "$work/small/poster.pdf"; ls -A "$work/small")
