@@ -27,7 +27,15 @@ inline QColor finalGreen() {
     return QColor(0, 64, 0);
 }
 
+// The heading of the cross table's number column.
+inline constexpr const char* kNumberHead = "N";
 // The standings' column headings, left to right: wins, draws, losses, goals, points, place.
 inline constexpr std::array<const char*, 6> kStandingHeads = {"В", "Н", "П", "Мячи", "О", "М"};
+// The fixture list's headings, left to right: date, time, city, match, and the score over the
+// two teams' goals.
+struct FixtureHeads {
+    const char *date, *time, *city, *match, *score;
+};
+inline constexpr FixtureHeads kFixtureHeads = {"Дата", "Время", "Город", "Матч", "Счёт"};
 
 }  // namespace vexo::view

@@ -59,7 +59,7 @@ void GroupWindow::buildTable() {
     }
     for (int x : kColumnEdges) addRule(x, kGridTop, x, kGridTop + 5 * kRowHeight);
 
-    centredLabel(this, QStringLiteral("N"), columnBox(0, kGridTop), font());
+    centredLabel(this, QString::fromUtf8(kNumberHead), columnBox(0, kGridTop), font());
     centredLabel(this, qs(stageFacts(group_.id()).title), columnBox(1, kGridTop), font());
     const QFont cellFont = makeFont(Face::Mono, 15);
     // The longest team name, "Португалия", takes 114 pixels in the window font: more than its
@@ -115,11 +115,12 @@ void GroupWindow::buildFixtures() {
     // The headings stand on one line, by their top edge, in the window font; "Счёт" centred
     // over the two score boxes.
     const int headTop = px(3120);
-    label(this, QStringLiteral("Дата"), px(kDateX), headTop, font());
-    label(this, QStringLiteral("Время"), px(kTimeX), headTop, font());
-    label(this, QStringLiteral("Город"), px(kCityX), headTop, font());
-    label(this, QStringLiteral("Матч"), px(kMatchX), headTop, font());
-    QLabel* score = label(this, QStringLiteral("Счёт"), px(kText0X), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.date), px(kDateX), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.time), px(kTimeX), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.city), px(kCityX), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.match), px(kMatchX), headTop, font());
+    QLabel* score =
+        label(this, QString::fromUtf8(kFixtureHeads.score), px(kText0X), headTop, font());
     score->move(px(kText0X) + (px(kText1X + kScoreSize - kText0X) - score->width()) / 2, headTop);
     // Date, time and city in the window font; the longest match caption,
     // "Португалия–Германия", takes 217 pixels in it, more than the 208 up to the score boxes.

@@ -125,7 +125,7 @@ void PosterPainter::group(const GroupPanel& panel) {
     for (double edge : edges) line({edge, top}, {edge, top + 5 * kTableRow});
 
     const QFont headFont = posterFont(Face::Serif, 9.5);
-    text(cellRect(0, 0), QStringLiteral("N"), headFont, Qt::AlignCenter);
+    text(cellRect(0, 0), QString::fromUtf8(kNumberHead), headFont, Qt::AlignCenter);
     text(cellRect(1, 0), qs(stage.title), headFont, Qt::AlignCenter);
     for (int c = 0; c < 6; ++c) {
         text(cellRect(kFirstStandingColumn + c, 0), QString::fromUtf8(kStandingHeads[c]), headFont,
@@ -177,11 +177,11 @@ void PosterPainter::fixtures(const GroupPanel& panel, const PosterGroup& facts) 
 
     const QFont headFont = posterFont(Face::Serif, 8.5);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    text(cellRect(0, 0), QStringLiteral("Дата"), headFont, left);
-    text(cellRect(1, 0), QStringLiteral("Время"), headFont, left);
-    text(cellRect(2, 0), QStringLiteral("Город"), headFont, left);
-    text(cellRect(3, 0), QStringLiteral("Матч"), headFont, left);
-    text(cellRect(4, 0, 2), QStringLiteral("Счёт"), headFont, Qt::AlignCenter);
+    text(cellRect(0, 0), QString::fromUtf8(kFixtureHeads.date), headFont, left);
+    text(cellRect(1, 0), QString::fromUtf8(kFixtureHeads.time), headFont, left);
+    text(cellRect(2, 0), QString::fromUtf8(kFixtureHeads.city), headFont, left);
+    text(cellRect(3, 0), QString::fromUtf8(kFixtureHeads.match), headFont, left);
+    text(cellRect(4, 0, 2), QString::fromUtf8(kFixtureHeads.score), headFont, Qt::AlignCenter);
     line({x, top + kFixtureRow}, {x + kGroupWidth, top + kFixtureRow});
 
     const QFont rowFont = posterFont(Face::Serif, 8, false);
