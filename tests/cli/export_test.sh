@@ -56,13 +56,14 @@ check "an unwritable file gives exit 2" rc 2
 check "and one line" test "$(wc -l <"$work/err")" -eq 1
 check "that names the file" grep -q "plain-file/poster.svg" "$work/err"
 
+kept="; the previous file was left unchanged"
 # The target follows the results files' rule: a link is written through, and what is no
 # regular file is refused at once, left as it is.
 mkfifo "$work/pipe.pdf"
 run --export "$work/pipe.pdf"
 check "a pipe is refused with exit 2 and does not block" rc 2
 check "in one line naming it and why" stderr_is \
-    "vexo2000: cannot export the poster to $work/pipe.pdf: Not a regular file"
+    "vexo2000: cannot export the poster to $work/pipe.pdf: Not a regular file$kept"
 check "and the pipe stays" test -p "$work/pipe.pdf"
 # As root, a device of the test's own: a fault would replace it, not the system's /dev/null.
 device=/dev/null
@@ -87,7 +88,7 @@ if [[ $(id -u) -eq 0 ]] && mkdir "$work/small" &&
     umount "$work/small"
     check "a full disk gives exit 2" rc 2
     check "and one line naming the file and the reason" stderr_is \
-        "vexo2000: cannot export the poster to $work/small/poster.pdf: No space left on device"
+        "vexo2000: cannot export the poster to $work/small/poster.pdf: No space left on device$kept"
     check "and leaves the old file, nothing else" test "$left" = "old
 poster.pdf"
 else
