@@ -107,6 +107,8 @@ private:
     struct Writer {
         const char* name;  // the file's name
         std::function<std::optional<QString>(const Championship&, const QString&)> write;
+        // The failure names the file itself: the print dialog's caller does not know it.
+        bool namesTheFile = false;
     };
     static std::vector<Writer> writers() {
         const auto exportTo = [](const Championship& core, const QString& file) {
@@ -121,7 +123,7 @@ private:
         return {{"poster.pdf", exportTo},
                 {"poster.svg", exportTo},
                 {"poster.png", exportTo},
-                {"printed.pdf", printTo}};
+                {"printed.pdf", printTo, true}};
     }
     static QByteArray bytesOf(const QString& file) {
         QFile f(file);
@@ -362,6 +364,10 @@ private Q_SLOTS:
                 QVERIFY2(failure && failure->contains(QStringLiteral("No space left on device")),
                          qPrintable(trace + ": " + failure.value_or(QStringLiteral("no failure"))));
                 QVERIFY2(bytesOf(file) == old, qPrintable(trace));
+                if (writer.namesTheFile) {
+                    QCOMPARE(*failure, file + QStringLiteral(": No space left on device; the "
+                                                             "previous file was left unchanged"));
+                }
                 QCOMPARE(entries(mountPoint),
                          (QStringList{QStringLiteral("filler"), QLatin1String(writer.name)}));
                 QFile::remove(file);
