@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the poster of a finished championship takes, drawn and written, as PDF and as PNG.
+// How long the poster of a finished championship takes, drawn and written, as PDF and as PNG,
+// and the PNG's encoding alone.
 // bench/poster.sh times the whole `vexo2000 --export` beside a bare Qt window's start-up.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 
 #include "bench/silent_ui.h"
 #include "core/app/championship.h"
+#include "gui/poster/png_writer.h"
 #include "gui/poster/poster_export.h"
 #include "gui/poster/poster_layout.h"
 #include "gui/poster/poster_painter.h"
@@ -65,6 +67,25 @@ void BM_PosterDrawing(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PosterDrawing)->Unit(benchmark::kMillisecond);
+
+// The encoding alone: the painted poster to the bytes of its PNG.
+void BM_PosterPngEncoding(benchmark::State& state) {
+    QImage image(4961, 3508, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        view::paintPoster(painter, QRectF(image.rect()), finished().core);
+    }
+    for (auto _ : state) {
+        QByteArray png;
+        if (auto failure = view::encodePng(image, 300, png)) {
+            state.SkipWithError(qUtf8Printable(*failure));
+            return;
+        }
+        state.counters["bytes"] = static_cast<double>(png.size());
+    }
+}
+BENCHMARK(BM_PosterPngEncoding)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

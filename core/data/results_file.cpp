@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core/data/file_replacement.h"
 #include "core/data/file_system.h"
 #include "core/data/utf8.h"
 
@@ -104,21 +105,13 @@ SaveFailure failureOf(const FileError& error, SaveFailure::OldFile oldFile) {
     return {error.reason, oldFile};
 }
 
-// Writes, flushes and closes an open file; the first failure, with the file closed all the same.
-FileFailure writeAll(FileSystem& fs, FileHandle file, const std::string& content) {
-    FileFailure failure = fs.write(file, content.data(), content.size());
-    if (!failure) failure = fs.flush(file);
-    FileFailure closing = fs.close(file);
-    return failure ? failure : closing;
-}
-
 // The fallback where the folder takes no new file: the file itself is rewritten, not atomically.
 std::optional<SaveFailure> writeInPlace(FileSystem& fs, const std::string& target,
                                         const std::string& content) {
     FileHandle file{};
     if (FileFailure failure = fs.openToWrite(target, true, file))
         return failureOf(*failure, SaveFailure::OldFile::Kept);
-    if (FileFailure failure = writeAll(fs, file, content))
+    if (FileFailure failure = writeAndClose(fs, file, content))
         return failureOf(*failure, SaveFailure::OldFile::Damaged);
     return std::nullopt;
 }
@@ -129,39 +122,26 @@ std::optional<SaveFailure> writeResultLines(const std::string& path,
                                             const std::vector<std::string>& lines) {
     using OldFile = SaveFailure::OldFile;
     FileSystem& fs = activeFileSystem();
-    // What is there first: whether a failure leaves an old file unchanged. Where even this
-    // fails, the message cannot tell and says nothing of an old file.
-    FileFacts facts;
-    if (FileFailure failure = fs.inspect(path, facts)) return failureOf(*failure, OldFile::None);
-    const OldFile untouched = facts.exists ? OldFile::Kept : OldFile::None;
+    // Where even a look at the file fails, the message cannot tell whether an old file stays.
+    SaveTarget target;
+    const FileFailure refused = findSaveTarget(fs, path, target);
+    const OldFile untouched = target.facts.exists ? OldFile::Kept : OldFile::None;
+    if (refused) return failureOf(*refused, untouched);
     const std::string folder = folderOf(path);
-    if (!facts.exists && !folder.empty()) {
+    if (!target.facts.exists && !folder.empty()) {
         if (FileFailure failure = fs.makeFolders(folder)) return failureOf(*failure, untouched);
-    }
-    std::string target;
-    if (FileFailure failure = fs.resolveLinks(path, target)) return failureOf(*failure, untouched);
-    if (facts.exists) {
-        if (!facts.regular) return SaveFailure{"Not a regular file", OldFile::Kept};
-        // A save opens the file for writing: a file its user may not write stays as it is.
-        FileHandle probe{};
-        if (FileFailure failure = fs.openToWrite(target, false, probe))
-            return failureOf(*failure, OldFile::Kept);
-        if (FileFailure failure = fs.close(probe)) return failureOf(*failure, OldFile::Kept);
     }
 
     const std::string content = buildContent(lines);
     FileHandle file{};
     std::string temporary;
-    if (FileFailure failure = fs.createTemporary(target, facts.permissions, file, temporary)) {
-        if (failure->denied && facts.exists) return writeInPlace(fs, target, content);
+    if (FileFailure failure =
+            fs.createTemporary(target.path, target.facts.permissions, file, temporary)) {
+        if (failure->denied && target.facts.exists) return writeInPlace(fs, target.path, content);
         return failureOf(*failure, untouched);
     }
-    FileFailure failure = writeAll(fs, file, content);
-    if (!failure) failure = fs.rename(temporary, target);
-    if (failure) {
-        fs.remove(temporary);
+    if (FileFailure failure = finishReplacement(fs, file, temporary, target, content))
         return failureOf(*failure, untouched);
-    }
     return std::nullopt;
 }
 

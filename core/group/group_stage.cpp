@@ -72,9 +72,13 @@ void GroupStage::setCell(int index, std::string text) {
     ui_.fieldChanged({id_, FieldRef::Kind::Cell, index});
 }
 
-CellPlace GroupStage::cellPlace(int index) const {
-    const Fixture& f = table_.fixtures.at(index / 2);
+CellPlace cellPlaceOf(const GroupTable& table, int index) {
+    const Fixture& f = table.fixtures.at(index / 2);
     return index % 2 == 0 ? CellPlace{f.first, f.second} : CellPlace{f.second, f.first};
+}
+
+CellPlace GroupStage::cellPlace(int index) const {
+    return cellPlaceOf(table_, index);
 }
 
 int GroupStage::cellOf(int slot, int opponent) const {

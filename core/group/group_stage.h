@@ -24,6 +24,8 @@ struct StandingRow {
 struct CellPlace {
     int row, column;
 };
+// Where the cell of the given index stands in a group's cross table.
+CellPlace cellPlaceOf(const GroupTable& table, int index);
 
 // The state and rules of one group window: twelve score boxes, the cross table and the
 // standings. The four groups differ only by their table.

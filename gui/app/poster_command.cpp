@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/poster_command.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -40,8 +41,10 @@ int runPosterExport(int& argc, char* argv[], const QString& file) {
     Championship core(ui, defaultDataFolder(), systemRegistry(), systemStarter());
     ui.attach(core);
     core.clickLoadAll();
+    const bool existed = QFileInfo::exists(file);
     if (const std::optional<QString> failure = exportPoster(core, file)) {
-        fail(file, *failure);
+        fail(file, existed ? *failure + QStringLiteral("; the previous file was left unchanged")
+                           : *failure);
         return 2;
     }
     return 0;

@@ -8,7 +8,8 @@ namespace vexo::view {
 // vexo2000 --export FILE: loads the seven results files from the data folder as Load All does,
 // reports each invalid text on standard error, writes the poster and ends. No display is
 // needed: the offscreen platform is taken unless QT_QPA_PLATFORM names one. Returns the exit code:
-// 0 once the poster is written, 2 when it cannot be (unknown format, file not writable).
+// 0 once the poster is written, 2 when it cannot be (unknown format, file not writable, disk
+// full), with one line naming the file and the reason, and whether an old file stays.
 int runPosterExport(int& argc, char* argv[], const QString& file);
 
 }  // namespace vexo::view

@@ -2,6 +2,7 @@
 #include "gui/group/group_window.h"
 
 #include "core/app/stage_table.h"
+#include "gui/common/look.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
@@ -19,9 +20,8 @@ constexpr int kFixtureTop = 3480;
 constexpr int kDateX = 240, kTimeX = 1560, kCityX = 2520, kMatchX = 4320;
 constexpr int kText0X = 7440, kText1X = 8040, kScoreSize = 375;
 
-// The standings labels of one row, left to right, with their headings.
+// The standings labels of one row, left to right.
 constexpr const char* kFigureNames[] = {"lebV", "lebN", "lebP", "lebG", "lebO"};
-constexpr const char* kStandingHeads[] = {"В", "Н", "П", "Мячи", "О", "М"};
 
 QRect columnBox(int column, int rowTop) {
     return twipsRect(kColumnEdges[column], rowTop, kColumnEdges[column + 1] - kColumnEdges[column],
@@ -36,18 +36,6 @@ int rowTop(int slot) {
 // announced.
 void nameFor(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
-}
-
-QColor placeColour(PlaceColour colour, const QColor& plain) {
-    switch (colour) {
-        case PlaceColour::Red:
-            return QColor(255, 0, 0);
-        case PlaceColour::Blue:
-            return QColor(0, 0, 255);
-        case PlaceColour::Default:
-            break;
-    }
-    return plain;
 }
 
 }  // namespace
@@ -71,7 +59,7 @@ void GroupWindow::buildTable() {
     }
     for (int x : kColumnEdges) addRule(x, kGridTop, x, kGridTop + 5 * kRowHeight);
 
-    centredLabel(this, QStringLiteral("N"), columnBox(0, kGridTop), font());
+    centredLabel(this, QString::fromUtf8(kNumberHead), columnBox(0, kGridTop), font());
     centredLabel(this, qs(stageFacts(group_.id()).title), columnBox(1, kGridTop), font());
     const QFont cellFont = makeFont(Face::Mono, 15);
     // The longest team name, "Португалия", takes 114 pixels in the window font: more than its
@@ -127,11 +115,12 @@ void GroupWindow::buildFixtures() {
     // The headings stand on one line, by their top edge, in the window font; "Счёт" centred
     // over the two score boxes.
     const int headTop = px(3120);
-    label(this, QStringLiteral("Дата"), px(kDateX), headTop, font());
-    label(this, QStringLiteral("Время"), px(kTimeX), headTop, font());
-    label(this, QStringLiteral("Город"), px(kCityX), headTop, font());
-    label(this, QStringLiteral("Матч"), px(kMatchX), headTop, font());
-    QLabel* score = label(this, QStringLiteral("Счёт"), px(kText0X), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.date), px(kDateX), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.time), px(kTimeX), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.city), px(kCityX), headTop, font());
+    label(this, QString::fromUtf8(kFixtureHeads.match), px(kMatchX), headTop, font());
+    QLabel* score =
+        label(this, QString::fromUtf8(kFixtureHeads.score), px(kText0X), headTop, font());
     score->move(px(kText0X) + (px(kText1X + kScoreSize - kText0X) - score->width()) / 2, headTop);
     // Date, time and city in the window font; the longest match caption,
     // "Португалия–Германия", takes 217 pixels in it, more than the 208 up to the score boxes.

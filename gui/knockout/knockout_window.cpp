@@ -5,6 +5,7 @@
 
 #include "core/app/stage_table.h"
 #include "core/knockout/bracket.h"
+#include "gui/common/look.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
@@ -44,8 +45,6 @@ constexpr std::array<KnockoutLayout, 3> kLayouts = {{
 const KnockoutLayout& layoutOf(StageId stage) {
     return kLayouts.at(indexOf(stage) - indexOf(StageId::Quarter));
 }
-
-const QColor kDarkGreen(0, 64, 0);
 
 // Label1(1) is the title; the seed labels are Label1(0) for slot 0 and Label1(k+1) for slot k.
 int seedLabelIndex(int slot) {
@@ -132,7 +131,7 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
 
 // The final's title, date, time and city are dark green.
 void KnockoutWindow::paintCaption(QLabel* label) const {
-    if (layoutOf(stage()).emblem) setTextColour(label, kDarkGreen);
+    if (layoutOf(stage()).emblem) setTextColour(label, finalGreen());
 }
 
 void KnockoutWindow::refresh(const FieldRef& field) {

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/poster/poster_export.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
+#include "core/data/file_replacement.h"
 #include "core/data/tournament.h"
 #include "core/info/version.h"
 #include "gui/common/view_support.h"
@@ -30,6 +32,17 @@ QPageLayout a3Landscape() {
     return QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF());
 }
 
+// The page of a PDF, as a printer would take it: the painter's origin is the corner of the
+// printable area.
+std::optional<QString> drawPdf(const Championship& core, QPdfWriter& writer) {
+    QPainter painter;
+    if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
+    const QSize area = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+    paintPoster(painter, QRectF(QPointF(), area), core);
+    if (!painter.end()) return QStringLiteral("the PDF could not be finished");
+    return std::nullopt;
+}
+
 // The PDF is measured in twips, so the poster's layout maps onto it one to one.
 std::optional<QString> writePdf(const Championship& core, QIODevice& out) {
     QPdfWriter writer(&out);
@@ -37,11 +50,7 @@ std::optional<QString> writePdf(const Championship& core, QIODevice& out) {
     writer.setResolution(kTwipsPerInch);
     writer.setTitle(kPosterTitle);
     writer.setCreator(qs(kAppTitle) + ' ' + qs(kVersion));
-    QPainter painter;
-    if (!painter.begin(&writer)) return QStringLiteral("the PDF could not be started");
-    paintPoster(painter, QRectF(0, 0, writer.width(), writer.height()), core);
-    painter.end();
-    return std::nullopt;
+    return drawPdf(core, writer);
 }
 
 std::optional<QString> writeSvg(const Championship& core, QIODevice& out) {
@@ -54,11 +63,11 @@ std::optional<QString> writeSvg(const Championship& core, QIODevice& out) {
     QPainter painter;
     if (!painter.begin(&generator)) return QStringLiteral("the SVG could not be started");
     paintPoster(painter, generator.viewBoxF(), core);
-    painter.end();
+    if (!painter.end()) return QStringLiteral("the SVG could not be finished");
     return std::nullopt;
 }
 
-std::optional<QString> writePng(const Championship& core, QIODevice& out) {
+std::optional<QString> writePng(const Championship& core, QByteArray& png) {
     // A3 is 420 by 297 mm: 4961 by 3508 dots.
     const QSizeF millimetres = a3Landscape().fullRect(QPageLayout::Millimeter).size();
     const QSize dots(qRound(millimetres.width() / 25.4 * kPngDpi),
@@ -68,7 +77,62 @@ std::optional<QString> writePng(const Championship& core, QIODevice& out) {
         QPainter painter(&image);
         paintPoster(painter, QRectF(image.rect()), core);
     }
-    return writeFastPng(image, kPngDpi, out);
+    return encodePng(image, kPngDpi, png);
+}
+
+// The poster in the format, in memory: the file is written from there, every byte checked.
+std::optional<QString> drawPoster(const Championship& core, PosterFormat format,
+                                  QByteArray& bytes) {
+    if (format == PosterFormat::Png) return writePng(core, bytes);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return format == PosterFormat::Pdf ? writePdf(core, buffer) : writeSvg(core, buffer);
+}
+
+QString reasonOf(const FileError& error) {
+    return QString::fromLocal8Bit(error.reason);
+}
+
+// What a poster file replaces, by the rule of the results files: a link is written through,
+// and only a regular file or a new one is taken.
+std::optional<QString> findTarget(const QString& fileName, SaveTarget& target) {
+    if (FileFailure failure =
+            findSaveTarget(activeFileSystem(), QFile::encodeName(fileName).toStdString(), target))
+        return reasonOf(*failure);
+    return std::nullopt;
+}
+
+std::optional<QString> replaceWith(const SaveTarget& target, const QByteArray& bytes) {
+    if (FileFailure failure = replaceFile(activeFileSystem(), target, bytes.toStdString()))
+        return reasonOf(*failure);
+    return std::nullopt;
+}
+
+// Print to file: the PDF the printer would write, with its page, resolution and names, through
+// the same checked and atomic replacement as an export.
+std::optional<QString> printToFile(const Championship& core, QPrinter& printer) {
+    const QString file = printer.outputFileName();
+    SaveTarget target;
+    std::optional<QString> failure = findTarget(file, target);
+    if (!failure) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setPdfVersion(printer.pdfVersion());
+            writer.setPageLayout(printer.pageLayout());
+            writer.setResolution(printer.resolution());
+            writer.setTitle(printer.docName());
+            writer.setCreator(printer.creator());
+            failure = drawPdf(core, writer);
+        }
+        if (!failure) failure = replaceWith(target, bytes);
+    }
+    if (!failure) return std::nullopt;
+    QString reason = QFileInfo(file).absoluteFilePath() + QStringLiteral(": ") + *failure;
+    if (target.facts.exists) reason += QStringLiteral("; the previous file was left unchanged");
+    return reason;
 }
 
 }  // namespace
@@ -88,29 +152,15 @@ QString unknownPosterFormat() {
 std::optional<QString> exportPoster(const Championship& core, const QString& fileName) {
     const std::optional<PosterFormat> format = posterFormatOf(fileName);
     if (!format) return unknownPosterFormat();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    std::optional<QString> failure;
-    switch (*format) {
-        case PosterFormat::Pdf:
-            failure = writePdf(core, file);
-            break;
-        case PosterFormat::Svg:
-            failure = writeSvg(core, file);
-            break;
-        case PosterFormat::Png:
-            failure = writePng(core, file);
-            break;
-    }
-    if (failure) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    SaveTarget target;
+    if (std::optional<QString> refused = findTarget(fileName, target)) return refused;
+    QByteArray bytes;
+    if (std::optional<QString> failure = drawPoster(core, *format, bytes)) return failure;
+    return replaceWith(target, bytes);
 }
 
 std::optional<QString> printPoster(const Championship& core, QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty()) return printToFile(core, printer);
     QPainter painter;
     if (!painter.begin(&printer)) return QStringLiteral("the printer could not be started");
     // The painter's origin is the corner of the printable area.

@@ -18,11 +18,16 @@ std::optional<PosterFormat> posterFormatOf(const QString& fileName);
 QString unknownPosterFormat();
 
 // Writes the poster to the file in the format its name asks for: a vector PDF with its fonts
-// embedded, an SVG, or a PNG at 300 dpi. The file is replaced atomically: on a failure the old
-// file stays as it was. Returns the reason of a failure.
+// embedded, an SVG, or a PNG at 300 dpi. The file follows the rule of the results files: a
+// link is written through to the file it leads to, and only a regular file or a new one is
+// taken (a folder, a pipe or a device is refused at once). It is replaced atomically, every
+// byte written checked: on a failure the old file stays as it was. Returns the reason of a
+// failure.
 std::optional<QString> exportPoster(const Championship& core, const QString& fileName);
 
-// Draws the poster on the printer's page, as large as it fits. Returns the reason of a failure.
+// Draws the poster on the printer's page, as large as it fits. A printer that prints to a file
+// writes it as an export does, checked and atomically; its failure names the file. Returns the
+// reason of a failure.
 std::optional<QString> printPoster(const Championship& core, QPrinter& printer);
 
 }  // namespace vexo::view

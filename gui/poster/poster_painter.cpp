@@ -6,9 +6,11 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/app/poster_facts.h"
 #include "core/app/stage_table.h"
 #include "core/knockout/bracket.h"
 #include "gui/common/banner_drawing.h"
+#include "gui/common/look.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_layout.h"
@@ -19,12 +21,11 @@ namespace {
 
 using namespace poster;
 
-// The banner's colours, and the windows' red, blue and the final's dark green.
+// The banner's colours, and the poster's own.
 const QColor kNavy(0x0B, 0x2A, 0x6F), kBlue(0x1D, 0x4F, 0xB0), kGold(0xFF, 0xC4, 0x1F),
     kOrange(0xF3, 0x8A, 0x12);
 const QColor kRule(0x40, 0x40, 0x40), kHeading(0xE6, 0xEC, 0xF7), kWinner(0xFF, 0xF1, 0xC4),
     kMuted(0x60, 0x60, 0x60);
-const QColor kRed(255, 0, 0), kPlaceBlue(0, 0, 255), kDarkGreen(0, 64, 0);
 constexpr double kThin = 12, kFrame = 18;  // line widths in twips
 
 // The page is measured in twips, so a font's size is given in twips too: 20 to a point.
@@ -37,34 +38,6 @@ QFont posterFont(Face face, double points, bool bold = true, bool italic = false
 QRectF rectOf(const Area& a) {
     return QRectF(a.x, a.y, a.width, a.height);
 }
-
-// The start of a stage that the program has not created yet.
-const StandingRow kStartRow{};
-const KnockoutSlot kEmptySlot{};
-const std::string kNoText;
-
-// A knockout match as its window shows it, or empty while the window does not exist.
-struct MatchView {
-    const KnockoutStage* stage;
-    int match;
-
-    const KnockoutSlot& slot(int side) const {
-        return stage ? stage->slot(2 * match + side) : kEmptySlot;
-    }
-    const std::string& score(int side) const {
-        return stage ? stage->box(KnockoutStage::scoreBox(match, side)).text : kNoText;
-    }
-    const std::string& penalty(int side) const {
-        return stage ? stage->box(KnockoutStage::penaltyBox(match, side)).text : kNoText;
-    }
-    bool level() const { return !score(0).empty() && score(0) == score(1); }
-    // The side that goes through, once both teams are known and the match is decided.
-    int winnerSide() const {
-        if (!stage || slot(0).name.empty() || slot(1).name.empty()) return -1;
-        const int winner = stage->winnerSlot(match);
-        return winner < 0 ? -1 : winner - 2 * match;
-    }
-};
 
 class PosterPainter {
 public:
@@ -108,10 +81,10 @@ private:
     }
 
     void group(const GroupPanel& panel);
-    void fixtures(const GroupPanel& panel, const GroupStage* stage);
+    void fixtures(const GroupPanel& panel, const PosterGroup& facts);
     void stageHead(const StageHead& head);
     void match(const MatchPlace& place);
-    void slotLine(const QRectF& r, const MatchView& view, const MatchPlace& place, int side);
+    void slotLine(const QRectF& r, const PosterMatch& facts, const MatchPlace& place, int side);
     void connectors(const MatchPlace& place);
     void champion();
 
@@ -128,22 +101,10 @@ std::array<double, 13> columnEdges(double left) {
     return edges;
 }
 
-QColor placeColour(PlaceColour colour) {
-    switch (colour) {
-        case PlaceColour::Red:
-            return kRed;
-        case PlaceColour::Blue:
-            return kPlaceBlue;
-        case PlaceColour::Default:
-            break;
-    }
-    return Qt::black;
-}
-
 void PosterPainter::group(const GroupPanel& panel) {
-    const StageFacts& facts = stageFacts(panel.group);
+    const StageFacts& stage = stageFacts(panel.group);
     const GroupTable& table = groupTable(panel.group);
-    const GroupStage* stage = core_.findGroup(panel.group);
+    const PosterGroup facts = posterGroup(core_, panel.group);
     const double x = panel.x, y = kGroupTop;
 
     const QRectF title(x, y, kGroupWidth, kGroupTitleHeight);
@@ -151,7 +112,7 @@ void PosterPainter::group(const GroupPanel& panel) {
     band.setColorAt(0, kNavy);
     band.setColorAt(1, kBlue);
     p_.fillRect(title, band);
-    text(title, qs(facts.tabText), posterFont(Face::Serif, 14), Qt::AlignCenter, kGold);
+    text(title, qs(stage.tabText), posterFont(Face::Serif, 14), Qt::AlignCenter, kGold);
 
     const std::array<double, 13> edges = columnEdges(x);
     const double top = y + kTableTop;
@@ -164,9 +125,8 @@ void PosterPainter::group(const GroupPanel& panel) {
     for (double edge : edges) line({edge, top}, {edge, top + 5 * kTableRow});
 
     const QFont headFont = posterFont(Face::Serif, 9.5);
-    static const char* const kStandingHeads[] = {"В", "Н", "П", "Мячи", "О", "М"};
-    text(cellRect(0, 0), QStringLiteral("N"), headFont, Qt::AlignCenter);
-    text(cellRect(1, 0), qs(facts.title), headFont, Qt::AlignCenter);
+    text(cellRect(0, 0), QString::fromUtf8(kNumberHead), headFont, Qt::AlignCenter);
+    text(cellRect(1, 0), qs(stage.title), headFont, Qt::AlignCenter);
     for (int c = 0; c < 6; ++c) {
         text(cellRect(kFirstStandingColumn + c, 0), QString::fromUtf8(kStandingHeads[c]), headFont,
              Qt::AlignCenter);
@@ -186,34 +146,24 @@ void PosterPainter::group(const GroupPanel& panel) {
         flag(QRectF(diagonal.center().x() - 195, diagonal.center().y() - 125, 390, 250),
              table.teams[slot].flag);
 
-        // A team that has not played yet leaves its figures blank, to be filled in by hand.
-        const StandingRow& row = stage ? stage->standing(slot) : kStartRow;
-        bool played = false;
-        for (int other = 0; other < kGroupTeams && stage; ++other) {
-            if (other != slot && !stage->cell(stage->cellOf(slot, other)).empty()) played = true;
+        const PosterTeamLine& line = facts.teams[slot];
+        for (std::size_t c = 0; c < line.figures.size(); ++c) {
+            text(cellRect(kFirstStandingColumn + c, slot + 1), qs(line.figures[c]), figureFont,
+                 Qt::AlignCenter);
         }
-        if (played) {
-            const std::string* figures[] = {&row.lebV, &row.lebN, &row.lebP, &row.lebG, &row.lebO};
-            for (int c = 0; c < 5; ++c) {
-                text(cellRect(kFirstStandingColumn + c, slot + 1), qs(*figures[c]), figureFont,
-                     Qt::AlignCenter);
-            }
-        }
-        text(cellRect(kFirstStandingColumn + 5, slot + 1), qs(row.LebM), placeFont, Qt::AlignCenter,
-             placeColour(row.placeColour));
+        text(cellRect(kFirstStandingColumn + 5, slot + 1), qs(line.place), placeFont,
+             Qt::AlignCenter, placeColour(line.placeColour, Qt::black));
     }
-    if (stage) {
-        for (int index = 0; index < GroupStage::kBoxCount; ++index) {
-            const CellPlace place = stage->cellPlace(index);
-            text(cellRect(kFirstResultColumn + place.column, place.row + 1), qs(stage->cell(index)),
-                 cellFont, Qt::AlignCenter);
-        }
+    for (int index = 0; index < GroupStage::kBoxCount; ++index) {
+        const CellPlace place = cellPlaceOf(table, index);
+        text(cellRect(kFirstResultColumn + place.column, place.row + 1), qs(facts.cells[index]),
+             cellFont, Qt::AlignCenter);
     }
-    fixtures(panel, stage);
+    fixtures(panel, facts);
 }
 
 // The group's six matches with their date, time and city, and the result the table counts.
-void PosterPainter::fixtures(const GroupPanel& panel, const GroupStage* stage) {
+void PosterPainter::fixtures(const GroupPanel& panel, const PosterGroup& facts) {
     const GroupTable& table = groupTable(panel.group);
     const double x = panel.x, top = kGroupTop + kFixtureTop;
     std::array<double, 7> edges{};
@@ -227,11 +177,11 @@ void PosterPainter::fixtures(const GroupPanel& panel, const GroupStage* stage) {
 
     const QFont headFont = posterFont(Face::Serif, 8.5);
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    text(cellRect(0, 0), QStringLiteral("Дата"), headFont, left);
-    text(cellRect(1, 0), QStringLiteral("Время"), headFont, left);
-    text(cellRect(2, 0), QStringLiteral("Город"), headFont, left);
-    text(cellRect(3, 0), QStringLiteral("Матч"), headFont, left);
-    text(cellRect(4, 0, 2), QStringLiteral("Счёт"), headFont, Qt::AlignCenter);
+    text(cellRect(0, 0), QString::fromUtf8(kFixtureHeads.date), headFont, left);
+    text(cellRect(1, 0), QString::fromUtf8(kFixtureHeads.time), headFont, left);
+    text(cellRect(2, 0), QString::fromUtf8(kFixtureHeads.city), headFont, left);
+    text(cellRect(3, 0), QString::fromUtf8(kFixtureHeads.match), headFont, left);
+    text(cellRect(4, 0, 2), QString::fromUtf8(kFixtureHeads.score), headFont, Qt::AlignCenter);
     line({x, top + kFixtureRow}, {x + kGroupWidth, top + kFixtureRow});
 
     const QFont rowFont = posterFont(Face::Serif, 8, false);
@@ -244,16 +194,11 @@ void PosterPainter::fixtures(const GroupPanel& panel, const GroupStage* stage) {
         text(cellRect(1, r), qs(f.time), rowFont, left);
         text(cellRect(2, r), qs(f.city), rowFont, left);
         text(cellRect(3, r), qs(f.caption), captionFont, left);
-        // The result as the cross table holds it: the first-named team's goals, then the other's.
-        const std::string& result = stage ? stage->lebA(row) : kNoText;
         for (int side = 0; side < 2; ++side) {
             const QRectF box(edges[4 + side] + 70, top + kFixtureRow * r + 30,
                              kFixtureColumns[4 + side] - 140, kFixtureRow - 60);
             frame(box);
-            if (!result.empty()) {
-                text(box, qs(side == 0 ? result.substr(0, 1) : result.substr(result.size() - 1)),
-                     scoreFont, Qt::AlignCenter);
-            }
+            text(box, qs(facts.fixtureGoals[row][side]), scoreFont, Qt::AlignCenter);
         }
     }
 }
@@ -263,7 +208,7 @@ void PosterPainter::stageHead(const StageHead& head) {
     const bool final = head.stage == StageId::Final;
     text(r, qs(stageFacts(head.stage).title),
          final ? posterFont(Face::Serif, 20, true, true) : posterFont(Face::Serif, 15),
-         Qt::AlignCenter, final ? kDarkGreen : kNavy);
+         Qt::AlignCenter, final ? finalGreen() : kNavy);
     if (!final) line({r.left(), r.bottom()}, {r.right(), r.bottom()}, kFrame, kOrange);
 }
 
@@ -276,10 +221,10 @@ QString quarterNumber(int match) {
 }
 
 void PosterPainter::match(const MatchPlace& place) {
-    const MatchView view{core_.findKnockout(place.stage), place.match};
+    const PosterMatch facts = posterMatch(core_, place.stage, place.match);
     const KnockoutMatchInfo& info = knockoutTable(place.stage).matches[place.match];
     const bool final = place.stage == StageId::Final;
-    const QColor captionColour = final ? kDarkGreen : Qt::black;
+    const QColor captionColour = final ? finalGreen() : QColor(Qt::black);
 
     QRectF caption(place.x, place.y, kMatchWidth, kCaptionHeight);
     if (place.stage == StageId::Quarter) {
@@ -296,15 +241,15 @@ void PosterPainter::match(const MatchPlace& place) {
     for (int side = 0; side < 2; ++side) {
         slotLine(
             QRectF(place.x, place.y + kCaptionHeight + kSlotLine * side, kMatchWidth, kSlotLine),
-            view, place, side);
+            facts, place, side);
     }
     frame(QRectF(place.x, place.y + kCaptionHeight, kMatchWidth, 2 * kSlotLine), kFrame);
 }
 
-void PosterPainter::slotLine(const QRectF& r, const MatchView& view, const MatchPlace& place,
+void PosterPainter::slotLine(const QRectF& r, const PosterMatch& facts, const MatchPlace& place,
                              int side) {
-    const KnockoutSlot& team = view.slot(side);
-    if (view.winnerSide() == side) p_.fillRect(r, kWinner);
+    const KnockoutSlot& team = facts.teams[side];
+    if (facts.winnerSide == side) p_.fillRect(r, kWinner);
     frame(r);
     double x = r.left();
     text(QRectF(x, r.top(), kSeedWidth, r.height()),
@@ -320,15 +265,12 @@ void PosterPainter::slotLine(const QRectF& r, const MatchView& view, const Match
     const QRectF score(scoreLeft, r.top(), kScoreWidth, r.height());
     p_.fillRect(score, Qt::white);
     frame(score);
-    text(score, qs(view.score(side)), posterFont(Face::Serif, 14), Qt::AlignCenter);
-    // The shoot-out, only where the score is level.
+    text(score, qs(facts.scores[side]), posterFont(Face::Serif, 14), Qt::AlignCenter);
     const QRectF penalty =
         QRectF(score.right(), r.top(), kPenaltyWidth, r.height()).adjusted(60, 60, -60, -60);
     p_.fillRect(penalty, Qt::white);
     frame(penalty);
-    if (view.level()) {
-        text(penalty, qs(view.penalty(side)), posterFont(Face::Serif, 10.5), Qt::AlignCenter);
-    }
+    text(penalty, qs(facts.penalties[side]), posterFont(Face::Serif, 10.5), Qt::AlignCenter);
 }
 
 const MatchPlace& placeOf(StageId stage, int match) {
@@ -361,37 +303,36 @@ void PosterPainter::connectors(const MatchPlace& place) {
 
 // The champion under the final: its flag and name once the final is decided, else a blank.
 void PosterPainter::champion() {
-    const MatchView final{core_.findKnockout(StageId::Final), 0};
-    const int side = final.winnerSide();
+    const std::optional<KnockoutSlot> team = posterChampion(core_);
     const QRectF r = rectOf(kChampion);
-    p_.fillRect(r, side >= 0 ? kWinner : QColor(Qt::white));
+    p_.fillRect(r, team ? kWinner : QColor(Qt::white));
     frame(r, 2 * kFrame, kGold);
     text(QRectF(r.left(), r.top() + 120, r.width(), 420), QStringLiteral("ЧЕМПИОН ЕВРОПЫ"),
-         posterFont(Face::Serif, 14, true, true), Qt::AlignCenter, kDarkGreen);
+         posterFont(Face::Serif, 14, true, true), Qt::AlignCenter, finalGreen());
     const QRectF flagArea(r.center().x() - 750, r.top() + 690, 1500, 960);
     const QRectF nameArea(r.left() + 120, flagArea.bottom() + 180, r.width() - 240, 600);
-    if (side < 0) {
+    if (!team) {
         frame(flagArea);
         line(nameArea.bottomLeft() + QPointF(300, -100),
              nameArea.bottomRight() - QPointF(300, 100));
         return;
     }
-    const KnockoutSlot& team = final.slot(side);
-    flag(flagArea, team.flag);
-    text(nameArea, qs(team.name), posterFont(Face::Serif, 22), Qt::AlignCenter, kDarkGreen);
+    flag(flagArea, team->flag);
+    text(nameArea, qs(team->name), posterFont(Face::Serif, 22), Qt::AlignCenter, finalGreen());
 }
 
 }  // namespace
 
 void paintPoster(QPainter& painter, const QRectF& target, const Championship& core) {
     painter.save();
+    // All of the target: the page, scaled to fit, leaves slivers at its sides.
+    painter.fillRect(target, Qt::white);
     const double scale = std::min(target.width() / kPageWidth, target.height() / kPageHeight);
     painter.translate(target.center());
     painter.scale(scale, scale);
     painter.translate(-kPageWidth / 2.0, -kPageHeight / 2.0);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(0, 0, kPageWidth, kPageHeight), Qt::white);
     PosterPainter(painter, core).paint();
     painter.restore();
 }

@@ -17,9 +17,9 @@ check() {  # check NAME CONDITION...
         echo "FAILED: $name"; failures=$((failures + 1))
     fi
 }
-# No display, no platform named: the export picks its own.
+# No display, no platform named: the export picks its own. A run that blocks fails.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
+    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
         "$program" "$@" >"$work/out" 2>"$work/err"
     echo $? >"$work/rc"
 }
@@ -55,6 +55,45 @@ run --export "$work/plain-file/poster.svg"
 check "an unwritable file gives exit 2" rc 2
 check "and one line" test "$(wc -l <"$work/err")" -eq 1
 check "that names the file" grep -q "plain-file/poster.svg" "$work/err"
+
+kept="; the previous file was left unchanged"
+# The target follows the results files' rule: a link is written through, and what is no
+# regular file is refused at once, left as it is.
+mkfifo "$work/pipe.pdf"
+run --export "$work/pipe.pdf"
+check "a pipe is refused with exit 2 and does not block" rc 2
+check "in one line naming it and why" stderr_is \
+    "vexo2000: cannot export the poster to $work/pipe.pdf: Not a regular file$kept"
+check "and the pipe stays" test -p "$work/pipe.pdf"
+# As root, a device of the test's own: a fault would replace it, not the system's /dev/null.
+device=/dev/null
+[[ $(id -u) -eq 0 ]] && mknod "$work/null-device" c 1 3 && device=$work/null-device
+ln -s "$device" "$work/null.svg"
+run --export "$work/null.svg"
+check "a link to a device is refused with exit 2" rc 2
+check "and the device stays" test -c "$device"
+ln -s "$work/plain-file" "$work/link.png"
+run --export "$work/link.png"
+check "a link to a regular file is written through" rc 0
+check "the link stays" test -L "$work/link.png"
+check "and the file it leads to holds the PNG" \
+    test "$(head -c 4 "$work/plain-file" | tail -c 3)" = PNG
+
+# A disk that fills part way (root only, where a small tmpfs can be mounted).
+if [[ $(id -u) -eq 0 ]] && mkdir "$work/small" &&
+    mount -t tmpfs -o size=64k vexo-test "$work/small" 2>/dev/null; then
+    echo old >"$work/small/poster.pdf"
+    run --export "$work/small/poster.pdf"
+    left=$(cat "$work/small/poster.pdf"; ls -A "$work/small")
+    umount "$work/small"
+    check "a full disk gives exit 2" rc 2
+    check "and one line naming the file and the reason" stderr_is \
+        "vexo2000: cannot export the poster to $work/small/poster.pdf: No space left on device$kept"
+    check "and leaves the old file, nothing else" test "$left" = "old
+poster.pdf"
+else
+    echo "skipped: a full disk (needs root and a tmpfs)"
+fi
 
 run --export "$work/poster.jpg"
 check "an unknown extension gives exit 2" rc 2

@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -11,6 +16,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <functional>
+
 #include "core/app/championship.h"
 #include "gui/app/main_window.h"
 #include "gui/app/stage_tab.h"
@@ -19,6 +26,7 @@
 #include "gui/poster/poster_layout.h"
 #include "gui/poster/poster_painter.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/test_file_system.h"
 #include "tests/widgets/running_program.h"
 
 using namespace vexo;
@@ -95,6 +103,50 @@ private:
         core->clickLoadAll();
         return core;
     }
+    // The ways a poster reaches a file: the three exports and a printer that prints to a file.
+    struct Writer {
+        const char* name;  // the file's name
+        std::function<std::optional<QString>(const Championship&, const QString&)> write;
+        // The failure names the file itself: the print dialog's caller does not know it.
+        bool namesTheFile = false;
+    };
+    static std::vector<Writer> writers() {
+        const auto exportTo = [](const Championship& core, const QString& file) {
+            return view::exportPoster(core, file);
+        };
+        const auto printTo = [](const Championship& core, const QString& file) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return view::printPoster(core, printer);
+        };
+        return {{"poster.pdf", exportTo},
+                {"poster.svg", exportTo},
+                {"poster.png", exportTo},
+                {"printed.pdf", printTo, true}};
+    }
+    static QByteArray bytesOf(const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeBytes(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    static QStringList entries(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                      QDir::NoDotAndDotDot);
+    }
+    // A file of the format its name asks for: what a finished write leaves.
+    static bool looksWritten(const QString& file) {
+        const QByteArray bytes = bytesOf(file);
+        if (file.endsWith(QLatin1String(".pdf")))
+            return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF");
+        if (file.endsWith(QLatin1String(".svg"))) return bytes.trimmed().endsWith("</svg>");
+        return QImage::fromData(bytes).size() == QSize(4961, 3508);
+    }
+
     QString exported(const Championship& core, const char* name) {
         const QString file = out_.filePath(QLatin1String(name));
         const std::optional<QString> failure = view::exportPoster(core, file);
@@ -230,6 +282,165 @@ private Q_SLOTS:
         QCOMPARE(view::exportPoster(*core, out_.filePath(QStringLiteral("poster.gif"))),
                  std::optional<QString>(view::unknownPosterFormat()));
         QVERIFY(!QFile::exists(out_.filePath(QStringLiteral("poster.gif"))));
+    }
+
+    // The PNG holds exactly the picture the poster paints: read back, pixel for pixel.
+    void pngHoldsThePaintedPosterPixelForPixel() {
+        auto core = finished();
+        const QString png = exported(*core, "exact.png");
+        QVERIFY(!png.isEmpty());
+        QImage painted(4961, 3508, QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            QPainter painter(&painted);
+            view::paintPoster(painter, QRectF(painted.rect()), *core);
+        }
+        const QImage read(png);
+        QCOMPARE(read.format(), QImage::Format_RGB32);
+        QVERIFY(read == painted);
+    }
+
+    // Every step of the file's replacement failing in turn: each failure is told with its
+    // reason, leaves the old file byte for byte and no temporary, until the write goes through.
+    void everyFailingStepKeepsTheOldFile() {
+        auto core = finished();
+        for (const Writer& writer : writers()) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QLatin1String(writer.name));
+            const QByteArray old("the old poster\n");
+            int step = 0;
+            for (;; ++step) {
+                writeBytes(file, old);
+                std::optional<QString> failure;
+                bool injected = false;
+                {
+                    test::TestFileSystem files;
+                    files.failStep(step);
+                    failure = writer.write(*core, file);
+                    injected = files.injected();
+                }
+                const QString trace = QStringLiteral("%1, step %2").arg(file).arg(step);
+                if (!injected) {
+                    QVERIFY2(!failure, qPrintable(trace + ": " + failure.value_or(QString())));
+                    QVERIFY2(looksWritten(file), qPrintable(trace));
+                    break;
+                }
+                QVERIFY2(
+                    failure && failure->contains(QLatin1String(test::TestFileSystem::kInjected)),
+                    qPrintable(trace));
+                QVERIFY2(bytesOf(file) == old, qPrintable(trace));
+                QCOMPARE(entries(dir.path()), QStringList{QLatin1String(writer.name)});
+            }
+            QVERIFY(step >= 8);  // inspect ... rename: every step was walked
+        }
+    }
+
+    // A disk that fills part way, at several sizes of the room left: the write fails for want
+    // of space, the old file stays and nothing is left behind.
+    void aFullDiskKeepsTheOldFile() {
+        if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkdir(mountPoint));
+        if (mount("vexo-test", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") !=
+            0)
+            QSKIP("this system does not let the test mount a tmpfs");
+        const auto unmount =
+            qScopeGuard([&] { umount(QFile::encodeName(mountPoint).constData()); });
+        auto core = finished();
+        const QByteArray old("the old poster\n");
+        for (const qint64 room : {4 << 10, 40 << 10, 120 << 10}) {
+            for (const Writer& writer : writers()) {
+                const QString file = mountPoint + '/' + QLatin1String(writer.name);
+                const QString filler = mountPoint + QStringLiteral("/filler");
+                writeBytes(file, old);
+                QFile::remove(filler);
+                struct statvfs space {};
+                QCOMPARE(statvfs(QFile::encodeName(mountPoint).constData(), &space), 0);
+                const qint64 free = qint64(space.f_bavail) * qint64(space.f_bsize);
+                writeBytes(filler, QByteArray(free - room, 'f'));
+                const QString trace = QStringLiteral("%1 with %2 bytes free").arg(file).arg(room);
+                const std::optional<QString> failure = writer.write(*core, file);
+                QVERIFY2(failure && failure->contains(QStringLiteral("No space left on device")),
+                         qPrintable(trace + ": " + failure.value_or(QStringLiteral("no failure"))));
+                QVERIFY2(bytesOf(file) == old, qPrintable(trace));
+                if (writer.namesTheFile) {
+                    QCOMPARE(*failure, file + QStringLiteral(": No space left on device; the "
+                                                             "previous file was left unchanged"));
+                }
+                QCOMPARE(entries(mountPoint),
+                         (QStringList{QStringLiteral("filler"), QLatin1String(writer.name)}));
+                QFile::remove(file);
+            }
+        }
+    }
+
+    // What stands at the name: only a regular file or a new one is written, a link through to
+    // the file it leads to; anything else is refused at once and stays as it is.
+    void onlyARegularOrNewFileIsWritten() {
+        auto core = finished();
+        for (const Writer& writer : writers()) {
+            QTemporaryDir dir;
+            const QString folder = dir.filePath(QStringLiteral("folder"));
+            const QString regular = dir.filePath(QStringLiteral("regular.") +
+                                                 QFileInfo(QLatin1String(writer.name)).suffix());
+            QVERIFY(QDir().mkdir(folder));
+            writeBytes(regular, "old");
+            // As root, a device of the test's own: a fault would replace it, not /dev/null.
+            QString device = QStringLiteral("/dev/null");
+            const QString ownDevice = dir.filePath(QStringLiteral("null-device"));
+            if (geteuid() == 0 &&
+                mknod(QFile::encodeName(ownDevice).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+                device = ownDevice;
+            const struct {
+                const char* what;
+                std::function<void(const QString&)> make;
+                bool written;
+            } cases[] = {
+                {"a pipe",
+                 [](const QString& at) {
+                     QCOMPARE(mkfifo(QFile::encodeName(at).constData(), 0644), 0);
+                 },
+                 false},
+                {"a link to a folder", [&](const QString& at) { QVERIFY(QFile::link(folder, at)); },
+                 false},
+                {"a link to a device", [&](const QString& at) { QVERIFY(QFile::link(device, at)); },
+                 false},
+                {"a folder", [](const QString& at) { QVERIFY(QDir().mkdir(at)); }, false},
+                {"a link to a regular file",
+                 [&](const QString& at) { QVERIFY(QFile::link(regular, at)); }, true},
+                {"nothing", [](const QString&) {}, true},
+            };
+            for (const auto& c : cases) {
+                const QString name =
+                    dir.filePath(QString::fromUtf8(c.what).replace(' ', '-') + '.' +
+                                 QFileInfo(QLatin1String(writer.name)).suffix());
+                c.make(name);
+                const QString trace = name + QStringLiteral(" by ") + QLatin1String(writer.name);
+                struct stat before {};
+                lstat(QFile::encodeName(name).constData(), &before);
+                const std::optional<QString> failure = writer.write(*core, name);
+                struct stat after {};
+                lstat(QFile::encodeName(name).constData(), &after);
+                if (c.written) {
+                    QVERIFY2(!failure, qPrintable(trace + ": " + failure.value_or(QString())));
+                    QVERIFY2(looksWritten(name), qPrintable(trace));
+                    QCOMPARE(S_ISLNK(after.st_mode), S_ISLNK(before.st_mode));
+                } else {
+                    QVERIFY2(
+                        failure && failure->contains(QStringLiteral("Not a regular file")),
+                        qPrintable(trace + ": " + failure.value_or(QStringLiteral("written"))));
+                    QCOMPARE(after.st_mode, before.st_mode);
+                    QCOMPARE(after.st_ino, before.st_ino);
+                }
+            }
+            // Written through the link: the file it leads to holds the poster, the link stays.
+            QVERIFY(QFileInfo(dir.filePath(QStringLiteral("a-link-to-a-regular-file.") +
+                                           QFileInfo(QLatin1String(writer.name)).suffix()))
+                        .isSymLink());
+            QVERIFY(looksWritten(regular));
+            QVERIFY(entries(folder).isEmpty());
+        }
     }
 
     void printerGetsThePoster() {

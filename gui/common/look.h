@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <array>
+
+#include "core/group/group_stage.h"
+
+// The colours and headings the stage windows and the poster share.
+namespace vexo::view {
+
+// A qualifying place in red, the others in blue; a place not yet given in the plain colour.
+inline QColor placeColour(PlaceColour colour, const QColor& plain) {
+    switch (colour) {
+        case PlaceColour::Red:
+            return QColor(255, 0, 0);
+        case PlaceColour::Blue:
+            return QColor(0, 0, 255);
+        case PlaceColour::Default:
+            break;
+    }
+    return plain;
+}
+
+// The final's colour: its title, its date line and the champion.
+inline QColor finalGreen() {
+    return QColor(0, 64, 0);
+}
+
+// The heading of the cross table's number column.
+inline constexpr const char* kNumberHead = "N";
+// The standings' column headings, left to right: wins, draws, losses, goals, points, place.
+inline constexpr std::array<const char*, 6> kStandingHeads = {"В", "Н", "П", "Мячи", "О", "М"};
+// The fixture list's headings, left to right: date, time, city, match, and the score over the
+// two teams' goals.
+struct FixtureHeads {
+    const char *date, *time, *city, *match, *score;
+};
+inline constexpr FixtureHeads kFixtureHeads = {"Дата", "Время", "Город", "Матч", "Счёт"};
+
+}  // namespace vexo::view

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/app/poster_facts.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/recording_ui.h"
+#include "tests/support/temp_folder.h"
+
+namespace vexo {
+namespace {
+
+class PosterFactsTest : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    test::RecordingUi ui;
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
+
+    void play(StageId stage, int match, const char* s0, const char* s1, const char* p0 = "",
+              const char* p1 = "") {
+        const char* texts[] = {s0, s1, p0, p1};
+        for (int i = 0; i < KnockoutStage::kBoxesPerMatch; ++i)
+            app.setBox(stage, KnockoutStage::kBoxesPerMatch * match + i, texts[i]);
+    }
+    void seat(StageId stage, int match, const char* upper, const char* lower) {
+        app.knockout(stage).setSlot(2 * match, {upper, "it"});
+        app.knockout(stage).setSlot(2 * match + 1, {lower, "fr"});
+    }
+};
+
+TEST_F(PosterFactsTest, AStageNotCreatedReadsEmptyAndStaysUncreated) {
+    for (const StageId group : {StageId::GroupA, StageId::GroupD}) {
+        const PosterGroup facts = posterGroup(app, group);
+        for (const PosterTeamLine& line : facts.teams) {
+            EXPECT_FALSE(line.played);
+            EXPECT_EQ(line.figures, (std::array<std::string, 5>{}));
+            EXPECT_EQ(line.place, "");
+        }
+        EXPECT_EQ(facts.fixtureGoals[0], (std::array<std::string, 2>{}));
+    }
+    const PosterMatch match = posterMatch(app, StageId::Quarter, 2);
+    EXPECT_EQ(match.teams[0], KnockoutSlot{});
+    EXPECT_EQ(match.winnerSide, -1);
+    EXPECT_FALSE(posterChampion(app));
+    for (StageId stage : kAllStages) EXPECT_FALSE(app.windowExists(windowOf(stage)));
+}
+
+// Only the two teams of a result entered have played: theirs are the figures, the others blank.
+TEST_F(PosterFactsTest, ATeamThatHasNotPlayedLeavesItsFiguresBlank) {
+    GroupStage& group = app.group(StageId::GroupB);
+    const Fixture& first = group.table().fixtures[0];
+    group.setBox(0, "3");
+    group.setBox(1, "1");
+    const PosterGroup facts = posterGroup(app, StageId::GroupB);
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        const bool inFirstMatch = slot == first.first || slot == first.second;
+        EXPECT_EQ(facts.teams[slot].played, inFirstMatch) << slot;
+        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).LebM) << slot;
+        if (!inFirstMatch) {
+            EXPECT_EQ(facts.teams[slot].figures, (std::array<std::string, 5>{}));
+        }
+    }
+    EXPECT_EQ(facts.teams[first.first].figures,
+              (std::array<std::string, 5>{"1", "0", "0", "3 : 1", "3"}));
+    EXPECT_EQ(facts.fixtureGoals[0], (std::array<std::string, 2>{"3", "1"}));
+    EXPECT_EQ(facts.fixtureGoals[1], (std::array<std::string, 2>{}));
+    EXPECT_EQ(facts.cells[0], "3:1");
+    EXPECT_EQ(facts.cells[1], "1:3");
+}
+
+// The shoot-out shows only under a valid level score; the winner only once both teams are known.
+TEST_F(PosterFactsTest, PenaltiesOnlyForALevelScoreAndAWinnerOnlyBetweenTwoTeams) {
+    const struct {
+        const char *s0, *s1, *p0, *p1;
+        std::array<std::string, 2> penalties;
+        int winnerSide;
+    } cases[] = {
+        {"1", "1", "4", "3", {"4", "3"}, 0},  // level: the shoot-out decides
+        {"0", "0", "2", "5", {"2", "5"}, 1},
+        {"2", "1", "4", "5", {}, 0},  // decided: the shoot-out's boxes do not show
+        {"1", "3", "5", "4", {}, 1},
+        {"a", "a", "4", "3", {}, 0},  // not a score: nothing level to shoot out
+        {"", "", "", "", {}, -1},
+    };
+    seat(StageId::Quarter, 1, "Италия", "Румыния");
+    for (const auto& c : cases) {
+        play(StageId::Quarter, 1, c.s0, c.s1, c.p0, c.p1);
+        const PosterMatch match = posterMatch(app, StageId::Quarter, 1);
+        SCOPED_TRACE(std::string(c.s0) + ":" + c.s1 + " " + c.p0 + ":" + c.p1);
+        EXPECT_EQ(match.scores, (std::array<std::string, 2>{c.s0, c.s1}));
+        EXPECT_EQ(match.penalties, c.penalties);
+        EXPECT_EQ(match.winnerSide, c.winnerSide);
+        EXPECT_EQ(match.teams[0].name, "Италия");
+    }
+
+    play(StageId::Final, 0, "2", "1");
+    EXPECT_EQ(posterMatch(app, StageId::Final, 0).winnerSide, -1);  // nobody seated yet
+    EXPECT_FALSE(posterChampion(app));
+    seat(StageId::Final, 0, "Италия", "Франция");
+    EXPECT_EQ(posterChampion(app), (KnockoutSlot{"Италия", "it"}));
+    play(StageId::Final, 0, "1", "1", "3", "4");
+    EXPECT_EQ(posterChampion(app), (KnockoutSlot{"Франция", "fr"}));
+}
+
+TEST_F(PosterFactsTest, TheChampionOf2000) {
+    Championship finished(ui, VEXO_EXAMPLES_DIR, systemRegistry(), systemStarter());
+    finished.clickLoadAll();
+    ASSERT_TRUE(posterChampion(finished));
+    EXPECT_EQ(posterChampion(finished)->name, "Франция");
+    const PosterMatch semi = posterMatch(finished, StageId::Semi, 0);
+    EXPECT_EQ(semi.penalties, (std::array<std::string, 2>{"3", "1"}));
+    EXPECT_EQ(posterMatch(finished, StageId::Semi, 1).penalties, (std::array<std::string, 2>{}));
+}
+
+}  // namespace
+}  // namespace vexo
