@@ -140,9 +140,12 @@ struct ModelledProgram {
         model.effects.clear();
         onCore(program.app);
         onModel(model);
-        const std::vector<std::string> found =
-            model::differences(model.state(), model::snapshot(program.app), 1);
-        if (!found.empty()) fail(what + ": " + found.front(), "core", "model");
+        const model::ProgramState core = model::snapshot(program.app);
+        if (!(core == model.state())) {  // told apart field by field only when they differ
+            const std::vector<std::string> found = model::differences(model.state(), core, 1);
+            fail(what + ": " + (found.empty() ? "the states differ" : found.front()), "core",
+                 "model");
+        }
         expectEqual(listed(effectsOf(program.ui)), listed(model.effects),
                     what + ": focus moves and messages");
     }
