@@ -81,7 +81,9 @@ std::vector<std::string> readResultLines(const std::string& path, std::size_t ma
         }
     }
     fs.close(file);
-    if (inLine && lines.size() < maxLines && !failed) finishLine();
+    // A last line counts only when the file ends in it: one the budget stopped in is cut short
+    // and left out, as a short file's missing lines are, so a cut "15" never loads as "1".
+    if (inLine && lines.size() < maxLines && !failed && budget > 0) finishLine();
     return lines;
 }
 

@@ -9,13 +9,14 @@
 
 namespace vexo {
 
-// How far a load reads at most, for each line it wants: longer lines are cut and skipped.
+// How far a load reads at most, for each line it wants.
 inline constexpr std::size_t kMaxScanBytesPerLine = std::size_t{1} << 20;
 
 // Reads at most maxLines lines of a results file. A line ends at CR LF, LF or a lone CR; a last
 // line without an end counts too. Bytes that are not UTF-8 become U+FFFD, and a longer line is
 // cut between two characters to what a box holds. At most maxLines * kMaxScanBytesPerLine bytes
-// are read, so any file loads in bounded time and memory. Only a regular file is read, and
+// are read, so any file loads in bounded time and memory; the lines end before a line whose end
+// that budget does not reach, which is never loaded in part. Only a regular file is read, and
 // opening never blocks: a missing or unreadable file, a folder, a pipe or a device give no
 // lines; a read error ends the list where it happened. The file is closed before this returns.
 std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines);

@@ -14,9 +14,11 @@ public:
     using Key = std::uintptr_t;
 
     static constexpr std::uint32_t kLocalMachine = 0x80000002;  // HKEY_LOCAL_MACHINE
-    static constexpr std::uint32_t kOpenAccess = 0x2003F;       // KEY_ALL_ACCESS
-    static constexpr std::uint32_t kTextType = 1;               // REG_SZ
-    static constexpr std::uint32_t kNumberType = 4;             // REG_DWORD
+    // KEY_READ: the lookup only reads, and a user without elevation may do no more under
+    // HKEY_LOCAL_MACHINE; asking for KEY_ALL_ACCESS there is refused.
+    static constexpr std::uint32_t kReadAccess = 0x20019;
+    static constexpr std::uint32_t kTextType = 1;    // REG_SZ
+    static constexpr std::uint32_t kNumberType = 4;  // REG_DWORD
     static constexpr long kSuccess = 0;
     static constexpr long kNotFound = 2;    // ERROR_FILE_NOT_FOUND
     static constexpr long kMoreData = 234;  // ERROR_MORE_DATA

@@ -25,7 +25,7 @@ std::string hexOfBytes(const std::string& bytes) {
 bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal) {
     Registry::Key key = 0;
-    if (registry.openKey(KeyRoot, KeyName, 0, Registry::kOpenAccess, &key) != Registry::kSuccess) {
+    if (registry.openKey(KeyRoot, KeyName, 0, Registry::kReadAccess, &key) != Registry::kSuccess) {
         KeyVal.clear();
         return false;
     }

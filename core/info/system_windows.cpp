@@ -6,6 +6,12 @@
 
 namespace vexo {
 
+// The numbers the core passes and tests for are the system's own.
+static_assert(Registry::kReadAccess == KEY_READ);
+static_assert(Registry::kTextType == REG_SZ && Registry::kNumberType == REG_DWORD);
+static_assert(Registry::kSuccess == ERROR_SUCCESS && Registry::kNotFound == ERROR_FILE_NOT_FOUND &&
+              Registry::kMoreData == ERROR_MORE_DATA);
+
 namespace {
 
 class WindowsRegistry : public Registry {

@@ -60,8 +60,9 @@ TEST(HostileFileTest, PipesDevicesAndFoldersLoadNothingAndNeverBlock) {
     close(silent);
 }
 
-// A gigabyte of one line (a sparse file) reads at most what its lines may take; a gigabyte of
-// line ends reads no more than a chunk. Both give what a box holds.
+// A gigabyte of one line (a sparse file) reads at most what its lines may take and loads
+// nothing, since its line is cut by that budget; a gigabyte of line ends reads no more than a
+// chunk and gives the lines asked for.
 TEST(HostileFileTest, AGigabyteReadsOnlyWhatTheLinesNeed) {
     test::TempFolder dir;
     const std::string oneLine = dir.file("one-line.txt");
@@ -73,9 +74,7 @@ TEST(HostileFileTest, AGigabyteReadsOnlyWhatTheLinesNeed) {
     }
     {
         TestFileSystem files;
-        const Lines lines = readResultLines(oneLine, 12);
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0], std::string(kMaxBoxBytes, '\0'));
+        EXPECT_TRUE(readResultLines(oneLine, 12).empty());
         EXPECT_LE(files.bytesRead(), 12 * kMaxScanBytesPerLine);
     }
     {

@@ -47,13 +47,34 @@ TEST(ResultsFileTest, MissingFileGivesNoLines) {
 
 TEST(ResultsFileTest, HugeLinesAndHugeFilesStayBounded) {
     TempFolder dir;
-    // One endless line, then more lines that lie beyond the read budget.
+    // One endless line, then more lines that lie beyond the read budget: the budget ends inside
+    // the first line, so nothing loads.
     std::string bytes(5 * 1024 * 1024, '7');
     bytes += "\r\n1\r\n";
     dir.write("big.txt", bytes);
-    const Lines lines = readResultLines(dir.file("big.txt"), 4);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].size(), kMaxBoxBytes);
+    EXPECT_TRUE(readResultLines(dir.file("big.txt"), 4).empty());
+}
+
+// Four lines may read 4 MiB. A line the budget stops in is left out, however much of it was
+// read; one whose end is the budget's last byte is whole.
+TEST(ResultsFileTest, ALineTheReadBudgetCutsIsLeftOut) {
+    TempFolder dir;
+    const std::size_t budget = 4 * kMaxScanBytesPerLine;
+    const std::string box(kMaxBoxBytes, 'x');
+    const struct {
+        std::string bytes;
+        Lines lines;
+    } cases[] = {
+        {std::string(budget - 2, 'x') + "\n15\r\n", {box}},           // "1" read, "5" beyond
+        {std::string(budget - 4, 'x') + "\n1234\r\n", {box}},         // cut inside the digits
+        {std::string(budget - 3, 'x') + "\n15\r\n", {box}},           // all digits, no end read
+        {std::string(budget - 3, 'x') + "\n1\r\n7\r\n", {box, "1"}},  // its CR is the last byte
+        {std::string(budget - 2, 'x') + "\n\r\n", {box, ""}},
+    };
+    for (const auto& c : cases) {
+        dir.write("f.txt", c.bytes);
+        EXPECT_EQ(readResultLines(dir.file("f.txt"), 4), c.lines) << c.bytes.substr(budget - 5);
+    }
 }
 
 TEST(ResultsFileTest, ALongLineIsCutAndTheLinesAfterItStillCount) {

@@ -184,6 +184,19 @@ TEST_F(StageFilesTest, ShortKnockoutFileStopsWhereItEnds) {
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Incorrect data input"});
 }
 
+// The final reads 4 MiB at most: its second line "15" is cut after the "1" by that budget and
+// must not load as the valid score 1; the box keeps its text, as behind a short file.
+TEST_F(StageFilesTest, ALineCutByTheReadBudgetNeverLoadsAsAScore) {
+    KnockoutStage& f = app.knockout(StageId::Final);
+    f.setBox(1, "kept");
+    dir.write("VexoRe1.txt", std::string(4194302, 'x') + "\n15\r\n");
+    ui.clear();
+    app.Load1();
+    EXPECT_EQ(f.box(0).text, std::string(kMaxBoxBytes, 'x'));
+    EXPECT_EQ(f.box(1).text, "kept");
+    EXPECT_EQ(ui.messages(), std::vector<std::string>{"Incorrect data input"});  // the first box
+}
+
 TEST_F(StageFilesTest, ShownKnockoutLoadOpensLevelPairs) {
     dir.write("VexoRe1.txt", crlf({"1", "1", "3", "2"}));
     app.clickTab(StageId::Final);

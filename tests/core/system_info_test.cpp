@@ -33,6 +33,8 @@ TEST_P(KeyValueTest, AgainstTheMemoryRegistry) {
         EXPECT_EQ(keyVal, c.keyVal);
     }
     EXPECT_EQ(registry.openKeys, 0);  // the key is closed whatever happened
+    // Only the rights to read, which a user without elevation is granted.
+    EXPECT_EQ(registry.accesses, std::vector<std::uint32_t>{MemoryRegistry::kUserRights});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyValueTest, ::testing::ValuesIn(test::keyValueCases()),
@@ -72,6 +74,16 @@ TEST_F(SysInfoTest, NeitherKeyShowsTheMessageOnce) {
     EXPECT_TRUE(unavailableShown());
     EXPECT_TRUE(starter.started.empty());
     EXPECT_EQ(registry.opened, (std::vector<std::string>{kFirstKey, kSecondKey}));
+}
+
+// The keys lie under HKEY_LOCAL_MACHINE, which a user without elevation may only read.
+TEST_F(SysInfoTest, AUserWithoutElevationCanReachBothKeys) {
+    registry.set(kSecondKey, "MSINFO", {Registry::kTextType, "c:\\b"});
+    starter.existing = "c:\\b\\MSINFO32.EXE";
+    run();
+    EXPECT_EQ(starter.started, std::vector<std::string>{"c:\\b\\MSINFO32.EXE"});
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(registry.accesses, std::vector<std::uint32_t>(2, MemoryRegistry::kUserRights));
 }
 
 TEST_F(SysInfoTest, FirstKeyStartsItsPath) {

@@ -131,6 +131,35 @@ TEST_P(WindowsRegistryTest, GetKeyValueReadsTheStoredCase) {
 INSTANTIATE_TEST_SUITE_P(Real, WindowsRegistryTest, ::testing::ValuesIn(test::keyValueCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The real registry, noting the rights each key is opened with.
+class AccessNotingRegistry : public Registry {
+public:
+    long openKey(std::uint32_t root, const std::string& name, std::uint32_t options,
+                 std::uint32_t access, Key* key) override {
+        accesses.push_back(access);
+        return systemRegistry().openKey(root, name, options, access, key);
+    }
+    long queryValue(Key key, const std::string& name, std::uint32_t* type, char* data,
+                    std::uint32_t* size) override {
+        return systemRegistry().queryValue(key, name, type, data, size);
+    }
+    long closeKey(Key key) override { return systemRegistry().closeKey(key); }
+    std::vector<std::uint32_t> accesses;
+};
+
+// A user without elevation may read HKEY_LOCAL_MACHINE but not write it: the key is opened
+// with KEY_READ and nothing more, and the value is read through it.
+TEST(WindowsRegistryAccessTest, GetKeyValueAsksOnlyToRead) {
+    SavedValue saved(test::kCaseKey, test::kCaseValue);
+    ASSERT_EQ(setValue(test::kCaseKey, test::kCaseValue, REG_SZ, "c:\\x\0"s), ERROR_SUCCESS);
+    AccessNotingRegistry registry;
+    std::string keyVal;
+    EXPECT_TRUE(
+        GetKeyValue(registry, Registry::kLocalMachine, test::kCaseKey, test::kCaseValue, keyVal));
+    EXPECT_EQ(keyVal, "c:\\x");
+    EXPECT_EQ(registry.accesses, std::vector<std::uint32_t>{KEY_READ});
+}
+
 constexpr const char* kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 

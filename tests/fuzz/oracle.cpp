@@ -4,11 +4,34 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/data/tournament.h"
-
 namespace vexo::fuzz {
 
 namespace {
+
+// The bracket and the fixtures as the rules of the tournament give them, kept apart from the
+// core's own tables so that a slot or a pairing changed there shows here.
+struct Pairing {
+    int first, second;  // the slots of the first-named and the second-named team
+};
+// Groups A and D play their six rows in one order, groups B and C in another.
+constexpr Pairing kFixturesAD[6] = {{0, 1}, {2, 3}, {1, 2}, {3, 0}, {2, 0}, {3, 1}};
+constexpr Pairing kFixturesBC[6] = {{0, 1}, {2, 3}, {3, 0}, {1, 2}, {2, 0}, {3, 1}};
+
+const Pairing& fixture(StageId group, int row) {
+    const bool likeA = group == StageId::GroupA || group == StageId::GroupD;
+    return likeA ? kFixturesAD[row] : kFixturesBC[row];
+}
+
+// Quarter-final I: B2 against A1, II: B1 against A2, III: C2 against D1, IV: C1 against D2.
+struct Seats {
+    int winner, runnerUp;
+};
+constexpr Seats kSeatsOfGroup[4] = {{1, 3}, {2, 0}, {6, 4}, {5, 7}};  // groups A, B, C, D
+
+// Semi-final 1: winner of II against winner of III; semi-final 2: I against IV. The final: the
+// winners of the two semi-finals.
+constexpr int kSemiFrom[4] = {1, 2, 0, 3};
+constexpr int kFinalFrom[2] = {0, 1};
 
 // Decodes one code point; the number of bytes it takes, or 0 where the bytes are no character.
 std::size_t decodedLength(std::string_view s, std::size_t i) {
@@ -115,8 +138,16 @@ std::vector<std::string> expectedLines(std::string_view bytes, std::size_t maxLi
     return lines;
 }
 
+int seededSlot(StageId group, int place) {
+    const Seats& seats = kSeatsOfGroup[static_cast<int>(group)];
+    return place == 1 ? seats.winner : seats.runnerUp;
+}
+
+int sourceMatch(StageId stage, int slot) {
+    return stage == StageId::Semi ? kSemiFrom[slot] : kFinalFrom[slot];
+}
+
 ExpectedGroup expectedGroup(StageId group, const std::vector<std::string>& lines) {
-    const GroupTable& table = groupTable(group);
     ExpectedGroup g;
     const std::size_t paired = std::min<std::size_t>(12, lines.size() - lines.size() % 2);
     for (std::size_t b = 0; b < paired; ++b) g.boxes[b] = lines[b];
@@ -132,7 +163,7 @@ ExpectedGroup expectedGroup(StageId group, const std::vector<std::string>& lines
         played = true;
         g.cells[2 * r] = a + ":" + b;
         g.cells[2 * r + 1] = b + ":" + a;
-        const int first = table.fixtures[r].first, second = table.fixtures[r].second;
+        const int first = fixture(group, r).first, second = fixture(group, r).second;
         const int ga = a[0] - '0', gb = b[0] - '0';
         for (const auto& [team, own, opp] : {std::array{first, ga, gb}, {second, gb, ga}}) {
             Tally& t = tally[team];

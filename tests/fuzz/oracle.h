@@ -30,6 +30,12 @@ struct ExpectedGroup {
 // A fresh group window after loading these box texts (complete pairs only).
 ExpectedGroup expectedGroup(StageId group, const std::vector<std::string>& lines);
 
+// The quarter-final slot that takes the team a group places "1" or "2" (place 1 or 2).
+int seededSlot(StageId group, int place);
+
+// The match of the stage before whose winner takes slot k of the semi-finals or the final.
+int sourceMatch(StageId stage, int slot);
+
 // The slot of match m (0 or 1) that wins with these four box texts, or -1.
 int expectedWinner(const std::string& score0, const std::string& score1,
                    const std::string& penalty0, const std::string& penalty1);

@@ -7,13 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/app/championship.h"
 #include "core/app/stage_table.h"
-#include "core/knockout/bracket.h"
 #include "tests/fuzz/memory_files.h"
 #include "tests/fuzz/oracle.h"
+#include "tests/model/core_snapshot.h"
+#include "tests/model/model.h"
 #include "tests/support/memory_registry.h"
 #include "tests/support/recording_ui.h"
 
@@ -96,6 +98,67 @@ struct Program {
     Championship app{ui, prefix(), registry, starter};
 };
 
+// Each stage's file as the model reads it: the lines the oracle expects of the bytes, each
+// ended by CR LF. The model knows plain lines only, not how other bytes load.
+std::map<std::string, std::string> modelFiles(const std::string& bytes) {
+    std::map<std::string, std::string> files;
+    for (StageId stage : kAllStages) {
+        std::string& file = files[model::fileName(stage)];
+        for (const std::string& line :
+             expectedLines(bytes, static_cast<std::size_t>(model::lineCount(stage))))
+            file += line + "\r\n";
+    }
+    return files;
+}
+
+std::string listed(const std::vector<model::Effect>& effects) {
+    std::string out;
+    for (const model::Effect& e : effects) out += model::describe(e) + "; ";
+    return out;
+}
+
+std::vector<model::Effect> effectsOf(const test::RecordingUi& ui) {
+    using Kind = test::RecordingUi::Event::Kind;
+    std::vector<model::Effect> out;
+    for (const auto& e : ui.events) {
+        if (e.kind == Kind::Focus) out.push_back({model::Effect::Kind::Focus, e.focus, {}});
+        if (e.kind == Kind::Message) out.push_back({model::Effect::Kind::Message, {}, e.message});
+    }
+    return out;
+}
+
+// A program and the model of tests/model taking the same steps: after each, every field, flag
+// and window must agree, and so must the focus moves and messages, in their order.
+struct ModelledProgram {
+    explicit ModelledProgram(std::map<std::string, std::string> files) {
+        model.files = std::move(files);
+    }
+
+    template <typename OnCore, typename OnModel>
+    void step(const std::string& what, OnCore onCore, OnModel onModel) {
+        program.ui.clear();
+        model.effects.clear();
+        onCore(program.app);
+        onModel(model);
+        const model::ProgramState core = model::snapshot(program.app);
+        if (!(core == model.state())) {  // told apart field by field only when they differ
+            const std::vector<std::string> found = model::differences(model.state(), core, 1);
+            fail(what + ": " + (found.empty() ? "the states differ" : found.front()), "core",
+                 "model");
+        }
+        expectEqual(listed(effectsOf(program.ui)), listed(model.effects),
+                    what + ": focus moves and messages");
+    }
+    void loadStage(StageId stage, const std::string& when) {
+        step(
+            when + " " + name(stage), [&](Championship& app) { app.clickStageLoad(stage); },
+            [&](model::Model& m) { m.load(stage); });
+    }
+
+    Program program;
+    model::Model model;
+};
+
 void checkGroupAgainstOracle(Championship& app, StageId stage, const std::string& bytes,
                              const std::string& when) {
     const ExpectedGroup want = expectedGroup(stage, expectedLines(bytes, 12));
@@ -137,13 +200,13 @@ void checkKnockoutBoxes(Championship& app, StageId stage, const std::string& byt
 void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
     KnockoutStage& quarter = app.knockout(StageId::Quarter);
     std::array<KnockoutSlot, 8> want{};
-    for (const GroupSeed& seed : kQuarterSeeding) {
-        const GroupTable& table = groupTable(seed.group);
+    for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
+        const GroupTable& table = groupTable(group);
         for (int s = 0; s < 4; ++s) {
-            const std::string& place = app.group(seed.group).standing(s).LebM;
+            const std::string& place = app.group(group).standing(s).LebM;
             const KnockoutSlot team{std::string(table.teams[s].name), table.teams[s].flag};
-            if (place == "1") want[seed.winnerSlot] = team;
-            if (place == "2") want[seed.runnerUpSlot] = team;
+            if (place == "1") want[seededSlot(group, 1)] = team;
+            if (place == "2") want[seededSlot(group, 2)] = team;
         }
     }
     for (int k = 0; k < 8; ++k) {
@@ -157,7 +220,7 @@ void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
         KnockoutStage& stage = app.knockout(id);
         std::array<KnockoutSlot, 8> next{};
         for (int k = 0; k < stage.slotCount(); ++k) {
-            const int m = id == StageId::Semi ? kSemiSourceMatch[k] : kFinalSourceMatch[k];
+            const int m = sourceMatch(id, k);
             const auto text = [&](int i) { return source->box(4 * m + i).text; };
             const int winner = expectedWinner(text(0), text(1), text(2), text(3));
             if (winner >= 0) next[k] = sourceSlots[2 * m + winner];
@@ -227,9 +290,10 @@ void checkResultsFile(const std::string& bytes, Storage chosen) {
     for (StageId stage : kAllStages) writeFile(prefix() + name(stage), bytes);
 
     {  // Each stage's own load, the final first: seeding then finds the groups empty.
-        Program p;
+        ModelledProgram modelled(modelFiles(bytes));
         for (auto it = kAllStages.rbegin(); it != kAllStages.rend(); ++it)
-            p.app.clickStageLoad(*it);
+            modelled.loadStage(*it, "stage load");
+        Program& p = modelled.program;
         for (StageId stage : kAllStages) {
             if (isGroup(stage)) {
                 checkGroupAgainstOracle(p.app, stage, bytes, "stage load");
@@ -244,8 +308,21 @@ void checkResultsFile(const std::string& bytes, Storage chosen) {
         }
     }
 
-    Program loaded;
-    loaded.app.clickLoadAll();
+    {  // Each stage shown by its tab, then loaded by its own button: the focus walks the boxes.
+        ModelledProgram shown(modelFiles(bytes));
+        for (StageId stage : kAllStages) {
+            shown.step(
+                "tab " + name(stage), [&](Championship& app) { app.clickTab(stage); },
+                [&](model::Model& m) { m.clickTab(stage); });
+            shown.loadStage(stage, "shown load");
+        }
+    }
+
+    ModelledProgram modelled(modelFiles(bytes));
+    modelled.step(
+        "Load All", [](Championship& app) { app.clickLoadAll(); },
+        [](model::Model& m) { m.clickLoadAll(); });
+    Program& loaded = modelled.program;
     for (StageId stage : kAllStages) {
         if (isGroup(stage)) {
             checkGroupAgainstOracle(loaded.app, stage, bytes, "Load All");
@@ -255,7 +332,9 @@ void checkResultsFile(const std::string& bytes, Storage chosen) {
     }
     checkSlotsAgainstOracle(loaded.app, "Load All");
 
-    loaded.app.clickSaveAll();
+    modelled.step(
+        "Save All", [](Championship& app) { app.clickSaveAll(); },
+        [](model::Model& m) { m.clickSaveAll(); });
     if (!loaded.ui.messages().empty() &&
         loaded.ui.messages().back().find("could not be saved") != std::string::npos)
         fail("Save All", loaded.ui.messages().back(), "no failure");
@@ -264,13 +343,16 @@ void checkResultsFile(const std::string& bytes, Storage chosen) {
         for (int b = 0; b < loaded.app.boxCount(stage); ++b)
             want += loaded.app.boxText(stage, b) + "\r\n";
         expectEqual(readFile(prefix() + name(stage)), want, "saved " + name(stage));
+        expectEqual(want, modelled.model.files[model::fileName(stage)], "modelled " + name(stage));
     }
     if (fileCount() != kAllStages.size())
         fail("Save All", std::to_string(fileCount()) + " files", "the seven results files only");
 
-    Program again;
-    again.app.clickLoadAll();
-    checkSameFields(loaded.app, again.app, "round trip");
+    ModelledProgram again(modelled.model.files);  // saved lines, which the model reads as they are
+    again.step(
+        "round trip Load All", [](Championship& app) { app.clickLoadAll(); },
+        [](model::Model& m) { m.clickLoadAll(); });
+    checkSameFields(loaded.app, again.program.app, "round trip");
 }
 
 }  // namespace vexo::fuzz

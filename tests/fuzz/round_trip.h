@@ -6,10 +6,12 @@
 namespace vexo::fuzz {
 
 // Writes bytes as the results file of every stage and checks what the program makes of it:
-// each stage's own load, in reverse order, into a fresh program; Load All into another, whose
-// fields must agree with the oracle; then Save All, whose files must hold exactly the boxes'
-// texts, and Load All into a third program, which must show the same fields again. Aborts with
-// a description at the first difference.
+// each stage's own load, in reverse order, into a fresh program; each stage's tab and then its
+// Load into another; Load All into a third, whose fields must agree with the oracle; then Save
+// All, whose files must hold exactly the boxes' texts, and Load All into a fourth program,
+// which must show the same fields again. Every step runs on the model of tests/model too, which
+// must agree on every field and on the focus moves and messages, in their order. Aborts with a
+// description at the first difference.
 enum class Storage {
     Disk,    // real files in a folder of this process (in memory, /dev/shm, where there is one)
     Memory,  // files held behind the file layer's seam
