@@ -7,6 +7,7 @@ It runs on its own Xvfb, reachable through the abstract socket only (no file in
 """
 
 import os
+import re
 import resource
 import select
 import shutil
@@ -202,6 +203,21 @@ def command_lines(session):
                   line, result.returncode, result.stdout + result.stderr, code, message))
 
 
+def help_and_manual_agree(session):
+    """Every option --help-all names is in the manual page."""
+    manual_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                               "packaging", "vexo2000.1")
+    with open(manual_path) as f:
+        manual = re.sub(r"\\f[BIR]", " ", f.read()).replace("\\-", "-")
+    in_manual = set(re.findall(r"-[\w-]+", manual))
+    result = session.run(["--help-all"])
+    options = [word for line in result.stdout.splitlines() if line.startswith("  -")
+               for word in line.split("  ")[1].replace(",", " ").split() if word[0] == "-"]
+    check(len(options) > 20, "--help-all printed: " + result.stdout)
+    missing = [option for option in options if option not in in_manual]
+    check(not missing, "options --help-all names and the manual page does not: %s" % missing)
+
+
 def second_start_hands_over(session):
     first = session.start()
     window = wait_for("the main window", session.main_windows)[0]
@@ -341,7 +357,7 @@ def main():
     failures = 0
     session = Session(os.path.abspath(sys.argv[1]))
     try:
-        for test in (command_lines, second_start_hands_over,
+        for test in (command_lines, help_and_manual_agree, second_start_hands_over,
                      bogus_callers_do_not_stop_the_running_copy,
                      nothing_in_the_shared_temporary_folder, a_crashed_copy_frees_the_next_start,
                      no_session_bus_runs_without_the_guard, no_display_in_one_line):
