@@ -22,7 +22,7 @@ constexpr char kInterface[] = "org.freedesktop.Application";
 // A running copy answers at once; one that is stuck for this long is not waited for.
 constexpr int kAnswerTimeoutMs = 10000;
 
-// org.freedesktop.Application as the desktop entry specification has it. The program opens
+// org.freedesktop.Application, as freedesktop.org defines it for desktop entries. The program opens
 // no files and has no actions: Open only brings the window, ActivateAction is refused.
 class ApplicationService : public QObject, protected QDBusContext {
     Q_OBJECT
