@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a user gets it: built by scripts/package.sh, checked by lintian, its
 # desktop entry and AppStream metadata validated, installed into this machine with apt-get,
-# the installed program started from its desktop entry's Exec line on a virtual screen (one
-# running copy, a restart after a crash), and removed again, leaving none of its files.
+# the installed program started from its desktop entry's Exec line on a virtual screen with a
+# session bus of its own (one running copy, a restart after a crash, a start by D-Bus
+# activation through its service file), and removed again, leaving none of its files.
 # Installs into this machine (through sudo when not run as root), and only when the package is
 # not installed already; removes it again however the test ends.
 set -euo pipefail
@@ -25,6 +26,7 @@ finish() {
     set +e  # clean up all the same
     [[ -n "${program_pid:-}" ]] && kill -KILL "$program_pid" 2>/dev/null
     [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
+    [[ -n "${bus_pid:-}" ]] && kill "$bus_pid" 2>/dev/null
     if $installed; then
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 \
             >/dev/null 2>&1 || "${sudo[@]}" dpkg -r vexo2000 >/dev/null 2>&1 || true
@@ -59,16 +61,32 @@ installed=true
 dpkg-query -L vexo2000 >"$top/files"
 for f in /usr/bin/vexo2000 "/usr/share/applications/$id.desktop" \
     "/usr/share/metainfo/$id.metainfo.xml" "/usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "/usr/share/dbus-1/services/$id.service" \
     /usr/share/doc/vexo2000/copyright /usr/share/man/man1/vexo2000.1.gz; do
     [[ -f "$f" ]] || fail "$f was not installed"
 done
 [[ "$(env -u DISPLAY /usr/bin/vexo2000 --version)" == "Vexo 2000 1.0.4" ]] ||
     fail "the installed program does not answer --version"
+grep -qx "Exec=/usr/bin/vexo2000" "/usr/share/dbus-1/services/$id.service" ||
+    fail "the D-Bus service does not start /usr/bin/vexo2000"
 
 echo "== the installed program on a virtual screen"
 start_xvfb "$top"
 export XDG_RUNTIME_DIR="$top/runtime" XDG_DATA_HOME="$top/data"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The bus starts after the exports: a program it activates gets this display and these folders.
+dbus-daemon --session --nofork --address="unix:path=$top/bus" >"$top/bus.log" 2>&1 &
+bus_pid=$!
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$top/bus"
+for _ in $(seq 100); do
+    [[ -S "$top/bus" ]] && break
+    sleep 0.1
+done
+[[ -S "$top/bus" ]] || { cat "$top/bus.log"; fail "the session bus did not start"; }
+bus() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        "org.freedesktop.DBus.$1" "string:$id" "${@:2}"
+}
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$id.desktop")
 start() {
@@ -98,6 +116,17 @@ echo "a start after a crash shows its window"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=
+wait_for_window_gone "$window" || fail "the window of the ended copy stayed"
+
+# As a desktop starts a D-Bus activatable entry: the bus runs the service's Exec.
+bus StartServiceByName uint32:0 >"$top/activation.log" 2>&1 ||
+    { cat "$top/activation.log" "$top/bus.log"; fail "the bus could not start the program"; }
+program_pid=$(bus GetConnectionUnixProcessID | sed -n 's/^ *uint32 //p')
+window=$(wait_for_window "$wm_class") || fail "the program the bus started shows no window"
+echo "the session bus starts the program through its service file"
+kill "$program_pid"
+program_pid=
+wait_for_window_gone "$window" || fail "the window of the ended copy stayed"
 
 echo "== remove"
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove "${apt_options[@]}" vexo2000 \

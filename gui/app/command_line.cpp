@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "core/info/version.h"
 
@@ -13,8 +15,81 @@ namespace vexo::view {
 
 namespace {
 
-CommandLine parse(const QStringList& arguments, bool complete) {
+// The options QApplication and its X11 platform take out of the command line, as Qt reads
+// them: one dash or two, a value as the next argument or after '='.
+struct QtOption {
+    const char* name;
+    const char* value;  // nullptr: the option takes none
+    const char* description;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "NAME", "Qt's platform plugin (xcb, wayland, offscreen...)"},
+    {"platformpluginpath", "PATH", "The folder of the platform plugins"},
+    {"platformtheme", "THEME", "The platform theme"},
+    {"plugin", "PLUGIN", "An additional plugin to load"},
+    {"display", "DISPLAY", "The X server to use, in place of $DISPLAY"},
+    {"geometry", "GEOMETRY", "The main window's size and place, as WIDTHxHEIGHT+X+Y"},
+    {"qwindowgeometry", "GEOMETRY", "The same as -geometry"},
+    {"title", "TITLE", "The main window's title"},
+    {"qwindowtitle", "TITLE", "The same as -title"},
+    {"icon", "FILE", "The windows' icon"},
+    {"qwindowicon", "FILE", "The same as -icon"},
+    {"name", "NAME", "The instance name of the windows' class (WM_CLASS)"},
+    {"visual", "ID", "The X visual to use"},
+    {"session", "SESSION", "Restore the session the session manager names"},
+    {"style", "STYLE", "The widget style (Fusion, Windows...)"},
+    {"stylesheet", "FILE", "A Qt style sheet for all the windows"},
+    {"reverse", nullptr, "Lay the windows out from right to left"},
+    {"widgetcount", nullptr, "Print how many widgets were left when the program ends"},
+    {"nograb", nullptr, "Never grab the mouse or the keyboard"},
+    {"dograb", nullptr, "Grab the mouse and the keyboard even under a debugger"},
+};
+
+// Qt's options and their values leave the list as Qt itself would take them.
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList left;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(u'-')) {
+            left.append(argument);
+            continue;
+        }
+        QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(u'=');
+        const bool valueAttached = equals >= 0;
+        if (valueAttached) name.truncate(equals);
+        const auto option = std::find_if(std::begin(kQtOptions), std::end(kQtOptions),
+                                         [&name](const QtOption& o) { return name == o.name; });
+        if (option == std::end(kQtOptions)) {
+            left.append(argument);
+        } else if (option->value && !valueAttached) {
+            if (i + 1 < arguments.size()) {
+                ++i;  // the value goes with its option
+            } else {
+                left.append(argument);  // Qt leaves an option without its value alone
+            }
+        } else if (!option->value && valueAttached) {
+            left.append(argument);
+        }
+    }
+    return left;
+}
+
+QString qtOptionsHelp() {
+    QString text = QStringLiteral("\nQt's options:\n");
+    for (const QtOption& option : kQtOptions) {
+        QString usage = QStringLiteral("  -") + QLatin1String(option.name);
+        if (option.value) usage += QStringLiteral(" <") + QLatin1String(option.value) + u'>';
+        text += usage.leftJustified(30) + u' ' + QLatin1String(option.description) + u'\n';
+    }
+    return text;
+}
+
+CommandLine parse(const QStringList& givenArguments, bool complete) {
+    const QStringList arguments = withoutQtOptions(givenArguments);
     QCommandLineParser parser;
+    // "-reverse" is one option, never -r -e -v...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Vexo 2000 follows the 2000 European football championship: type the "
                        "scores, and the group tables and the knockout bracket fill "
@@ -29,8 +104,10 @@ CommandLine parse(const QStringList& arguments, bool complete) {
     parser.addOption(exportPoster);
     const bool parsed = parser.parse(arguments);
     // Unknown options do not hide the ones that were recognised.
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    const bool helpAll = parser.isSet(QStringLiteral("help-all"));
+    if (parser.isSet(help) || helpAll) {
         QString text = parser.helpText();
+        if (helpAll) text += qtOptionsHelp();
         // Before the application object exists Qt names the program by a placeholder.
         if (!QCoreApplication::instance()) {
             text.replace(QStringLiteral("<executable_name>"),

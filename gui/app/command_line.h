@@ -24,12 +24,13 @@ struct CommandLine {
     std::optional<QString> exportFile;
 };
 
-// arguments: the program's name, then its arguments.
-// Before the application object exists: --help, --version and --export, which need no display.
-// Anything else waits for parseCommandLine, as Qt's own options (-platform, -style...) are
-// still among the arguments here.
+// arguments: the program's name, then its arguments. Options have one dash or two (-version,
+// --version); Qt's own options (-style, -reverse...) and their values are left to Qt.
+// Before the application object exists: --help, --help-all, --version and --export, which
+// need no display. Anything else waits for parseCommandLine, where a wrong argument is told
+// once Qt had its say.
 CommandLine parseInformationOptions(const QStringList& arguments);
-// After: every argument, Qt's own options taken out.
+// After: every argument.
 CommandLine parseCommandLine(const QStringList& arguments);
 
 QStringList argumentList(int argc, char* argv[]);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <sys/stat.h>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "core/data/data_folder.h"
 #include "gui/app/command_line.h"
@@ -14,24 +12,27 @@
 
 namespace {
 
-// Qt aborts with a long report when there is no display; say it in one line instead.
-bool displayAvailable() {
-#if defined(_WIN32) || defined(__APPLE__)
-    return true;
-#else
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) return true;
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (wayland && *wayland) return true;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return false;
-    // A local display ":N" must have its socket; a remote one is left to try.
-    if (display[0] != ':') return true;
-    std::string number(display + 1);
-    number = number.substr(0, number.find('.'));
-    struct stat info {};
-    return stat(("/tmp/.X11-unix/X" + number).c_str(), &info) == 0;
-#endif
+// Qt itself decides which platform to use and how to reach its display (an abstract socket, a
+// socket in another folder, a remote server...). Only when it cannot reach one does it end with
+// a long report: that becomes one line.
+QtMessageHandler qtMessageHandler = nullptr;
+bool displayRefused = false;
+
+void sayMissingDisplayInOneLine(QtMsgType type, const QMessageLogContext& context,
+                                const QString& text) {
+    const bool platformNote =
+        context.category && QByteArrayView(context.category).startsWith("qt.qpa");
+    if (platformNote && (text.contains(QLatin1String("could not connect to display")) ||
+                         text.contains(QLatin1String("wl_display")))) {
+        displayRefused = true;
+        return;
+    }
+    if (displayRefused && platformNote) return;  // the plugin that could not start, told again
+    if (displayRefused && type == QtFatalMsg) {
+        std::fputs("vexo2000: no display available (set DISPLAY to an X server)\n", stderr);
+        std::_Exit(1);
+    }
+    qtMessageHandler(type, context, text);
 }
 
 }  // namespace
@@ -43,11 +44,9 @@ int main(int argc, char* argv[]) {
     if (information.exitCode) return vexo::view::finish(information);
     if (information.exportFile)
         return vexo::view::runPosterExport(argc, argv, *information.exportFile);
-    if (!displayAvailable()) {
-        std::fprintf(stderr, "vexo2000: no display available (set DISPLAY to an X server)\n");
-        return 1;
-    }
+    qtMessageHandler = qInstallMessageHandler(sayMissingDisplayInOneLine);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtMessageHandler);
     const auto commandLine = vexo::view::parseCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode) return vexo::view::finish(commandLine);
     vexo::view::SingleInstance instance;

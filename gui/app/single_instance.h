@@ -1,47 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
-#include <QString>
+#include <memory>
 
 class QWidget;
 
 namespace vexo::view {
 
-// One running copy per user, so that two never write over each other's results files. The
-// running copy holds a lock file and listens on a local socket in the user's runtime folder;
-// a later start finds the lock taken, asks the running copy through the socket to come to
-// the front, and ends. A crash leaves a lock whose process is gone and a socket nobody
-// listens on: the next start takes both over.
+// One running copy per user, so that two never write over each other's results files. A later
+// start asks the running copy to come to the front, and ends.
+// On Linux the running copy owns the name org.vexo2000.Vexo2000 on the session bus and answers
+// org.freedesktop.Application there, so that a desktop can also start or raise it through
+// D-Bus; the bus lets the name go when the copy ends or crashes. Without a session bus the
+// program runs without the guard. On Windows, which has no such bus, a lock file and a local
+// socket in the user's own folder do the same.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // folder: where the lock and the socket live.
-    explicit SingleInstance(const QString& folder = runtimeFolder());
+    SingleInstance();
+    ~SingleInstance() override;
 
     enum class Claim {
-        Taken,       // this start is the running copy now
+        Taken,       // this start is the running copy now, or runs without the guard
         HandedOver,  // another copy runs and was asked to come to the front
-        NoAnswer,    // another copy holds the lock but does not answer
+        NoAnswer,    // another copy runs but does not answer
     };
     Claim claim();
 
-    QString socketPath() const { return folder_ + QStringLiteral("/vexo2000.socket"); }
-    static QString runtimeFolder();
-
 Q_SIGNALS:
-    // A later start asked for the running copy's window.
+    // A later start, or the desktop, asked for the running copy's window.
     void activationRequested();
 
 private:
-    bool askRunningCopy();
-    void listen();
-
-    QString folder_;
-    QLockFile lock_;
-    QLocalServer server_;
+    struct Channel;
+    std::unique_ptr<Channel> channel_;
 };
 
 // Tells the user why a later start ends, and returns its exit code.

@@ -1,36 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <cstring>
 
 #include "gui/app/command_line.h"
-#include "gui/app/single_instance.h"
 
 using vexo::view::CommandLine;
-using vexo::view::SingleInstance;
-using Claim = SingleInstance::Claim;
 
-// What happens before the main window opens: the command line and the one running copy.
+// What the command line asks for before the main window opens. The one running copy is
+// tested with the program itself, in tests/cli/program_start_test.py.
 class ProgramStartTest : public QObject {
     Q_OBJECT
-
-private:
-    // A socket file as a crashed copy leaves it: bound, nobody listening.
-    static bool leaveStaleSocket(const QString& path) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray bytes = path.toLocal8Bit();
-        std::strncpy(address.sun_path, bytes.constData(), sizeof address.sun_path - 1);
-        const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return bound && QFileInfo::exists(path);
-    }
 
 private Q_SLOTS:
     void initTestCase() { vexo::view::describeApplication(); }
@@ -51,6 +29,32 @@ private Q_SLOTS:
             << QStringList{"--colour"} << false << 1 << "Unknown option 'colour'.";
         QTest::newRow("file name")
             << QStringList{"scores.txt"} << false << 1 << "Unexpected argument 'scores.txt'.";
+        // Qt's own options, with one dash or two, and their values are Qt's; one dash also
+        // names the program's options.
+        QTest::newRow("-reverse") << QStringList{"-reverse"} << false << -1 << "";
+        QTest::newRow("--reverse") << QStringList{"--reverse"} << false << -1 << "";
+        QTest::newRow("-stylesheet FILE")
+            << QStringList{"-stylesheet", "x.qss"} << false << -1 << "";
+        QTest::newRow("-style=NAME") << QStringList{"-style=fusion"} << false << -1 << "";
+        QTest::newRow("-widgetcount") << QStringList{"-widgetcount"} << false << -1 << "";
+        QTest::newRow("-qwindowtitle takes what follows")
+            << QStringList{"-qwindowtitle", "--version"} << false << -1 << "";
+        QTest::newRow("-display, -geometry, -session")
+            << QStringList{"-display", ":1", "-geometry", "400x300+0+0", "-session", "s"} << false
+            << -1 << "";
+        QTest::newRow("Qt's option, then --version")
+            << QStringList{"-reverse", "--version"} << true << 0 << "Vexo 2000 1.0.4\n";
+        QTest::newRow("-version") << QStringList{"-version"} << true << 0 << "Vexo 2000 1.0.4\n";
+        QTest::newRow("-help") << QStringList{"-help"} << true << 0 << "Usage: ";
+        QTest::newRow("help-all names Qt's options")
+            << QStringList{"--help-all"} << true << 0 << "-stylesheet <FILE>";
+        QTest::newRow("a word of letters is one unknown option")
+            << QStringList{"-hello"} << false << 1 << "Unknown option 'hello'.";
+        QTest::newRow("Qt's option without its value")
+            << QStringList{"-style"} << false << 1 << "Unknown option 'style'.";
+        QTest::newRow("a value is not a file name")
+            << QStringList{"-platform", "xcb", "scores.txt"} << false << 1
+            << "Unexpected argument 'scores.txt'.";
     }
     void commandLine() {
         QFETCH(QStringList, arguments);
@@ -84,51 +88,6 @@ private Q_SLOTS:
             QCOMPARE(refused.exitCode.value_or(-1), 2);
             QVERIFY(!refused.exportFile);
         }
-    }
-
-    void secondStartBringsTheFirstToTheFront() {
-        QTemporaryDir folder;
-        SingleInstance first(folder.path());
-        QCOMPARE(first.claim(), Claim::Taken);
-        QSignalSpy asked(&first, &SingleInstance::activationRequested);
-
-        SingleInstance second(folder.path());
-        QCOMPARE(second.claim(), Claim::HandedOver);
-        QTRY_COMPARE(asked.count(), 1);
-
-        SingleInstance third(folder.path());
-        QCOMPARE(third.claim(), Claim::HandedOver);
-        QTRY_COMPARE(asked.count(), 2);
-    }
-
-    void aStaleSocketDoesNotStopTheNextStart() {
-        QTemporaryDir folder;
-        SingleInstance start(folder.path());
-        QVERIFY(leaveStaleSocket(start.socketPath()));
-        QCOMPARE(start.claim(), Claim::Taken);
-        QSignalSpy asked(&start, &SingleInstance::activationRequested);
-
-        SingleInstance later(folder.path());
-        QCOMPARE(later.claim(), Claim::HandedOver);
-        QTRY_COMPARE(asked.count(), 1);
-    }
-
-    void theEndOfTheRunningCopyFreesTheNextStart() {
-        QTemporaryDir folder;
-        auto first = std::make_unique<SingleInstance>(folder.path());
-        QCOMPARE(first->claim(), Claim::Taken);
-        first.reset();
-        SingleInstance next(folder.path());
-        QCOMPARE(next.claim(), Claim::Taken);
-    }
-
-    void anUnwritableFolderStillLetsTheProgramRun() {
-        QTemporaryDir folder;
-        QFile file(folder.filePath("plain-file"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        SingleInstance start(file.fileName() + "/runtime");  // its parent is a regular file
-        QCOMPARE(start.claim(), Claim::Taken);
     }
 };
 

@@ -1,0 +1,381 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a shell starts it: what its command lines give, the one running copy on the
+session bus, and the display Qt reaches by itself.
+
+It runs on its own Xvfb, reachable through the abstract socket only (no file in
+/tmp/.X11-unix), with its own session bus. usage: program_start_test.py PATH-TO-vexo2000
+"""
+
+import os
+import re
+import resource
+import select
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+NAME = "org.vexo2000.Vexo2000"
+PATH = "/org/vexo2000/Vexo2000"
+NO_DISPLAY = "vexo2000: no display available (set DISPLAY to an X server)\n"
+RUNS = None  # the row's program gets past its command line and opens its window
+
+signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+def wait_for(what, probe, timeout=15.0):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+class Session:
+    def __init__(self, program):
+        self.program = program
+        self.folder = tempfile.mkdtemp(prefix="vexo-start-")
+        self.processes = []
+        self.tmp = self._folder("tmp")
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM",
+                                 "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS")}
+        self.env.update(HOME=self.folder, XDG_DATA_HOME=self._folder("data"),
+                        XDG_CONFIG_HOME=self._folder("config"),
+                        XDG_RUNTIME_DIR=self._folder("runtime"), TMPDIR=self.tmp)
+        try:
+            self.display = self._start_server()
+            self.env["DISPLAY"] = self.display
+            self.env["DBUS_SESSION_BUS_ADDRESS"] = self._start_bus()
+        except BaseException:
+            self.close()
+            raise
+
+    def _folder(self, name):
+        path = os.path.join(self.folder, name)
+        os.mkdir(path, 0o700)
+        return path
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-nolisten", "unix"], pass_fds=(write_end,),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], 15)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise Failure("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        number = number.decode().strip()
+        check(not os.path.exists("/tmp/.X11-unix/X" + number),
+              "Xvfb made a socket file although told not to")
+        return ":" + number
+
+    def _start_bus(self):
+        address = "unix:path=" + os.path.join(self.folder, "bus")
+        self.processes.append(subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--address=" + address],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for("the session bus", lambda: os.path.exists(os.path.join(self.folder, "bus")))
+        return address
+
+    def run(self, arguments, env=None, timeout=30):
+        return subprocess.run([self.program] + arguments, env=env or self.env,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=timeout)
+
+    def start(self, arguments=(), env=None, preexec_fn=None):
+        """Starts the program and returns it once it owns its name on the bus."""
+        log = open(os.path.join(self.folder, "program.log"), "w+")
+        process = subprocess.Popen([self.program] + list(arguments), env=env or self.env,
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                   preexec_fn=preexec_fn)
+        process.log = log
+        self.processes.insert(0, process)
+
+        def owned_or_ended():
+            if process.poll() is not None:
+                log.seek(0)
+                raise Failure("%s %s ended with %d: %s" % (
+                    self.program, " ".join(arguments), process.returncode, log.read()))
+            return self.name_owned()
+        wait_for("the program to own " + NAME, owned_or_ended)
+        return process
+
+    def output(self, process):
+        process.log.seek(0)
+        return process.log.read()
+
+    def stop(self, process, how=signal.SIGTERM):
+        process.send_signal(how)
+        process.wait(timeout=10)
+        wait_for(NAME + " to be free", lambda: not self.name_owned())
+
+    def bus_call(self, *arguments):
+        return subprocess.run(["dbus-send", "--session", "--print-reply"] + list(arguments),
+                              env=self.env, capture_output=True, text=True, timeout=15)
+
+    def name_owned(self):
+        reply = self.bus_call("--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus.NameHasOwner", "string:" + NAME)
+        return "boolean true" in reply.stdout
+
+    def x(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True,
+                              timeout=15).stdout.split()
+
+    def main_windows(self):
+        return self.x("xdotool", "search", "--onlyvisible", "--name", "^VEXO 2000$")
+
+    def close(self):
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def command_lines(session):
+    """Each command line: what it prints and its exit code, or that it gets to the window."""
+    style_sheet = os.path.join(session.folder, "plain.qss")
+    with open(style_sheet, "w") as f:
+        f.write("QWidget { color: black; }\n")
+    version = "Vexo 2000 1.0.4\n"
+    rows = [
+        ([], RUNS),
+        (["-reverse"], RUNS),
+        (["--reverse"], RUNS),
+        (["-style", "Fusion"], RUNS),
+        (["-style=Fusion"], RUNS),
+        (["-stylesheet", style_sheet], RUNS),
+        (["-platform", "xcb"], RUNS),
+        (["-display", session.display], RUNS),
+        (["-geometry", "700x500+10+10"], RUNS),
+        (["-qwindowgeometry", "700x500"], RUNS),
+        (["-qwindowtitle", "--version"], RUNS),  # the value is the option's
+        (["-title", "Vexo"], RUNS),
+        (["-session", "1234"], RUNS),
+        (["-widgetcount"], RUNS),
+        (["-name", "vexo", "-nograb"], RUNS),
+        (["--version"], (0, version)),
+        (["-version"], (0, version)),
+        (["-v"], (0, version)),
+        (["-reverse", "--version"], (0, version)),
+        (["-stylesheet", style_sheet, "--help"], (0, "Usage: vexo2000 [options]")),
+        (["--help-all"], (0, "-stylesheet <FILE>")),
+        (["-hello"], (1, "Unknown option 'hello'.")),
+        (["--colour"], (1, "Unknown option 'colour'.")),
+        (["-style"], (1, "Unknown option 'style'.")),
+        (["scores.txt"], (1, "Unexpected argument 'scores.txt'.")),
+        (["-platform", "xcb", "scores.txt"], (1, "Unexpected argument 'scores.txt'.")),
+        (["--export"], (2, "Missing value after '--export'.")),
+    ]
+    for arguments, expected in rows:
+        line = "vexo2000 " + " ".join(arguments)
+        if expected is RUNS:
+            session.stop(session.start(arguments))
+            continue
+        code, message = expected
+        result = session.run(arguments)
+        printed = result.stdout if code == 0 else result.stderr
+        check(result.returncode == code and message in printed,
+              "%s: exit %d, printed %r; expected exit %d and %r" % (
+                  line, result.returncode, result.stdout + result.stderr, code, message))
+
+
+def help_and_manual_agree(session):
+    """Every option --help-all names is in the manual page."""
+    manual_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                               "packaging", "vexo2000.1")
+    with open(manual_path) as f:
+        manual = re.sub(r"\\f[BIR]", " ", f.read()).replace("\\-", "-")
+    in_manual = set(re.findall(r"-[\w-]+", manual))
+    result = session.run(["--help-all"])
+    options = [word for line in result.stdout.splitlines() if line.startswith("  -")
+               for word in line.split("  ")[1].replace(",", " ").split() if word[0] == "-"]
+    check(len(options) > 20, "--help-all printed: " + result.stdout)
+    missing = [option for option in options if option not in in_manual]
+    check(not missing, "options --help-all names and the manual page does not: %s" % missing)
+
+
+def second_start_hands_over(session):
+    first = session.start()
+    window = wait_for("the main window", session.main_windows)[0]
+    # Without a window manager a window shown is not focused; the hand-over focuses it.
+    check(session.x("xdotool", "getwindowfocus") != [window], "the window had the focus")
+    for start in ("second", "third"):
+        result = session.run([])
+        check(result.returncode == 0 and "already running" in result.stdout,
+              "a %s start did not hand over: %d %s" % (start, result.returncode,
+                                                      result.stdout + result.stderr))
+    wait_for("the running copy's window to get the focus",
+             lambda: session.x("xdotool", "getwindowfocus") == [window])
+    check(first.poll() is None, "the running copy ended")
+    check(session.main_windows() == [window], "a later start opened a window")
+    session.stop(first)
+
+
+def bogus_callers_do_not_stop_the_running_copy(session):
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    # As many open files as a desktop session allows a program.
+    first = session.start(preexec_fn=lambda: resource.setrlimit(
+        resource.RLIMIT_NOFILE, (min(1024, hard), hard)))
+    held = []
+    # Callers that connect to the program's own socket, if it has one, and never say a word.
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    for folder in (session.env["XDG_RUNTIME_DIR"], session.tmp):
+        for root, _, files in os.walk(folder):
+            for name in files:
+                path = os.path.join(root, name)
+                if not name.startswith("vexo2000") or not os.path.exists(path):
+                    continue
+                for _ in range(min(hard - 100, 1500)):
+                    client = socket.socket(socket.AF_UNIX)
+                    try:
+                        client.connect(path)
+                    except OSError:
+                        client.close()
+                        break
+                    held.append(client)
+    # Callers on the bus with calls the program does not have, wrong arguments, and one that
+    # never reads its answer.
+    stuck = subprocess.Popen(["dbus-send", "--session", "--print-reply", "--dest=" + NAME, PATH,
+                              "org.freedesktop.Application.Open", "string:nonsense"],
+                             env=session.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    stuck.send_signal(signal.SIGSTOP)
+    bogus = [["org.freedesktop.Application.Activate", "string:nonsense"],
+             ["org.freedesktop.Application.Quit"], ["org.vexo2000.Nothing.Here", "int32:7"]]
+    callers = []
+    for i in range(150):
+        callers.append(subprocess.Popen(
+            ["dbus-send", "--session", "--dest=" + NAME, PATH] + bogus[i % len(bogus)],
+            env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    for caller in callers:
+        caller.wait(timeout=30)
+    try:
+        result = session.run([], timeout=40)
+        check(result.returncode == 0 and "already running" in result.stdout,
+              "after bogus callers a start did not hand over: %d %s" % (
+                  result.returncode, result.stdout + result.stderr))
+        check(first.poll() is None, "the running copy ended")
+    finally:
+        stuck.kill()
+        stuck.wait()
+        for client in held:
+            client.close()
+        resource.setrlimit(resource.RLIMIT_NOFILE, (soft, hard))
+    session.stop(first)
+
+
+def nothing_in_the_shared_temporary_folder(session):
+    """Without a runtime folder nothing goes to the temporary folder, where others could
+    reach it."""
+    env = dict(session.env)
+    del env["XDG_RUNTIME_DIR"]
+    first = session.start(env=env)
+    result = session.run([], env=env)
+    check(result.returncode == 0 and "already running" in result.stdout,
+          "a second start without a runtime folder did not hand over: " + result.stdout +
+          result.stderr)
+    left = [os.path.join(root, name) for root, _, files in os.walk(session.tmp)
+            for name in files if "vexo" in name]
+    check(not left, "files of the program in the temporary folder: %s" % left)
+    session.stop(first)
+
+
+def a_crashed_copy_frees_the_next_start(session):
+    crashed = session.start()
+    session.stop(crashed, signal.SIGKILL)
+    session.stop(session.start())
+
+
+def no_session_bus_runs_without_the_guard(session):
+    env = dict(session.env, DBUS_SESSION_BUS_ADDRESS="unix:path=" +
+               os.path.join(session.folder, "no-bus"))
+    log = open(os.path.join(session.folder, "alone.log"), "w+")
+    alone = subprocess.Popen([session.program], env=env, stdin=subprocess.DEVNULL,
+                             stdout=log, stderr=log)
+    session.processes.insert(0, alone)
+    wait_for("the main window without a session bus",
+             lambda: alone.poll() is not None or session.main_windows())
+    check(alone.poll() is None, "without a session bus the program ended")
+    alone.terminate()
+    alone.wait(timeout=10)
+    log.seek(0)
+    check(log.read() == "", "without a session bus the program said something")
+    wait_for("the window to go", lambda: not session.main_windows())
+
+
+def no_display_in_one_line(session):
+    unused = ":%d" % (int(session.display[1:]) + 57)
+    for what, changes in (("no DISPLAY", {"DISPLAY": None}),
+                          ("a display nobody serves", {"DISPLAY": unused}),
+                          ("the xcb platform asked for", {"DISPLAY": None,
+                                                          "QT_QPA_PLATFORM": "xcb"})):
+        env = dict(session.env)
+        for key, value in changes.items():
+            if value is None:
+                env.pop(key, None)
+            else:
+                env[key] = value
+        result = session.run([], env=env)
+        check(result.returncode == 1 and result.stderr == NO_DISPLAY and result.stdout == "",
+              "%s: exit %d, printed %r" % (what, result.returncode,
+                                           result.stdout + result.stderr))
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: %s PATH-TO-vexo2000" % sys.argv[0], file=sys.stderr)
+        return 2
+    missing = [p for p in ("Xvfb", "xdotool", "dbus-daemon", "dbus-send") if not shutil.which(p)]
+    if missing:
+        print("FAIL: missing programs (scripts/install-deps.sh test installs them): " +
+              " ".join(missing), file=sys.stderr)
+        return 1
+    failures = 0
+    session = Session(os.path.abspath(sys.argv[1]))
+    try:
+        for test in (command_lines, help_and_manual_agree, second_start_hands_over,
+                     bogus_callers_do_not_stop_the_running_copy,
+                     nothing_in_the_shared_temporary_folder, a_crashed_copy_frees_the_next_start,
+                     no_session_bus_runs_without_the_guard, no_display_in_one_line):
+            try:
+                test(session)
+                print("PASS", test.__name__)
+            except (Failure, subprocess.TimeoutExpired) as failure:
+                failures += 1
+                print("FAIL", test.__name__ + ":", failure, file=sys.stderr)
+                for process in session.processes:
+                    if process.poll() is None and process.args[0] == session.program:
+                        process.kill()
+                        process.wait()
+                wait_for(NAME + " to be free", lambda: not session.name_owned())
+    finally:
+        session.close()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
