@@ -2,6 +2,8 @@
 // Saves that fail at every step of the file layer, and the real failures a test can bring about.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -246,9 +248,13 @@ TEST(RealFaultTest, AFullDiskKeepsTheOldFile) {
     ui.clear();
     app.Save14();
     const std::set<std::string> after = entries(mountPoint);
-    std::ifstream in(folder + "VexoRe14.txt", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    umount(mountPoint.c_str());
+    std::string bytes;
+    {
+        std::ifstream in(folder + "VexoRe14.txt", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Nothing of it may stay open, or the mount outlives the test.
+    EXPECT_EQ(umount(mountPoint.c_str()), 0) << std::strerror(errno);
 
     EXPECT_EQ(bytes, "old\r\n");
     EXPECT_EQ(after, (std::set<std::string>{"VexoRe14.txt", "filler"}));
