@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QStringDecoder>
 #include <future>
 
 #include "gui/common/background.h"
@@ -53,6 +54,11 @@ QFont makeFont(Face face, double points, bool bold, bool italic) {
 
 void prepareFontDatabase(QObject* owner) {
     new FontPreparation(owner, inBackground([] { (void)QFontDatabase::families(); }));
+}
+
+QString qs(std::string_view text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString indexedName(const char* array, int index) {

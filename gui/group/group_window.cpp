@@ -103,7 +103,7 @@ void GroupWindow::buildTable() {
 
 void GroupWindow::buildStandings() {
     for (int c = 0; c < 6; ++c) {
-        centredLabel(this, QString::fromUtf8(kStandingHeads[c]),
+        centredLabel(this, qs(kStandingHeads[c]),
                      columnBox(kStandingsFirstColumn + c, kGridTop), font());
     }
     const QFont figureFont = makeFont(Face::Sans, 12);
