@@ -64,10 +64,9 @@ public:
             return filter.section(QLatin1String("*."), 1).chopped(1);
         };
         dialog.setDefaultSuffix(suffixOf(filters.value(0)));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, suffixOf](const QString& f) {
-                             dialog.setDefaultSuffix(suffixOf(f));
-                         });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
         dialog.setDirectory(QDir::home());
         dialog.selectFile(suggested);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -22,8 +22,7 @@ public:
     // The file to save to, or none when the user cancels. A name typed without an extension
     // takes the one of the filter chosen.
     virtual std::optional<QString> saveFileName(QWidget* owner, const QString& objectName,
-                                                const QString& caption,
-                                                const QStringList& filters,
+                                                const QString& caption, const QStringList& filters,
                                                 const QString& suggested) = 0;
     // Whether the user chose to print; the dialog sets the printer up.
     virtual bool print(QWidget* owner, const QString& objectName, const QString& caption,

@@ -43,6 +43,7 @@ QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect ge
     edit->setFont(f);
     edit->setAlignment(Qt::AlignCenter);
     boxes_.at(box) = edit;
+    edit->installEventFilter(selectionKeeper_);
     refreshBox(box);
     // Every change goes to the core, however it came: typing, paste, undo, an input method, a
     // screen reader or the core itself. The core ignores a text it already holds, so its own

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/championship.h"
+#include "gui/common/focus.h"
 
 namespace vexo::view {
 
@@ -47,6 +48,7 @@ private:
     std::vector<QLineEdit*> boxes_;
     QPushButton* save_ = nullptr;
     std::vector<QRect> rules_;
+    SelectionKeeper* selectionKeeper_ = new SelectionKeeper(this);
     bool closing_ = false;
 };
 

@@ -46,14 +46,16 @@ void printPosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* 
         return;
     }
     if (const std::optional<QString> failure = printPoster(core, printer)) {
-        dialogs.message(owner, QStringLiteral("The poster could not be printed: %1.").arg(*failure));
+        dialogs.message(owner,
+                        QStringLiteral("The poster could not be printed: %1.").arg(*failure));
     }
 }
 
 void savePosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* owner) {
     const std::optional<QString> file = dialogs.saveFileName(
         owner, QStringLiteral("posterSaveDialog"), QStringLiteral("Save Poster"),
-        {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"), QStringLiteral("PNG (*.png)")},
+        {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+         QStringLiteral("PNG (*.png)")},
         QStringLiteral("poster.pdf"));
     if (!file) return;
     if (const std::optional<QString> failure = exportPoster(core, *file)) {

@@ -132,7 +132,8 @@ private Q_SLOTS:
         QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
         QPointer<QWidget> group = app_->ui.stageWindow(StageId::GroupA);
         QTest::mouseClick(mainButton("butExit"), Qt::LeftButton);
-        QTRY_VERIFY(!help && !about && !group);
+        QTRY_VERIFY(!help && !about);
+        QVERIFY(group && !group->isVisible());  // it goes with the main window, at the end
         QVERIFY(!app_->ui.mainWindow()->isVisible());
         QVERIFY(!app_->core.mainWindowOpen());
     }

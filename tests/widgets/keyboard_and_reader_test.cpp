@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(app_->dir.read(file).starts_with("4\r\n"));
         stageButton(stage, "butExit")->setFocus();
         pressKey(Qt::Key_Return);
-        QVERIFY(!window(stage));
+        QVERIFY(!window(stage)->isVisible());
         QCOMPARE(app_->core.showFlag(stage), kFalse);
         QVERIFY(catcher.seen.isEmpty());
     }
@@ -154,10 +154,14 @@ private Q_SLOTS:
                  QStringLiteral("Ctrl+7"));
         openByShortcut(StageId::Final);
         QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
-        // A click on the tab gives the same.
+        // A click on the tab of the window showing changes nothing; on another tab it opens
+        // that stage at its first box.
         stageButton(StageId::Final, "butSave")->setFocus();
         QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Final), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), stageButton(StageId::Final, "butSave"));
+        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Semi), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Semi, 0));
 
         pressKey(Qt::Key_F1);
         QVERIFY(app_->ui.dialog(WindowId::Help));

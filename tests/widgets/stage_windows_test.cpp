@@ -55,7 +55,10 @@ private Q_SLOTS:
         QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QVERIFY(!app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
-        QTRY_VERIFY(!window);  // a hidden window holds nothing: it is built again when shown
+        // Hidden, not gone: the same window shows again.
+        QTest::qWait(20);
+        QVERIFY(window);
+        QCOMPARE(open(StageId::GroupB), window.data());
     }
 
     void typingWalksTheFocusThroughAGroup() {
@@ -146,8 +149,9 @@ private Q_SLOTS:
         }
         QVERIFY(!window->isVisible());
         QCOMPARE(app_->core.Show14, kFalse);
-        QTRY_VERIFY(!window);
-        window = open(StageId::Quarter);
+        QTest::qWait(20);
+        QVERIFY(window);
+        QCOMPARE(open(StageId::Quarter), window.data());
         QCOMPARE(window->pos(), place);
         QCOMPARE(static_cast<QLineEdit*>(box(StageId::Quarter, 0))->text(), QStringLiteral("4"));
     }
