@@ -95,7 +95,9 @@ private Q_SLOTS:
         second->setText(QStringLiteral("x"));
         QCOMPARE(catcher.seen.size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), window);
-        QTest::keyClicks(second, QStringLiteral("y"));  // "xy"
+        // The box the focus came back to has its text selected: "y" replaces "x".
+        QVERIFY(second->hasSelectedText());
+        QTest::keyClicks(second, QStringLiteral("y"));
         QCOMPARE(catcher.seen.size(), 2);
         for (const auto& seen : catcher.seen) {
             QCOMPARE(seen.title, QStringLiteral("Vexo2000"));
@@ -107,8 +109,7 @@ private Q_SLOTS:
         // Back in the window that raised it, the focus where the rule put it.
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(QApplication::focusWidget(), second);
-        QCOMPARE(second->text(), QStringLiteral("xy"));
-        second->selectAll();
+        QCOMPARE(second->text(), QStringLiteral("y"));
         QTest::keyClicks(nullptr, QStringLiteral("3"));
         QCOMPARE(QApplication::focusWidget(), box(StageId::GroupD, 2));
     }
