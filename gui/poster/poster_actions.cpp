@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QShortcut>
 
@@ -17,6 +18,27 @@ QWidget* activeOr(QWidget* mainWindow) {
     QWidget* active = QApplication::activeWindow();
     return active ? active : mainWindow;
 }
+
+// On X a text box takes Ctrl+E for itself (the end of the line), and so would keep the poster's
+// shortcut from the score boxes: the program's text boxes leave both keys to the shortcuts.
+class PosterKeysThrough : public QObject {
+    Q_OBJECT
+
+public:
+    PosterKeysThrough(QObject* owner, QList<QKeySequence> keys)
+        : QObject(owner), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        // Filtered out and left unaccepted, the override lets the shortcut run.
+        return watched->isWidgetType() && keys_.contains(pressed);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
 
 }  // namespace
 
@@ -34,6 +56,7 @@ void addPosterShortcuts(QWidget& mainWindow, const Championship& core, Dialogs& 
     QObject::connect(save, &QShortcut::activated, window, [&core, &dialogs, window] {
         savePosterWithDialog(core, dialogs, activeOr(window));
     });
+    qApp->installEventFilter(new PosterKeysThrough(window, {print->key(), save->key()}));
 }
 
 void printPosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* owner) {
@@ -67,3 +90,5 @@ void savePosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* o
 }
 
 }  // namespace vexo::view
+
+#include "poster_actions.moc"
