@@ -42,13 +42,34 @@ private:
     QPointer<QWidget> focus_;
 };
 
+// A dialog of an owner window, deleted when it is done unless its owner has taken it along
+// first: a screen reader's "press" reaches the buttons of other windows while a dialog is
+// modal, and so can close the About dialog under the box its "System Info..." raised. The
+// dialog then ends as cancelled.
+template <typename Dialog>
+class Owned {
+public:
+    explicit Owned(Dialog* dialog) : dialog_(dialog) {}
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() { delete dialog_.data(); }
+    Dialog* operator->() const { return dialog_; }
+    Dialog* get() const { return dialog_; }
+    // Runs it; whether the user accepted it, its owner still there.
+    bool exec() const { return dialog_->exec() == QDialog::Accepted && dialog_; }
+
+private:
+    QPointer<Dialog> dialog_;
+};
+
 class QtDialogs : public Dialogs {
 public:
     void message(QWidget* owner, const QString& text) override {
         const FocusReturn back(owner);
-        QMessageBox box(QMessageBox::NoIcon, qs(kAppTitle), text, QMessageBox::Ok, owner);
-        box.setWindowIcon(appIcon());
-        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        const Owned box(
+            new QMessageBox(QMessageBox::NoIcon, qs(kAppTitle), text, QMessageBox::Ok, owner));
+        box->setWindowIcon(appIcon());
+        box->button(QMessageBox::Ok)->setIcon(QIcon());
         box.exec();
     }
 
@@ -56,32 +77,31 @@ public:
                                         const QString& caption, const QStringList& filters,
                                         const QString& suggested) override {
         const FocusReturn back(owner);
-        QFileDialog dialog(owner, caption);
-        dialog.setObjectName(objectName);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilters(filters);
+        const Owned dialog(new QFileDialog(owner, caption));
+        QFileDialog* files = dialog.get();
+        files->setObjectName(objectName);
+        files->setAcceptMode(QFileDialog::AcceptSave);
+        files->setNameFilters(filters);
         const auto suffixOf = [](const QString& filter) {
             return filter.section(QLatin1String("*."), 1).chopped(1);
         };
-        dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+        files->setDefaultSuffix(suffixOf(filters.value(0)));
         QObject::connect(
-            &dialog, &QFileDialog::filterSelected, &dialog,
-            [&dialog, suffixOf](const QString& f) { dialog.setDefaultSuffix(suffixOf(f)); });
-        dialog.setDirectory(QDir::home());
-        dialog.selectFile(suggested);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-            return std::nullopt;
-        }
-        return dialog.selectedFiles().constFirst();
+            files, &QFileDialog::filterSelected, files,
+            [files, suffixOf](const QString& f) { files->setDefaultSuffix(suffixOf(f)); });
+        files->setDirectory(QDir::home());
+        files->selectFile(suggested);
+        if (!dialog.exec() || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().constFirst();
     }
 
     bool print(QWidget* owner, const QString& objectName, const QString& caption,
                QPrinter& printer) override {
         const FocusReturn back(owner);
-        QPrintDialog dialog(&printer, owner);
-        dialog.setObjectName(objectName);
-        dialog.setWindowTitle(caption);
-        return dialog.exec() == QDialog::Accepted;
+        const Owned dialog(new QPrintDialog(&printer, owner));
+        dialog->setObjectName(objectName);
+        dialog->setWindowTitle(caption);
+        return dialog.exec();
     }
 };
 
