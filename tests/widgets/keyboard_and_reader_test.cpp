@@ -173,6 +173,28 @@ private Q_SLOTS:
         QCOMPARE(catcher.seen.size(), 1);
     }
 
+    // The selection the program made stays while the window is behind another, however it was
+    // lost meanwhile, until the user types or clicks in the box.
+    void theProgramsSelectionOutlivesAnotherWindowInFront() {
+        app_->dir.write("VexoRezD.txt", "7\r\n");
+        app_->core.LoadD();
+        openByShortcut(StageId::GroupD);
+        QLineEdit* first = box(StageId::GroupD, 0);
+        QCOMPARE(QApplication::focusWidget(), first);
+        const auto throughAnotherWindow = [&] {
+            app_->ui.mainWindow()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
+            first->deselect();
+            window(StageId::GroupD)->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), first);
+        };
+        throughAnotherWindow();
+        QVERIFY(first->hasSelectedText());
+        QTest::keyClick(first, Qt::Key_End);  // the user moves in the box: the selection is theirs
+        throughAnotherWindow();
+        QVERIFY(!first->hasSelectedText());
+    }
+
     void helpClosesOnEscape() {
         QTest::keyClick(app_->ui.mainWindow(), Qt::Key_F1);
         QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
