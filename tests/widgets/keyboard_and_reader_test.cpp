@@ -176,7 +176,7 @@ private Q_SLOTS:
     // The selection the program made stays while the window is behind another, however it was
     // lost meanwhile, until the user types or clicks in the box.
     void theProgramsSelectionOutlivesAnotherWindowInFront() {
-        app_->dir.write("VexoRezD.txt", "7\r\n");
+        app_->dir.write("VexoRezD.txt", "7\r\n8\r\n");
         app_->core.LoadD();
         openByShortcut(StageId::GroupD);
         QLineEdit* first = box(StageId::GroupD, 0);
