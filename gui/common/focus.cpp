@@ -14,6 +14,12 @@ constexpr const char* kKeepSelected = "vexoKeepSelected";
 }  // namespace
 
 void giveFocus(QWidget* widget) {
+    // Qt deselects the box the focus leaves only while their window is active.
+    auto* left = qobject_cast<QLineEdit*>(widget->window()->focusWidget());
+    if (left && left != widget) {
+        left->deselect();
+        left->setProperty(kKeepSelected, false);
+    }
     widget->setFocus(Qt::OtherFocusReason);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         box->selectAll();
