@@ -9,7 +9,7 @@ namespace vexo::bench {
 class SilentUi : public UiPort {
 public:
     void moveFocus(const FieldRef&) override {}
-    void showMessage(const std::string&) override {}
+    void showMessage(WindowId, const std::string&) override {}
     void fieldChanged(const FieldRef&) override {}
     void showWindow(WindowId) override {}
     void hideWindow(WindowId) override {}

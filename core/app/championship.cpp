@@ -119,6 +119,14 @@ void Championship::hide(StageId stage) {
 }
 
 void Championship::clickTab(StageId stage) {
+    openStage(stage, !visible_[indexOf(stage)]);
+}
+
+void Championship::tabShortcut(StageId stage) {
+    openStage(stage, true);
+}
+
+void Championship::openStage(StageId stage, bool focusFirstBox) {
     if (stage == StageId::Semi) Open12();
     if (stage == StageId::Final) Open1();
     for (StageId other : kAllStages) {
@@ -131,6 +139,7 @@ void Championship::clickTab(StageId stage) {
     setTab(stage, true);
     if (stage == StageId::Quarter) Open14();
     show(stage);
+    if (focusFirstBox) ui_.moveFocus({stage, FieldRef::Kind::ScoreBox, 0});
 }
 
 void Championship::clickStageExit(StageId stage) {
@@ -164,12 +173,15 @@ std::optional<SaveFailure> Championship::saveStage(StageId stage) {
     return writeResultLines(resultsPath(stage), lines);
 }
 
-void Championship::reportSaveFailures(const std::vector<FailedSave>& failures) {
-    ui_.showMessage(saveFailureMessage(failures));
+void Championship::reportSaveFailures(WindowId owner, const std::vector<FailedSave>& failures) {
+    ui_.showMessage(owner, saveFailureMessage(failures));
 }
 
 void Championship::saveAndReport(StageId stage) {
-    if (auto failure = saveStage(stage)) reportSaveFailures({{resultsPath(stage), *failure}});
+    if (auto failure = saveStage(stage)) {
+        reportSaveFailures(messageOwner(stage, visible_[indexOf(stage)]),
+                           {{resultsPath(stage), *failure}});
+    }
 }
 
 void Championship::clickStageLoad(StageId stage) {
@@ -190,7 +202,7 @@ void Championship::clickSaveAll() {
     for (StageId stage : kAllStages) {
         if (auto failure = saveStage(stage)) failures.push_back({resultsPath(stage), *failure});
     }
-    if (!failures.empty()) reportSaveFailures(failures);
+    if (!failures.empty()) reportSaveFailures(WindowId::Main, failures);
 }
 
 void Championship::clickHelp() {

@@ -46,8 +46,11 @@ public:
     std::string boxText(StageId stage, int box);
     void setBox(StageId stage, int box, std::string text);
 
-    // Main window.
+    // Main window. A click on a stage tab puts the focus in the stage's first box, except on the
+    // tab of the window already showing, which then changes nothing the user sees; the tab's
+    // shortcut always does.
     void clickTab(StageId stage);
+    void tabShortcut(StageId stage);
     void clickHelp();
     void clickAbout();
     void clickLoadAll();
@@ -102,11 +105,12 @@ private:
     // Writes the stage's file; what went wrong, if anything.
     std::optional<SaveFailure> saveStage(StageId stage);
     void saveAndReport(StageId stage);
-    void reportSaveFailures(const std::vector<FailedSave>& failures);
+    void reportSaveFailures(WindowId owner, const std::vector<FailedSave>& failures);
     void ensureExists(StageId stage);
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);
+    void openStage(StageId stage, bool focusFirstBox);
     void close(WindowId window);
 
     UiPort& ui_;

@@ -47,12 +47,12 @@ void GroupStage::scoreCheck(int ownBox) {
     const std::string h = Text1(row);
     if (!isValidScore(g)) {
         focusBox(2 * row);
-        ui_.showMessage(std::string(kIncorrectInput));
+        ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
         return;
     }
     if (!isValidScore(h)) {
         focusBox(2 * row + 1);
-        ui_.showMessage(std::string(kIncorrectInput));
+        ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
         return;
     }
     setCell(2 * row, g + ":" + h);
@@ -91,7 +91,7 @@ int GroupStage::cellOf(int slot, int opponent) const {
 
 void GroupStage::RecalcMatch(int row) {
     if (row < 0 || row >= kGroupRows) {
-        ui_.showMessage(std::string(kIncorrectInput));
+        ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
         return;
     }
     const Fixture& f = table_.fixtures[row];
@@ -103,7 +103,7 @@ void GroupStage::RecalcMatch(int row) {
 
 void GroupStage::RecalcTeam(int slot) {
     if (slot < 0 || slot >= kGroupTeams) {
-        ui_.showMessage(std::string(kIncorrectInput));
+        ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
         return;
     }
     std::array<int, 3> own{};

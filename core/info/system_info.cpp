@@ -65,7 +65,7 @@ void StartSysInfo(Registry& registry, ProgramStarter& starter, UiPort& ui) {
         }
     } catch (const EmptyRegistryValue&) {
     }
-    ui.showMessage(kSysInfoUnavailable);
+    ui.showMessage(WindowId::About, kSysInfoUnavailable);
 }
 
 }  // namespace vexo

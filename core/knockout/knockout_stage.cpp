@@ -48,7 +48,7 @@ void KnockoutStage::scoreRule(int box) {
     if (isValidScore(t)) {
         focus(partner);
     } else {
-        ui_.showMessage(std::string(kIncorrectInput));
+        ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
     }
     if (t == p) {
         if (shown()) {

@@ -25,16 +25,24 @@ struct FieldRef {
     friend bool operator==(const FieldRef&, const FieldRef&) = default;
 };
 
+// The window a message of a stage belongs to: the stage's own while it shows; raised in a
+// hidden window (by a load), the main window's, where the user is.
+constexpr WindowId messageOwner(StageId stage, bool shown) {
+    return shown ? windowOf(stage) : WindowId::Main;
+}
+
 // What the core needs from the outside world. Every call is synchronous: showMessage returns
-// only when the user has closed the modal box.
+// only when the user has closed the modal box, which belongs to the owner window; the focus is
+// then back where it was in that window.
 class UiPort {
 public:
     virtual ~UiPort() = default;
 
     virtual void moveFocus(const FieldRef& target) = 0;
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessage(WindowId owner, const std::string& text) = 0;
     virtual void fieldChanged(const FieldRef& field) = 0;
-    // Show (creating it if need be) and bring to the front; hide; close and destroy.
+    // Show (creating it if need be) and bring to the front; hide; close at the end of the program
+    // (the help window and the About dialog are destroyed then).
     virtual void showWindow(WindowId window) = 0;
     virtual void hideWindow(WindowId window) = 0;
     virtual void closeWindow(WindowId window) = 0;

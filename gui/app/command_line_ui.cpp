@@ -5,7 +5,7 @@
 
 namespace vexo::view {
 
-void CommandLineUi::showMessage(const std::string& text) {
+void CommandLineUi::showMessage(WindowId, const std::string& text) {
     std::string where = "vexo2000";
     if (core_) {
         if (const auto& at = core_->loadPosition()) {

@@ -15,7 +15,7 @@ public:
     void attach(const Championship& core) { core_ = &core; }
 
     void moveFocus(const FieldRef&) override {}
-    void showMessage(const std::string& text) override;
+    void showMessage(WindowId, const std::string& text) override;
     void fieldChanged(const FieldRef&) override {}
     void showWindow(WindowId) override {}
     void hideWindow(WindowId) override {}

@@ -16,7 +16,7 @@
 
 namespace vexo::view {
 
-MainWindow::MainWindow(Championship& core)
+MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint),
@@ -47,6 +47,7 @@ MainWindow::MainWindow(Championship& core)
         QPushButton* b =
             button(this, QString::fromLatin1(text), twipsRect(x, y, 1215, 375), buttonFont);
         b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(); });
     };
     addButton("butAbout", "About", 840, 5520, &Championship::clickAbout);
@@ -55,8 +56,9 @@ MainWindow::MainWindow(Championship& core)
     addButton("butLoad", "Load All", 120, 6840, &Championship::clickLoadAll);
     addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
 
-    // Ctrl+1 ... Ctrl+7 click the stage tabs and F1 the Help button, from every window of the
-    // program; the tab pictures themselves take no keyboard focus.
+    // Ctrl+1 ... Ctrl+7 click the stage tabs (and put the focus in the stage's first box even
+    // when its window already shows) and F1 the Help button, from every window of the program;
+    // the tab pictures themselves take no keyboard focus.
     const auto addShortcut = [&](const QKeySequence& keys, auto action) {
         new QShortcut(keys, this, action, Qt::ApplicationShortcut);
     };
@@ -68,13 +70,13 @@ MainWindow::MainWindow(Championship& core)
         tab->setObjectName(qs(facts.tabName));
         tab->setGeometry(twipsRect(1200 * i, 7440, 1185, 255));
         connect(tab, &StageTab::clicked, this, [this, stage] { core_.clickTab(stage); });
-        addShortcut(keys, [this, stage] { core_.clickTab(stage); });
+        addShortcut(keys, [this, stage] { core_.tabShortcut(stage); });
         tabs_[i] = tab;
         refreshTab(stage);
     }
     addShortcut(QKeySequence(Qt::Key_F1), [this] { core_.clickHelp(); });
     // The poster of the whole championship: Ctrl+P prints it, Ctrl+E saves it.
-    addPosterShortcuts(*this, core_);
+    addPosterShortcuts(*this, core_, dialogs);
     centreOnScreen(this);
 }
 

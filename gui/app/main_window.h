@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/app/championship.h"
+#include "gui/common/dialogs.h"
 
 namespace vexo::view {
 
@@ -12,8 +13,10 @@ class StageTab;
 
 // The start window: banner, mascot, logo, the five buttons and the strip of seven stage tabs.
 class MainWindow : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit MainWindow(Championship& core);
+    MainWindow(Championship& core, Dialogs& dialogs);
 
     void refreshTab(StageId stage);
     StageTab* tab(StageId stage) const { return tabs_.at(indexOf(stage)); }

@@ -5,9 +5,11 @@
 
 namespace vexo::view {
 
-Program::Program(std::string dataFolder, Registry& registry, ProgramStarter& starter)
-    : core_(ui_, std::move(dataFolder), registry, starter),
-      main_(std::make_unique<MainWindow>(core_)) {
+Program::Program(std::string dataFolder, Registry& registry, ProgramStarter& starter,
+                 Dialogs& dialogs)
+    : ui_(dialogs),
+      core_(ui_, std::move(dataFolder), registry, starter),
+      main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
 }
 

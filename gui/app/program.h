@@ -15,7 +15,9 @@ class MainWindow;
 // the windows are gone before the core they show.
 class Program {
 public:
-    Program(std::string dataFolder, Registry& registry, ProgramStarter& starter);
+    // Tests may answer the dialogs in place of the user.
+    Program(std::string dataFolder, Registry& registry, ProgramStarter& starter,
+            Dialogs& dialogs = qtDialogs());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/qt_ui.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-
 #include "core/app/stage_table.h"
 #include "gui/app/main_window.h"
-#include "gui/common/app_icon.h"
+#include "gui/common/focus.h"
 #include "gui/common/view_support.h"
 #include "gui/group/group_window.h"
 #include "gui/info/about_dialog.h"
@@ -36,9 +32,6 @@ StageWindow* QtUi::buildStage(StageId stage) {
                 window = new KnockoutWindow(*core_, stage, main_);
                 break;
         }
-        if (const std::optional<QPoint>& place = places_.at(indexOf(stage))) {
-            window->placeAt(*place);
-        }
     }
     return window;
 }
@@ -56,30 +49,21 @@ QWidget* QtUi::buildDialog(WindowId window) {
     return dialog(window);
 }
 
+QWidget* QtUi::window(WindowId window) const {
+    if (window == WindowId::Main) return main_;
+    if (indexOf(window) < kStageCount) return stageWindow(static_cast<StageId>(indexOf(window)));
+    return dialog(window);
+}
+
 void QtUi::moveFocus(const FieldRef& target) {
     if (StageWindow* window = stageWindow(target.stage)) {
-        if (QWidget* widget = window->widgetFor(target)) widget->setFocus(Qt::OtherFocusReason);
+        if (QWidget* widget = window->widgetFor(target)) giveFocus(widget);
     }
 }
 
-// Modal, no icon, one OK button. Without a window manager nobody hands the focus back when
-// the box closes, so the window that raised it is activated again, its focus where it was.
-void QtUi::showMessage(const std::string& text) {
-    QWidget* owner = QApplication::activeWindow();
-    if (!owner || !owner->isVisible()) owner = main_;
-    QPointer<QWidget> focus = owner ? owner->focusWidget() : nullptr;
-    QPointer<QWidget> ownerGuard = owner;
-    {
-        QMessageBox box(QMessageBox::NoIcon, qs(kAppTitle), QString::fromStdString(text),
-                        QMessageBox::Ok, owner);
-        box.setWindowIcon(appIcon());
-        box.button(QMessageBox::Ok)->setIcon(QIcon());
-        box.exec();
-    }
-    if (ownerGuard && ownerGuard->isVisible()) {
-        ownerGuard->activateWindow();
-        if (focus) focus->setFocus(Qt::OtherFocusReason);
-    }
+void QtUi::showMessage(WindowId owner, const std::string& text) {
+    QWidget* ownerWindow = window(owner);
+    dialogs_.message(ownerWindow ? ownerWindow : main_.data(), qs(text));
 }
 
 void QtUi::fieldChanged(const FieldRef& field) {
@@ -91,16 +75,9 @@ void QtUi::fieldChanged(const FieldRef& field) {
 }
 
 void QtUi::showWindow(WindowId window) {
-    QWidget* shown = nullptr;
-    if (indexOf(window) < kStageCount) {
-        StageWindow* stage = buildStage(static_cast<StageId>(indexOf(window)));
-        // Only a stage tab or its shortcut shows a stage window; the user starts in its first
-        // box.
-        stage->focusFirstBox();
-        shown = stage;
-    } else {
-        shown = buildDialog(window);
-    }
+    QWidget* shown = indexOf(window) < kStageCount
+                         ? buildStage(static_cast<StageId>(indexOf(window)))
+                         : buildDialog(window);
     if (!shown) return;
     // A window the user minimised is still visible to Qt: show() alone would leave it down.
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
@@ -111,16 +88,16 @@ void QtUi::showWindow(WindowId window) {
 
 void QtUi::hideWindow(WindowId window) {
     if (indexOf(window) >= kStageCount) return;
-    QPointer<StageWindow>& stage = stages_.at(indexOf(window));
+    StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)));
     if (!stage) return;
     const bool wasActive = stage->isActiveWindow();
-    places_.at(indexOf(window)) = stage->pos();
-    stage->hideAndDelete();
-    stage = nullptr;
+    stage->hide();
     // Without a window manager nobody else would give the keyboard back to the main window.
     if (wasActive && main_) main_->activateWindow();
 }
 
+// Only closed: a stage window goes with the main window, its parent, when the program ends. A
+// deletion carried out inside a message box's event loop would free the box under it.
 void QtUi::closeWindow(WindowId window) {
     if (window == WindowId::Main) {
         if (main_ && main_->isVisible()) main_->close();
@@ -133,7 +110,6 @@ void QtUi::closeWindow(WindowId window) {
     if (indexOf(window) >= kStageCount) return;
     if (StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)))) {
         stage->closeForGood();
-        stage->deleteLater();
     }
 }
 

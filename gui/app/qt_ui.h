@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "core/app/championship.h"
 #include "core/ports/user_interface.h"
+#include "gui/common/dialogs.h"
 
 namespace vexo::view {
 
@@ -17,21 +16,22 @@ class HelpWindow;
 class MainWindow;
 class StageWindow;
 
-// Carries out in Qt what the core asks for: builds windows when they show, repaints changed
-// fields, moves the focus and raises message boxes. A hidden stage window is deleted: the core
-// holds everything it showed, so it is built anew, where it stood, when it shows again. Owns no
-// window: every other window is a child of the main window.
+// Carries out in Qt what the core asks for: builds windows when they first show, repaints
+// changed fields, moves the focus and raises message boxes. A stage window, once built, lives
+// until the program ends and is only shown and hidden, keeping its place. Owns no window: every
+// other window is a child of the main window.
 class QtUi : public UiPort {
 public:
+    explicit QtUi(Dialogs& dialogs) : dialogs_(dialogs) {}
     // Called once the main window stands, before the first event.
     void attach(Championship& core, MainWindow& main);
     MainWindow* mainWindow() const { return main_; }
-    // The stage's window, or null while it is hidden.
+    // The stage's window, or null before it first shows.
     StageWindow* stageWindow(StageId stage) const;
     QWidget* dialog(WindowId window) const;  // the help window or the About dialog, if open
 
     void moveFocus(const FieldRef& target) override;
-    void showMessage(const std::string& text) override;
+    void showMessage(WindowId owner, const std::string& text) override;
     void fieldChanged(const FieldRef& field) override;
     void showWindow(WindowId window) override;
     void hideWindow(WindowId window) override;
@@ -40,11 +40,12 @@ public:
 private:
     StageWindow* buildStage(StageId stage);
     QWidget* buildDialog(WindowId window);
+    QWidget* window(WindowId window) const;
 
+    Dialogs& dialogs_;
     Championship* core_ = nullptr;
     QPointer<MainWindow> main_;
     std::array<QPointer<StageWindow>, kStageCount> stages_{};
-    std::array<std::optional<QPoint>, kStageCount> places_{};  // of windows hidden
     QPointer<HelpWindow> help_;
     QPointer<AboutDialog> about_;
 };

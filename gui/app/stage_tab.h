@@ -9,6 +9,8 @@ namespace vexo::view {
 // white while pressed. It is a button to screen readers, described with its keyboard shortcut,
 // and takes no keyboard focus.
 class StageTab : public QAbstractButton {
+    Q_OBJECT
+
 public:
     StageTab(const QString& text, const QKeySequence& shortcut, QWidget* parent);
     void setPressed(bool pressed);

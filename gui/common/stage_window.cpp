@@ -43,6 +43,7 @@ QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect ge
     edit->setFont(f);
     edit->setAlignment(Qt::AlignCenter);
     boxes_.at(box) = edit;
+    edit->installEventFilter(selectionKeeper_);
     refreshBox(box);
     // Every change goes to the core, however it came: typing, paste, undo, an input method, a
     // screen reader or the core itself. The core ignores a text it already holds, so its own
@@ -76,10 +77,6 @@ QWidget* StageWindow::widgetFor(const FieldRef& target) const {
     return boxes_.at(target.index);
 }
 
-void StageWindow::focusFirstBox() {
-    if (QLineEdit* first = boxes_.front()) first->setFocus(Qt::OtherFocusReason);
-}
-
 void StageWindow::refresh(const FieldRef& field) {
     if (field.kind == FieldRef::Kind::ScoreBox) refreshBox(field.index);
 }
@@ -87,7 +84,7 @@ void StageWindow::refresh(const FieldRef& field) {
 void StageWindow::refreshBox(int box) {
     QLineEdit* edit = boxes_.at(box);
     if (!edit) return;
-    const QString text = QString::fromStdString(core_.boxText(stage_, box));
+    const QString text = qs(core_.boxText(stage_, box));
     if (edit->text() != text) edit->setText(text);
     edit->setEnabled(boxEnabled(box));
 }
@@ -100,17 +97,6 @@ void StageWindow::closeForGood() {
 void StageWindow::showEvent(QShowEvent* event) {
     keepOffTaskbar(this);
     QWidget::showEvent(event);
-}
-
-void StageWindow::hideAndDelete() {
-    hide();
-    destroy();
-    deleteLater();
-}
-
-void StageWindow::placeAt(QPoint topLeft) {
-    place_ = topLeft;
-    move(topLeft);
 }
 
 // A typed score repaints a few small parts of the window, and a line drawn into such a region
@@ -139,13 +125,11 @@ void StageWindow::paintEvent(QPaintEvent* event) {
     for (const QRect& piece : pieces) painter.drawLine(piece.topLeft(), piece.bottomRight());
 }
 
+// Its size is fixed: in practice it centres itself once, at its first show, and stays where the
+// user moves it from then on.
 void StageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (place_) {
-        move(*place_);
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnScreen(this);
 }
 
 // The stage windows have no close box; their Exit button and the stage tabs leave them.

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
-#include <optional>
 #include <vector>
 
 #include "core/app/championship.h"
+#include "gui/common/focus.h"
 
 namespace vexo::view {
 
@@ -16,24 +16,18 @@ namespace vexo::view {
 // the taskbar, score boxes that forward every change of their text to the core, the Load, Exit
 // and Save buttons, and the thin rules of its tables.
 class StageWindow : public QWidget {
+    Q_OBJECT
+
 public:
     StageWindow(Championship& core, StageId stage, QWidget* owner);
 
     StageId stage() const { return stage_; }
     // The score box or Save button a focus request names.
     QWidget* widgetFor(const FieldRef& target) const;
-    // Where the focus goes when the stage is opened from the main window.
-    void focusFirstBox();
     // Repaints one field from the core's state.
     virtual void refresh(const FieldRef& field);
     // Lets the window close: only the end of the program closes a stage window.
     void closeForGood();
-    // Hides the window and gives back the pixels of its backing store at once; the window itself
-    // is deleted once control is back in the event loop, since its own Exit button may be what
-    // hides it.
-    void hideAndDelete();
-    // Shows the window where an earlier window of its stage stood instead of centred.
-    void placeAt(QPoint topLeft);
 
 protected:
     QLineEdit* addScoreBox(int box, const QString& objectName, QRect geometry, const QFont& f);
@@ -54,8 +48,8 @@ private:
     std::vector<QLineEdit*> boxes_;
     QPushButton* save_ = nullptr;
     std::vector<QRect> rules_;
+    SelectionKeeper* selectionKeeper_ = new SelectionKeeper(this);
     bool closing_ = false;
-    std::optional<QPoint> place_;
 };
 
 }  // namespace vexo::view

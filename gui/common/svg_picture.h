@@ -27,6 +27,8 @@ double svgAspect(const QSvgRenderer& picture);
 // A vector picture from the program's resources, drawn to fill the widget (stretched) or
 // centred at its own proportions. An empty source shows nothing.
 class SvgPicture : public QWidget {
+    Q_OBJECT
+
 public:
     enum class Fit { Stretch, KeepAspect };
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
+#include <QStringDecoder>
 
 namespace vexo::view {
 
@@ -33,6 +34,11 @@ QFont makeFont(Face face, double points, bool bold, bool italic) {
     auto it = fonts.find(key);
     if (it == fonts.end()) it = fonts.insert(key, newFont(face, points, bold, italic));
     return *it;
+}
+
+QString qs(std::string_view text) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 QString indexedName(const char* array, int index) {

@@ -19,9 +19,10 @@ inline QRect twipsRect(int x, int y, int w, int h) {
     return {px(x), px(y), px(w), px(h)};
 }
 
-inline QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The one way the core's UTF-8 text becomes a QString here: every character kept, a leading
+// byte-order mark too (QString::fromUtf8 drops it), so that a box's text comes back to the core
+// as it went out.
+QString qs(std::string_view text);
 
 enum class Face { Serif, Sans, Mono, Trebuchet };
 // "Times New Roman", "Arial", "Courier New" and "Trebuchet MS", or the stand-ins fontconfig

@@ -91,8 +91,8 @@ void GroupWindow::buildTable() {
 
 void GroupWindow::buildStandings() {
     for (int c = 0; c < 6; ++c) {
-        centredLabel(this, QString::fromUtf8(kStandingHeads[c]),
-                     columnBox(kStandingsFirstColumn + c, kGridTop), font());
+        centredLabel(this, qs(kStandingHeads[c]), columnBox(kStandingsFirstColumn + c, kGridTop),
+                     font());
     }
     const QFont figureFont = makeFont(Face::Sans, 12);
     const QFont placeFont = makeFont(Face::Serif, 18);

@@ -11,6 +11,8 @@ namespace vexo::view {
 // One group window: the cross table, the standings, the fixture list and its score boxes.
 // All four groups are this class, fed by their tables.
 class GroupWindow : public StageWindow {
+    Q_OBJECT
+
 public:
     GroupWindow(Championship& core, StageId group, QWidget* owner);
 

@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(px(5730), px(3555));
     centreOnScreen(this);
-    setWindowTitle(QString::fromStdString(aboutCaption()));
+    setWindowTitle(qs(aboutCaption()));
     setWindowIcon(appIcon());
 
     auto* icon = new QLabel(this);
@@ -40,8 +40,8 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
     icon->setGeometry(px(240), px(240), 32, 32);
     icon->setAccessibleName(qs(kAppTitle));
 
-    placedLabel(this, "lblVersion", QString::fromStdString(versionText()),
-                twipsRect(1080, 600, 1725, 225), makeFont(Face::Sans, 9.75, false));
+    placedLabel(this, "lblVersion", qs(versionText()), twipsRect(1080, 600, 1725, 225),
+                makeFont(Face::Sans, 9.75, false));
     placedLabel(this, "lblTitle", qs(kAppTitle), twipsRect(1080, 240, 1125, 360),
                 makeFont(Face::Sans, 9.75));
     QLabel* description =

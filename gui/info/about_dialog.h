@@ -9,6 +9,8 @@ namespace vexo::view {
 
 // The About dialog: icon, title, version, description, credit, OK and "System Info...".
 class AboutDialog : public QDialog {
+    Q_OBJECT
+
 public:
     AboutDialog(Championship& core, QWidget* owner);
 

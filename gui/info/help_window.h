@@ -10,6 +10,8 @@ namespace vexo::view {
 // The help window: one read-only, scrollable text box with the fixed help text. Escape closes it,
 // as its close box does.
 class HelpWindow : public QWidget {
+    Q_OBJECT
+
 public:
     HelpWindow(Championship& core, QWidget* owner);
 

@@ -14,6 +14,8 @@ struct KnockoutLayout;
 // The quarter-final, semi-final and final windows: one class, fed by the stage's table and
 // a layout of its own.
 class KnockoutWindow : public StageWindow {
+    Q_OBJECT
+
 public:
     KnockoutWindow(Championship& core, StageId stage, QWidget* owner);
 

@@ -1,87 +1,94 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/poster/poster_actions.h"
 
+#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QMessageBox>
-#include <QPrintDialog>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QShortcut>
 
-#include "core/data/tournament.h"
-#include "gui/common/app_icon.h"
-#include "gui/common/view_support.h"
 #include "gui/poster/poster_export.h"
 
 namespace vexo::view {
 
 namespace {
 
-// As every message of the program: modal, no icon, one OK button.
-void tell(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, qs(kAppTitle), text, QMessageBox::Ok, parent);
-    box.setWindowIcon(appIcon());
-    box.exec();
+// The dialog belongs to the window the shortcut was pressed in.
+QWidget* activeOr(QWidget* mainWindow) {
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : mainWindow;
 }
 
-// Without a window manager nobody hands the keyboard back once a dialog closes.
-void reactivate(QWidget* parent) {
-    if (parent && parent->isVisible()) parent->activateWindow();
-}
+// On X a text box takes Ctrl+E for itself (the end of the line), and so would keep the poster's
+// shortcut from the score boxes: the program's text boxes leave both keys to the shortcuts.
+class PosterKeysThrough : public QObject {
+    Q_OBJECT
+
+public:
+    PosterKeysThrough(QObject* owner, QList<QKeySequence> keys)
+        : QObject(owner), keys_(std::move(keys)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        // Filtered out and left unaccepted, the override lets the shortcut run.
+        return watched->isWidgetType() && keys_.contains(pressed);
+    }
+
+private:
+    QList<QKeySequence> keys_;
+};
 
 }  // namespace
 
-void addPosterShortcuts(QWidget& window, const Championship& core) {
-    QWidget* parent = &window;
-    auto* print = new QShortcut(QKeySequence::Print, parent);
+void addPosterShortcuts(QWidget& mainWindow, const Championship& core, Dialogs& dialogs) {
+    QWidget* window = &mainWindow;
+    auto* print = new QShortcut(QKeySequence::Print, window);
     print->setObjectName(QStringLiteral("posterPrint"));
-    QObject::connect(print, &QShortcut::activated, parent,
-                     [&core, parent] { printPosterWithDialog(core, parent); });
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), parent);
+    print->setContext(Qt::ApplicationShortcut);
+    QObject::connect(print, &QShortcut::activated, window, [&core, &dialogs, window] {
+        printPosterWithDialog(core, dialogs, activeOr(window));
+    });
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), window);
     save->setObjectName(QStringLiteral("posterSave"));
-    QObject::connect(save, &QShortcut::activated, parent,
-                     [&core, parent] { savePosterWithDialog(core, parent); });
+    save->setContext(Qt::ApplicationShortcut);
+    QObject::connect(save, &QShortcut::activated, window, [&core, &dialogs, window] {
+        savePosterWithDialog(core, dialogs, activeOr(window));
+    });
+    qApp->installEventFilter(new PosterKeysThrough(window, {print->key(), save->key()}));
 }
 
-void printPosterWithDialog(const Championship& core, QWidget* parent) {
+void printPosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* owner) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5)));
     printer.setDocName(QStringLiteral("Vexo2000 poster"));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setObjectName(QStringLiteral("posterPrintDialog"));
-    dialog.setWindowTitle(QStringLiteral("Print Poster"));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    reactivate(parent);
-    if (!accepted) return;
+    if (!dialogs.print(owner, QStringLiteral("posterPrintDialog"), QStringLiteral("Print Poster"),
+                       printer)) {
+        return;
+    }
     if (const std::optional<QString> failure = printPoster(core, printer)) {
-        tell(parent, QStringLiteral("The poster could not be printed: %1.").arg(*failure));
+        dialogs.message(owner,
+                        QStringLiteral("The poster could not be printed: %1.").arg(*failure));
     }
 }
 
-void savePosterWithDialog(const Championship& core, QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Save Poster"));
-    dialog.setObjectName(QStringLiteral("posterSaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
-                                 QStringLiteral("PNG (*.png)")};
-    dialog.setNameFilters(filters);
-    // A name typed without an extension takes the one of the chosen kind.
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        dialog.setDefaultSuffix(f.section(QLatin1String("*."), 1).chopped(1));
-    });
-    dialog.setDirectory(QDir::home());
-    dialog.selectFile(QStringLiteral("poster.pdf"));
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    reactivate(parent);
-    if (!accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString file = dialog.selectedFiles().constFirst();
-    if (const std::optional<QString> failure = exportPoster(core, file)) {
-        tell(parent, QStringLiteral("The poster could not be saved:\n%1: %2\nThe previous file was "
-                                    "left unchanged.")
-                         .arg(QDir::toNativeSeparators(file), *failure));
+void savePosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* owner) {
+    const std::optional<QString> file = dialogs.saveFileName(
+        owner, QStringLiteral("posterSaveDialog"), QStringLiteral("Save Poster"),
+        {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
+         QStringLiteral("PNG (*.png)")},
+        QStringLiteral("poster.pdf"));
+    if (!file) return;
+    if (const std::optional<QString> failure = exportPoster(core, *file)) {
+        dialogs.message(owner,
+                        QStringLiteral("The poster could not be saved:\n%1: %2\nThe previous file "
+                                       "was left unchanged.")
+                            .arg(QDir::toNativeSeparators(*file), *failure));
     }
 }
 
 }  // namespace vexo::view
+
+#include "poster_actions.moc"

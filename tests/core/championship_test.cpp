@@ -109,6 +109,42 @@ TEST_F(ChampionshipTest, StageExitReleasesEverythingAndKeepsTheEntries) {
     expectOnlyShowing(StageId::GroupB);
 }
 
+// A click on a stage tab puts the focus in the stage's first box, unless its window already
+// shows; the tab's shortcut always does.
+TEST_F(ChampionshipTest, TabsAndShortcutsPutTheFocusInTheFirstBox) {
+    app.clickTab(StageId::GroupB);
+    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(StageId::GroupB, 0)});
+    EXPECT_EQ(ui.events.back().kind, Kind::Focus);  // after the window shows
+    ui.clear();
+    app.clickTab(StageId::GroupB);
+    EXPECT_TRUE(ui.focusMoves().empty());
+    app.tabShortcut(StageId::GroupB);
+    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(StageId::GroupB, 0)});
+    ui.clear();
+    app.tabShortcut(StageId::Final);
+    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(StageId::Final, 0)});
+    expectOnlyShowing(StageId::Final);
+}
+
+// A message belongs to the window whose field raised it while that window shows; a stage
+// loaded or saved while hidden tells the main window, and so does Save All.
+TEST_F(ChampionshipTest, EveryMessageNamesItsOwnerWindow) {
+    dir.write("VexoRezA.txt", "x\r\n1\r\n");
+    dir.write("VexoRe14.txt", "y\r\n");
+    app.clickTab(StageId::GroupA);
+    app.clickStageLoad(StageId::GroupA);
+    app.Load14();
+    app.clickTab(StageId::Quarter);
+    app.group(StageId::GroupA).setBox(0, "z");  // the row is checked again, hidden
+    app.knockout(StageId::Quarter).setBox(1, "w");
+    std::vector<WindowId> owners = ui.windows(Kind::Message);
+    EXPECT_EQ(owners, (std::vector<WindowId>{WindowId::GroupA, WindowId::Main, WindowId::Main,
+                                             WindowId::Quarter}));
+    ui.clear();
+    app.clickSysInfo();
+    EXPECT_EQ(ui.windows(Kind::Message), std::vector<WindowId>{WindowId::About});
+}
+
 TEST_F(ChampionshipTest, ExitClosesEveryWindowInOrder) {
     app.clickTab(StageId::Final);
     app.clickHelp();

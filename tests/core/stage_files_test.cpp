@@ -103,11 +103,11 @@ TEST(LoadPositionTest, MessagesOfALoadKnowTheStageAndLineBeingSet) {
     struct PositionUi : test::RecordingUi {
         const Championship* app = nullptr;
         std::vector<std::pair<StageId, int>> positions;
-        void showMessage(const std::string& text) override {
+        void showMessage(WindowId owner, const std::string& text) override {
             const auto& at = app->loadPosition();
             ASSERT_TRUE(at.has_value());
             positions.emplace_back(at->stage, at->line);
-            RecordingUi::showMessage(text);
+            RecordingUi::showMessage(owner, text);
         }
     };
     test::TempFolder dir;

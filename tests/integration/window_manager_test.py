@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Under a real window manager (openbox in Xvfb), with the keyboard alone: every window but the
 main one stays off the taskbar; a minimised stage window leaves the main window up and comes
-back with its shortcut; a whole group is typed and saved without the mouse."""
+back with its shortcut; the poster's Ctrl+E works from a score box; a whole group is typed and
+saved without the mouse."""
 
 import sys
 
@@ -33,6 +34,12 @@ def test(program):
         # puts the focus on Save, Enter saves.
         session.keys("ctrl+1")
         group_a = off_taskbar(session, "Группа A")
+        # Ctrl+E in a score box is the poster's, not the box's end of line; its dialog closed,
+        # the keyboard is back in the box.
+        session.keys("ctrl+e")
+        session.wait_window("Save Poster")
+        session.keys("Escape")
+        session.wait_gone("Save Poster")
         session.type("210211001320")
         session.keys("Return")
         expected = b"".join(d.encode() + b"\r\n" for d in "210211001320")

@@ -110,6 +110,7 @@ void Model::setBox(StageId stage, int box, const std::string& typed) {
 }
 
 void Model::clickTab(StageId stage) {
+    const bool wasShowing = state_.visible[at(stage)];
     if (stage == StageId::Semi) Open12();
     if (stage == StageId::Final) Open1();
     for (StageId other : kOrder) {
@@ -122,6 +123,7 @@ void Model::clickTab(StageId stage) {
     state_.tabPressed[at(stage)] = true;
     if (stage == StageId::Quarter) Open14();
     show(stage);
+    if (!wasShowing) focus({stage, FieldRef::Kind::ScoreBox, 0});
 }
 
 void Model::clickStageExit(StageId stage) {

@@ -84,7 +84,8 @@ TEST(ModelScoreEntry, GroupAndKnockoutWalks) {
     m.setBox(StageId::GroupA, 6, "1");  // Text0(3) while Text1(3) is empty
     m.setBox(StageId::GroupA, 7, "x");
     EXPECT_EQ(m.effects,
-              (std::vector<Effect>{focusOn(box(StageId::GroupA, 7)),
+              (std::vector<Effect>{focusOn(box(StageId::GroupA, 0)),  // the tab
+                                   focusOn(box(StageId::GroupA, 7)),
                                    focusOn(box(StageId::GroupA, 7)),
                                    {Effect::Kind::Message, {}, "Incorrect data input"}}));
     m.effects.clear();
@@ -96,6 +97,7 @@ TEST(ModelScoreEntry, GroupAndKnockoutWalks) {
     m.setBox(StageId::Quarter, 15, "4");
     const FieldRef save{StageId::Quarter, FieldRef::Kind::SaveButton, 0};
     EXPECT_EQ(m.effects, (std::vector<Effect>{
+                             focusOn(box(StageId::Quarter, 0)),  // the tab
                              focusOn(box(StageId::Quarter, 13)), focusOn(box(StageId::Quarter, 12)),
                              focusOn(box(StageId::Quarter, 14)), focusOn(box(StageId::Quarter, 15)),
                              focusOn(box(StageId::Quarter, 14)), focusOn(save)}));

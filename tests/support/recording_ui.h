@@ -15,14 +15,14 @@ public:
         enum class Kind { Focus, Message, Show, Hide, Close } kind;
         FieldRef focus{};
         std::string message;
-        WindowId window{};
+        WindowId window{};  // shown, hidden, closed, or the owner of a message
     };
 
     void moveFocus(const FieldRef& target) override {
         events.push_back({Event::Kind::Focus, target, {}, {}});
     }
-    void showMessage(const std::string& text) override {
-        events.push_back({Event::Kind::Message, {}, text, {}});
+    void showMessage(WindowId owner, const std::string& text) override {
+        events.push_back({Event::Kind::Message, {}, text, owner});
     }
     void fieldChanged(const FieldRef& field) override { fields.push_back(field); }
     void showWindow(WindowId w) override { events.push_back({Event::Kind::Show, {}, {}, w}); }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -127,6 +129,33 @@ private Q_SLOTS:
         QVERIFY(app_->ui.dialog(WindowId::About));  // the dialog stays open
     }
 
+    // A screen reader can press the About dialog's OK while the box its "System Info..." raised
+    // is open: the dialog goes, and the box with it, without taking the program down.
+    void aboutClosedUnderItsOwnMessage() {
+        QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
+        QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
+        QVERIFY(about);
+        auto* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        int boxes = 0;
+        QTimer presser;
+        presser.setInterval(10);
+        connect(&presser, &QTimer::timeout, [&] {
+            if (!qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) || boxes++) return;
+            QAccessible::queryAccessibleInterface(ok)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+            QTest::qWait(300);  // the press clicks a moment later
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        presser.start();
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")),
+                          Qt::LeftButton);
+        presser.stop();
+        QCOMPARE(boxes, 1);
+        QTRY_VERIFY(!about);
+        QVERIFY(!app_->core.windowExists(WindowId::About));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     void exitClosesEveryWindow() {
         app_->core.clickTab(StageId::GroupA);
         QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
@@ -135,7 +164,8 @@ private Q_SLOTS:
         QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
         QPointer<QWidget> group = app_->ui.stageWindow(StageId::GroupA);
         QTest::mouseClick(mainButton("butExit"), Qt::LeftButton);
-        QTRY_VERIFY(!help && !about && !group);
+        QTRY_VERIFY(!help && !about);
+        QVERIFY(group && !group->isVisible());  // it goes with the main window, at the end
         QVERIFY(!app_->ui.mainWindow()->isVisible());
         QVERIFY(!app_->core.mainWindowOpen());
     }

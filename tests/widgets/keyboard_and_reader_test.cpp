@@ -117,9 +117,82 @@ private Q_SLOTS:
         QVERIFY(app_->dir.read(file).starts_with("4\r\n"));
         stageButton(stage, "butExit")->setFocus();
         pressKey(Qt::Key_Return);
-        QVERIFY(!window(stage));
+        QVERIFY(!window(stage)->isVisible());
         QCOMPARE(app_->core.showFlag(stage), kFalse);
         QVERIFY(catcher.seen.isEmpty());
+    }
+
+    // The main window's buttons too: Enter and Return press the focused one.
+    void enterPressesTheMainWindowsButtons() {
+        const auto press = [&](const char* name, Qt::Key key) {
+            QPushButton* b = app_->mainButton(name);
+            app_->ui.mainWindow()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
+            b->setFocus();
+            pressKey(key);
+        };
+        press("butHelp", Qt::Key_Return);
+        QVERIFY(app_->core.windowVisible(WindowId::Help));
+        press("butAbout", Qt::Key_Enter);
+        QVERIFY(app_->core.windowVisible(WindowId::About));
+        press("butSave", Qt::Key_Return);
+        QCOMPARE(app_->dir.read("VexoRe1.txt"), std::string("\r\n\r\n\r\n\r\n"));
+    }
+
+    // A digit typed where the program has put the focus replaces the score there: after a tab,
+    // a shortcut, the walk from box to box, a message box closing.
+    void aDigitTypedOverALoadedScoreReplacesIt_data() {
+        QTest::addColumn<StageId>("stage");
+        QTest::newRow("group") << StageId::GroupB;
+        QTest::newRow("knockout") << StageId::Semi;
+    }
+    void aDigitTypedOverALoadedScoreReplacesIt() {
+        QFETCH(StageId, stage);
+        app_->dir.write(std::string(stageFacts(stage).fileName), "3\r\n4\r\n5\r\n6\r\n");
+        (app_->core.*stageFacts(stage).load)();
+        test::MessageCatcher catcher;
+        QTest::mouseClick(app_->ui.mainWindow()->tab(stage), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), window(stage));
+        QCOMPARE(QApplication::focusWidget(), box(stage, 0));
+        QTest::keyClicks(nullptr, QStringLiteral("1"));  // over "3", from the tab
+        QCOMPARE(box(stage, 0)->text(), QStringLiteral("1"));
+        // The walk: a group's next row, a knockout match's second score.
+        const int next = isGroup(stage) ? 2 : 1;
+        QCOMPARE(QApplication::focusWidget(), box(stage, next));
+        QTest::keyClicks(nullptr, QStringLiteral("2"));
+        QCOMPARE(box(stage, next)->text(), QStringLiteral("2"));
+        QCOMPARE(app_->core.boxText(stage, 0), std::string("1"));
+        QCOMPARE(app_->core.boxText(stage, next), std::string("2"));
+        pressShortcut(indexOf(stage) + 1);  // the window shows already: back to its first box
+        QTRY_COMPARE(QApplication::focusWidget(), box(stage, 0));
+        QTest::keyClicks(nullptr, QStringLiteral("x"));  // a message; its box closes
+        QCOMPARE(catcher.seen.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), box(stage, 0));
+        QTest::keyClicks(nullptr, QStringLiteral("5"));
+        QCOMPARE(box(stage, 0)->text(), QStringLiteral("5"));
+        QCOMPARE(catcher.seen.size(), 1);
+    }
+
+    // The selection the program made stays while the window is behind another, however it was
+    // lost meanwhile, until the user types or clicks in the box.
+    void theProgramsSelectionOutlivesAnotherWindowInFront() {
+        app_->dir.write("VexoRezD.txt", "7\r\n8\r\n");
+        app_->core.LoadD();
+        openByShortcut(StageId::GroupD);
+        QLineEdit* first = box(StageId::GroupD, 0);
+        QCOMPARE(QApplication::focusWidget(), first);
+        const auto throughAnotherWindow = [&] {
+            app_->ui.mainWindow()->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
+            first->deselect();
+            window(StageId::GroupD)->activateWindow();
+            QTRY_COMPARE(QApplication::focusWidget(), first);
+        };
+        throughAnotherWindow();
+        QVERIFY(first->hasSelectedText());
+        QTest::keyClick(first, Qt::Key_End);  // the user moves in the box: the selection is theirs
+        throughAnotherWindow();
+        QVERIFY(!first->hasSelectedText());
     }
 
     void helpClosesOnEscape() {
@@ -154,10 +227,14 @@ private Q_SLOTS:
                  QStringLiteral("Ctrl+7"));
         openByShortcut(StageId::Final);
         QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
-        // A click on the tab gives the same.
+        // A click on the tab of the window showing changes nothing; on another tab it opens
+        // that stage at its first box.
         stageButton(StageId::Final, "butSave")->setFocus();
         QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Final), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
+        QTest::qWait(20);
+        QCOMPARE(QApplication::focusWidget(), stageButton(StageId::Final, "butSave"));
+        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Semi), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Semi, 0));
 
         pressKey(Qt::Key_F1);
         QVERIFY(app_->ui.dialog(WindowId::Help));

@@ -28,6 +28,7 @@
 #include "tests/support/recording_ui.h"
 #include "tests/support/test_file_system.h"
 #include "tests/widgets/running_program.h"
+#include "tests/widgets/scripted_dialogs.h"
 
 using namespace vexo;
 namespace layout = view::poster;
@@ -495,6 +496,37 @@ private Q_SLOTS:
         });
         QTest::keyClick(app.ui.mainWindow(), Qt::Key_P, Qt::ControlModifier);
         QVERIFY(printDialog);
+    }
+
+    // Ctrl+P and Ctrl+E work from every window, as Ctrl+1 to Ctrl+7 do, also in a score box;
+    // their dialogs belong to that window.
+    void shortcutsFromEveryWindow() {
+        test::ScriptedDialogs dialogs;
+        test::RunningProgram app(dialogs);
+        QVERIFY(app.waitUntilActive());
+        dialogs.fileToSave = out_.filePath(QStringLiteral("from-a-stage.svg"));
+        QTest::mouseClick(app.ui.mainWindow()->tab(StageId::Quarter), Qt::LeftButton);
+        view::StageWindow* quarter = app.ui.stageWindow(StageId::Quarter);
+        QVERIFY(quarter);
+        QVERIFY(QTest::qWaitForWindowActive(quarter));
+        QWidget* first = quarter->widgetFor({StageId::Quarter, FieldRef::Kind::ScoreBox, 0});
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
+        QTest::keyClick(first, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(first, Qt::Key_F1);
+        QWidget* help = app.ui.dialog(WindowId::Help);
+        QVERIFY(help);
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QTest::keyClick(help, Qt::Key_E, Qt::ControlModifier);
+        using Kind = test::ScriptedDialogs::Asked::Kind;
+        QCOMPARE(dialogs.asked.size(), 3);
+        QCOMPARE(dialogs.asked[0].kind, Kind::SaveFile);
+        QCOMPARE(dialogs.asked[0].owner.data(), quarter);
+        QCOMPARE(dialogs.asked[1].kind, Kind::Print);
+        QCOMPARE(dialogs.asked[1].owner.data(), quarter);
+        QCOMPARE(dialogs.asked[2].owner.data(), help);
+        QVERIFY(QFile::exists(*dialogs.fileToSave));
+        QCOMPARE(QApplication::focusWidget(), help->focusWidget());
     }
 };
 

@@ -10,14 +10,18 @@
 
 namespace vexo::test {
 
-// The whole program over a temporary data folder, with the main window on show.
+// The whole program over a temporary data folder, with the main window on show; its dialogs
+// are the real ones unless a test answers them.
 struct RunningProgram {
     TempFolder dir;
-    view::Program program{dir.prefix(), systemRegistry(), systemStarter()};
+    view::Program program;
     view::QtUi& ui = program.ui();
     Championship& core = program.core();
 
-    RunningProgram() { program.mainWindow().show(); }
+    explicit RunningProgram(view::Dialogs& dialogs = view::qtDialogs())
+        : program(dir.prefix(), systemRegistry(), systemStarter(), dialogs) {
+        program.mainWindow().show();
+    }
     bool waitUntilActive() { return QTest::qWaitForWindowActive(ui.mainWindow()); }
 
     QPushButton* mainButton(const char* objectName) const {

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -13,6 +14,7 @@
 #include "gui/common/stage_window.h"
 #include "tests/widgets/message_catcher.h"
 #include "tests/widgets/running_program.h"
+#include "tests/widgets/scripted_dialogs.h"
 
 using namespace vexo;
 
@@ -55,7 +57,10 @@ private Q_SLOTS:
         QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
         QVERIFY(!window->isVisible());
         QVERIFY(!app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
-        QTRY_VERIFY(!window);  // a hidden window holds nothing: it is built again when shown
+        // Hidden, not gone: the same window shows again.
+        QTest::qWait(20);
+        QVERIFY(window);
+        QCOMPARE(open(StageId::GroupB), window.data());
     }
 
     void typingWalksTheFocusThroughAGroup() {
@@ -92,7 +97,9 @@ private Q_SLOTS:
         second->setText(QStringLiteral("x"));
         QCOMPARE(catcher.seen.size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), window);
-        QTest::keyClicks(second, QStringLiteral("y"));  // "xy"
+        // The box the focus came back to has its text selected: "y" replaces "x".
+        QVERIFY(second->hasSelectedText());
+        QTest::keyClicks(second, QStringLiteral("y"));
         QCOMPARE(catcher.seen.size(), 2);
         for (const auto& seen : catcher.seen) {
             QCOMPARE(seen.title, QStringLiteral("Vexo2000"));
@@ -104,10 +111,130 @@ private Q_SLOTS:
         // Back in the window that raised it, the focus where the rule put it.
         QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(QApplication::focusWidget(), second);
-        QCOMPARE(second->text(), QStringLiteral("xy"));
-        second->selectAll();
+        QCOMPARE(second->text(), QStringLiteral("y"));
         QTest::keyClicks(nullptr, QStringLiteral("3"));
         QCOMPARE(QApplication::focusWidget(), box(StageId::GroupD, 2));
+    }
+
+    // A screen reader's "press" reaches the tabs and the Exit button while a message box is
+    // modal: the window that owns the box, and the box in it that raised it, are hidden under
+    // it and must outlive it.
+    void tabOrExitPressedWhileAMessageIsOpen_data() {
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("another stage's tab") << true;
+        QTest::newRow("the window's Exit") << false;
+    }
+    void tabOrExitPressedWhileAMessageIsOpen() {
+        QFETCH(bool, byTab);
+        QPointer<view::StageWindow> window = open(StageId::GroupA);
+        QVERIFY(window);
+        QWidget* pressed = app_->ui.mainWindow()->tab(StageId::GroupB);
+        if (!byTab) {
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->objectName() == QLatin1String("butExit")) pressed = b;
+        }
+        int boxes = 0;
+        QTimer closer;
+        closer.setInterval(10);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            QAccessibleActionInterface* actions =
+                QAccessible::queryAccessibleInterface(pressed)->actionInterface();
+            actions->doAction(QAccessibleActionInterface::pressAction());
+            QTest::qWait(300);  // the press clicks a moment later
+            // What was left to be deleted later goes now, inside the box's own loop.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        QTest::keyClicks(nullptr, QStringLiteral("x"));
+        QTest::keyClicks(nullptr, QStringLiteral("1"));  // the row is checked: x is no score
+        closer.stop();
+        QCOMPARE(boxes, 1);
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(app_->core.ShowA, kFalse);
+        QCOMPARE(app_->core.ShowB, byTab ? kTrue : kFalse);
+        QCOMPARE(app_->core.group(StageId::GroupA).Text0(0), std::string("x"));
+        // Shown again, the window is the same, with the texts typed.
+        QCOMPARE(open(StageId::GroupA), window.data());
+        QCOMPARE(static_cast<QLineEdit*>(box(StageId::GroupA, 1))->text(), QStringLiteral("1"));
+    }
+
+    // Each message belongs to the window whose field raised it: the stage window while it
+    // shows, the main window for a stage loaded while hidden, and a second box of one load as
+    // much as the first.
+    void everyMessageBelongsToTheWindowThatRaisedIt() {
+        test::ScriptedDialogs dialogs;
+        app_.reset();
+        app_ = std::make_unique<test::RunningProgram>(dialogs);
+        QVERIFY(app_->waitUntilActive());
+        app_->dir.write("VexoRezA.txt", "x\r\n1\r\ny\r\n2\r\n");
+        app_->dir.write("VexoRezB.txt", "z\r\n1\r\n");
+        view::StageWindow* a = open(StageId::GroupA);
+        QVERIFY(a);
+        for (QPushButton* b : a->findChildren<QPushButton*>())
+            if (b->objectName() == QLatin1String("butLoad")) QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(dialogs.asked.size(), 2);
+        // The focus where the group's rule put it, on the second bad text, selected.
+        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 2));
+        QVERIFY(static_cast<QLineEdit*>(box(StageId::GroupA, 2))->hasSelectedText());
+        QTest::mouseClick(app_->mainButton("butLoad"), Qt::LeftButton);  // A again, and B
+        QCOMPARE(dialogs.asked.size(), 3);  // A's texts are already in: A raises nothing more
+        QCOMPARE(dialogs.asked[0].owner.data(), a);
+        QCOMPARE(dialogs.asked[1].owner.data(), a);
+        QCOMPARE(dialogs.asked[2].owner.data(), app_->ui.mainWindow());
+        for (const auto& asked : dialogs.asked)
+            QCOMPARE(asked.text, QStringLiteral("Incorrect data input"));
+    }
+
+    // A line that starts with a byte-order mark is a text like any other: the box shows every
+    // character of it and the file loads alike whether its window shows or not.
+    void aByteOrderMarkLoadsAlikeShownOrHidden() {
+        const std::string file =
+            "\xEF\xBB\xBF"
+            "2\r\n1\r\n3\r\n\xEF\xBB\xBF\r\n";
+        struct Outcome {
+            std::vector<std::string> boxes, cells;
+            QStringList messages;
+            std::string saved;
+        };
+        const auto load = [&](bool shown) {
+            test::ScriptedDialogs dialogs;
+            test::RunningProgram app(dialogs);
+            app.dir.write("VexoRezC.txt", file);
+            if (shown) {
+                QTest::mouseClick(app.ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
+                auto* first = static_cast<QLineEdit*>(
+                    app.ui.stageWindow(StageId::GroupC)
+                        ->widgetFor({StageId::GroupC, FieldRef::Kind::ScoreBox, 0}));
+                app.core.LoadC();
+                [&] { QCOMPARE(first->text(), QStringLiteral("\uFEFF2")); }();
+            } else {
+                app.core.LoadC();
+            }
+            Outcome out;
+            const GroupStage& group = app.core.group(StageId::GroupC);
+            for (int b = 0; b < 12; ++b) out.boxes.push_back(group.box(b));
+            for (int c = 0; c < 12; ++c) out.cells.push_back(group.cell(c));
+            out.messages = dialogs.messages();
+            app.core.SaveC();
+            out.saved = app.dir.read("VexoRezC.txt");
+            return out;
+        };
+        const Outcome shown = load(true);
+        if (QTest::currentTestFailed()) return;
+        const Outcome hidden = load(false);
+        QCOMPARE(shown.boxes, hidden.boxes);
+        QCOMPARE(shown.cells, hidden.cells);
+        QCOMPARE(shown.messages, hidden.messages);
+        QCOMPARE(shown.saved, hidden.saved);
+        std::string saved = file;
+        for (int line = 4; line < 12; ++line) saved += "\r\n";
+        QCOMPARE(hidden.saved, saved);
+        QCOMPARE(hidden.messages.size(), 2);  // neither row has two scores
     }
 
     void knockoutEntryOpensPenaltyBoxesAndEndsOnSave() {
@@ -146,8 +273,9 @@ private Q_SLOTS:
         }
         QVERIFY(!window->isVisible());
         QCOMPARE(app_->core.Show14, kFalse);
-        QTRY_VERIFY(!window);
-        window = open(StageId::Quarter);
+        QTest::qWait(20);
+        QVERIFY(window);
+        QCOMPARE(open(StageId::Quarter), window.data());
         QCOMPARE(window->pos(), place);
         QCOMPARE(static_cast<QLineEdit*>(box(StageId::Quarter, 0))->text(), QStringLiteral("4"));
     }

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/common/dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "core/data/tournament.h"
+#include "gui/common/app_icon.h"
+#include "gui/common/focus.h"
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+namespace {
+
+// Gives the keyboard back, when the dialog is gone, to where it was before the dialog opened.
+class FocusReturn {
+public:
+    explicit FocusReturn(QWidget* owner)
+        : owner_(owner ? owner->window() : nullptr),
+          focus_(owner_ ? owner_->focusWidget() : nullptr) {}
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+    ~FocusReturn() {
+        if (!owner_) return;
+        if (!owner_->isVisible()) {
+            // Hidden while the dialog was open: the window it belongs to takes the keyboard.
+            QWidget* parent = owner_->parentWidget();
+            if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
+            return;
+        }
+        owner_->activateWindow();
+        if (focus_ && focus_->window() == owner_) giveFocus(focus_);
+    }
+
+private:
+    QPointer<QWidget> owner_;
+    QPointer<QWidget> focus_;
+};
+
+// A dialog of an owner window, deleted when it is done unless its owner has taken it along
+// first: a screen reader's "press" reaches the buttons of other windows while a dialog is
+// modal, and so can close the About dialog under the box its "System Info..." raised. The
+// dialog then ends as cancelled.
+template <typename Dialog>
+class Owned {
+public:
+    explicit Owned(Dialog* dialog) : dialog_(dialog) {}
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() { delete dialog_.data(); }
+    Dialog* operator->() const { return dialog_; }
+    Dialog* get() const { return dialog_; }
+    // Runs it; whether the user accepted it, its owner still there.
+    bool exec() const { return dialog_->exec() == QDialog::Accepted && dialog_; }
+
+private:
+    QPointer<Dialog> dialog_;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    void message(QWidget* owner, const QString& text) override {
+        const FocusReturn back(owner);
+        const Owned box(
+            new QMessageBox(QMessageBox::NoIcon, qs(kAppTitle), text, QMessageBox::Ok, owner));
+        box->setWindowIcon(appIcon());
+        box->button(QMessageBox::Ok)->setIcon(QIcon());
+        box.exec();
+    }
+
+    std::optional<QString> saveFileName(QWidget* owner, const QString& objectName,
+                                        const QString& caption, const QStringList& filters,
+                                        const QString& suggested) override {
+        const FocusReturn back(owner);
+        const Owned dialog(new QFileDialog(owner, caption));
+        QFileDialog* files = dialog.get();
+        files->setObjectName(objectName);
+        files->setAcceptMode(QFileDialog::AcceptSave);
+        files->setNameFilters(filters);
+        const auto suffixOf = [](const QString& filter) {
+            return filter.section(QLatin1String("*."), 1).chopped(1);
+        };
+        files->setDefaultSuffix(suffixOf(filters.value(0)));
+        QObject::connect(
+            files, &QFileDialog::filterSelected, files,
+            [files, suffixOf](const QString& f) { files->setDefaultSuffix(suffixOf(f)); });
+        files->setDirectory(QDir::home());
+        files->selectFile(suggested);
+        if (!dialog.exec() || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().constFirst();
+    }
+
+    bool print(QWidget* owner, const QString& objectName, const QString& caption,
+               QPrinter& printer) override {
+        const FocusReturn back(owner);
+        const Owned dialog(new QPrintDialog(&printer, owner));
+        dialog->setObjectName(objectName);
+        dialog->setWindowTitle(caption);
+        return dialog.exec();
+    }
+};
+
+}  // namespace
+
+Dialogs& qtDialogs() {
+    static QtDialogs dialogs;
+    return dialogs;
+}
+
+}  // namespace vexo::view
