@@ -67,6 +67,10 @@ class XSession:
                         XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                         XDG_RUNTIME_DIR=self.folder, QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
+        # Never the developer's own session bus, where a running copy of the program would take
+        # the test's start over; a test that wants a bus starts one of its own.
+        if os.environ.get("VEXO_TEST_SESSION_BUS") != "1":
+            self.env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         try:
             self.env["DISPLAY"] = self._start_server()
             self._start("openbox")
