@@ -18,32 +18,13 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "integration"))
+from xsession import Failure, check, wait_for  # noqa: E402  (also ends the test on SIGTERM)
+
 NAME = "org.vexo2000.Vexo2000"
 PATH = "/org/vexo2000/Vexo2000"
 NO_DISPLAY = "vexo2000: no display available (set DISPLAY to an X server)\n"
 RUNS = None  # the row's program gets past its command line and opens its window
-
-signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-
-
-def wait_for(what, probe, timeout=15.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 class Session:
