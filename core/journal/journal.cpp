@@ -112,6 +112,9 @@ void Journal::read() {
             "The journal was written by a newer version of Vexo 2000 and was ignored.";
     } else if (parsed.end == End::Foreign) {
         findings_.dropped = "The journal is not one this program wrote and was ignored.";
+    } else if (more) {
+        findings_.dropped = "The journal is larger than " + mib(kMaxReadBytes) +
+                            ": what follows its first " + kept + " was dropped.";
     } else if (parsed.end == End::Damaged) {
         findings_.dropped = "The journal is damaged after its first " + kept + ": its last " +
                             std::to_string(bytes.size() - parsed.validBytes) +
@@ -123,9 +126,6 @@ void Journal::read() {
     } else if (readFailure) {
         findings_.dropped = "The journal could not be read past its first " + kept + " (" +
                             readFailure->reason + "): the rest was dropped.";
-    } else if (more) {
-        findings_.dropped = "The journal is larger than " + mib(kMaxReadBytes) +
-                            ": what follows its first " + kept + " was dropped.";
     }
     // What is dropped stays in the backups: the journal is not written over.
     setAsideFirst_ = !findings_.dropped.empty();
