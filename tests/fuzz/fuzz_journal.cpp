@@ -26,10 +26,12 @@ void check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    // The valid prefix holds records in their one written form: nothing else is taken.
+    // The valid prefix holds records in their one written form: nothing else is taken. A torn
+    // or foreign header leaves none.
     const ParsedJournal parsed = parseJournal(bytes);
-    if (parsed.end != ParsedJournal::End::NewerVersion &&
-        parsed.end != ParsedJournal::End::Foreign && !bytes.empty()) {
+    if (parsed.validBytes == 0) {
+        check(parsed.records.empty());
+    } else {
         std::string again(kJournalHeader);
         for (const JournalRecord& r : parsed.records) again += formatRecord(r);
         check(bytes.compare(0, parsed.validBytes, again) == 0 && again.size() == parsed.validBytes);
