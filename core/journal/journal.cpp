@@ -154,10 +154,20 @@ void Journal::update(JournalText text) {
     texts_.push_back(std::move(text));
 }
 
-void Journal::record(StageId stage, int box, const std::string& text, bool typed) {
+void Journal::record(StageId stage, int box, const std::string& text, bool typed, int boxCount,
+                     const StageTexts& current) {
     // A change before the start-up question is answered leaves the old texts in the backups.
     if (undecided_) discard();
     const std::int64_t now = clock_.now();
+    if (std::none_of(texts_.begin(), texts_.end(),
+                     [&](const JournalText& t) { return t.stage == stage; })) {
+        for (int other = 0; other < boxCount; ++other) {
+            std::string standing = other == box ? std::string() : current(other);
+            if (standing.empty()) continue;
+            waiting_ += formatRecord({'L', now, stage, other, standing});
+            update({stage, other, std::move(standing), false, now});
+        }
+    }
     waiting_ += formatRecord({typed ? 'T' : 'L', now, stage, box, text});
     update({stage, box, text, typed, now});
     if (typed || !holding_) write();

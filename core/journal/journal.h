@@ -29,6 +29,7 @@
 // atomic, through a temporary file renamed over the journal.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,14 @@ public:
     // Each box's last text, in the order of those last changes.
     const std::vector<JournalText>& texts() const { return texts_; }
 
+    // The texts of a stage's boxes as they stand, by box index.
+    using StageTexts = std::function<std::string(int box)>;
     // A box's new text, written and synced before this returns; while held, it waits in memory
-    // (a typed text is never held: it writes and syncs what waits with it).
-    void record(StageId stage, int box, const std::string& text, bool typed);
+    // (a typed text is never held: it writes and syncs what waits with it). Where the journal
+    // holds nothing of the stage yet, the stage's other texts that are not empty go in first, as
+    // loaded: a restore gives back the whole stage, not only what changed since its last save.
+    void record(StageId stage, int box, const std::string& text, bool typed, int boxCount,
+                const StageTexts& current);
     // A load's texts are written together, with one sync, when the hold ends.
     void hold();
     void release();

@@ -18,33 +18,27 @@ namespace vexo {
 namespace {
 
 using Texts = std::map<std::pair<StageId, int>, std::string>;
+using Files = std::map<std::string, test::CrashFileSystem::File>;
 const std::string kData = "/data/", kState = "/state/";
+const std::vector<StageId> kGroups = {StageId::GroupA, StageId::GroupB, StageId::GroupC};
 
-// One step of the user, and what the journal must give back after it.
+// One step of the user, and the texts of the boxes after it.
 struct Step {
     std::function<void(Championship&)> act;
-    std::function<void(Texts&)> model;
+    std::function<void(Texts&)> model = [](Texts&) {};
 };
 
 Step type(StageId stage, int box, std::string text) {
     return {[=](Championship& app) { app.setBox(stage, box, text); },
             [=](Texts& t) {
                 t[{stage, box}] = text;
+                if (text.empty()) t.erase({stage, box});
             }};
 }
-Step save(StageId stage) {
-    return {
-        [=](Championship& app) { app.clickStageSave(stage); },
-        [=](Texts& t) { std::erase_if(t, [&](const auto& e) { return e.first.first == stage; }); }};
-}
-Step saveAll() {
-    return {[](Championship& app) { app.clickSaveAll(); }, [](Texts& t) { t.clear(); }};
-}
 
-const std::vector<StageId> kGroups = {StageId::GroupA, StageId::GroupB, StageId::GroupC};
-
-// The texts a start restores from these files, and the results files they hold.
-Texts restoredFrom(const std::map<std::string, test::CrashFileSystem::File>& left) {
+// What a user gets back at the next start: a stage the journal holds from the journal,
+// restored; any other from its results file, loaded.
+Texts recoveredFrom(const Files& left) {
     test::CrashFileSystem files;
     files.files = left;
     test::FixedClock clock;
@@ -53,7 +47,12 @@ Texts restoredFrom(const std::map<std::string, test::CrashFileSystem::File>& lef
     Championship app(ui, kData, systemRegistry(), systemStarter(), files);
     app.keepJournal(&journal);
     EXPECT_EQ(app.journalFindings().dropped.find("newer"), std::string::npos);
+    std::set<StageId> held;
+    for (const JournalText& t : journal.texts()) held.insert(t.stage);
     app.restoreJournal();
+    for (StageId stage : kGroups) {
+        if (!held.count(stage)) app.clickStageLoad(stage);
+    }
     Texts texts;
     for (StageId stage : kGroups) {
         for (int box = 0; box < app.boxCount(stage); ++box) {
@@ -64,20 +63,20 @@ Texts restoredFrom(const std::map<std::string, test::CrashFileSystem::File>& lef
     return texts;
 }
 
-Texts nonEmpty(Texts t) {
-    std::erase_if(t, [](const auto& e) { return e.second.empty(); });
-    return t;
-}
-
-TEST(JournalCrash, AnyStepLeavesAPrefixAndWholeFiles) {
+TEST(JournalCrash, AnyStepLosesAtMostTheChangeBeingMadeAndLeavesWholeFiles) {
     const std::vector<Step> steps = {
-        type(StageId::GroupA, 0, "2"), type(StageId::GroupA, 1, "1"),
-        type(StageId::GroupB, 0, "3"), save(StageId::GroupA),
-        type(StageId::GroupA, 1, "0"), type(StageId::GroupC, 4, "1"),
-        type(StageId::GroupB, 0, ""),  saveAll(),
-        type(StageId::GroupC, 4, "4"), type(StageId::GroupC, 5, "4"),
+        type(StageId::GroupA, 0, "2"),
+        type(StageId::GroupA, 1, "1"),
+        type(StageId::GroupB, 0, "3"),
+        {[](Championship& app) { app.clickStageSave(StageId::GroupA); }},
+        type(StageId::GroupA, 1, "0"),  // after its save: the journal takes the stage whole
+        type(StageId::GroupC, 4, "1"),
+        type(StageId::GroupB, 0, ""),
+        {[](Championship& app) { app.clickSaveAll(); }},
+        type(StageId::GroupC, 4, "4"),
+        type(StageId::GroupC, 5, "4"),
     };
-    // The journal's texts after each step, and each results file's contents along the way.
+    // The boxes' texts after each step, and each results file's contents along the way.
     std::vector<Texts> after = {{}};
     std::map<std::string, std::set<std::string>> fileVersions;
     long total = 0;
@@ -108,13 +107,11 @@ TEST(JournalCrash, AnyStepLeavesAPrefixAndWholeFiles) {
         app.keepJournal(&journal);
         std::size_t dying = 0;  // the step the crash fell in
         while (dying < steps.size() && !files.crashed()) steps[dying++].act(app);
-        for (const auto& left : {files.afterKill(), files.afterPowerCut()}) {
+        for (const Files& left : {files.afterKill(), files.afterPowerCut()}) {
             SCOPED_TRACE(testing::Message()
-                         << "crash after step " << crash << ", in user step " << dying);
-            const Texts restored = restoredFrom(left);
-            const Texts before = nonEmpty(after[dying ? dying - 1 : 0]);
-            const Texts done = nonEmpty(after[dying]);
-            EXPECT_TRUE(restored == before || restored == done);
+                         << "crash after file step " << crash << ", in user step " << dying);
+            const Texts recovered = recoveredFrom(left);
+            EXPECT_TRUE(recovered == after[dying ? dying - 1 : 0] || recovered == after[dying]);
             for (const auto& [path, file] : left) {
                 if (path.rfind(kData, 0) != 0 || path.find(".saving") != std::string::npos)
                     continue;

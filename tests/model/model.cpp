@@ -104,6 +104,16 @@ void Model::setBox(StageId stage, int box, const std::string& typed) {
     std::string& current = isGroup(stage) ? group(stage).boxes[box] : knockout(stage).boxes[box];
     if (current == text) return;
     if (!restoring_) {
+        // The journal takes a stage whole: its other texts go in with the first change.
+        if (std::none_of(journal_.begin(), journal_.end(),
+                         [&](const Kept& k) { return k.stage == stage; })) {
+            for (int other = 0; other < lineCount(stage); ++other) {
+                const std::string& standing =
+                    isGroup(stage) ? group(stage).boxes[other] : knockout(stage).boxes[other];
+                if (other != box && !standing.empty())
+                    journal_.push_back({stage, other, standing, false});
+            }
+        }
         std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage && k.box == box; });
         journal_.push_back({stage, box, text, !loading_});
     }
