@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/model_run.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/model/core_snapshot.h"
@@ -144,6 +145,30 @@ void checkJournal(const std::vector<Model::Kept>& model, const std::vector<Journ
                   std::to_string(model.size()));
 }
 
+std::vector<std::string> boxesOf(const ProgramState& state, StageId stage) {
+    const int i = indexOf(stage);
+    if (i < 4) {
+        if (!state.groups[i]) return std::vector<std::string>(12);
+        return {state.groups[i]->boxes.begin(), state.groups[i]->boxes.end()};
+    }
+    if (!state.knockouts[i - 4]) return std::vector<std::string>(lineCount(stage));
+    return state.knockouts[i - 4]->boxes;
+}
+
+// Whatever the model says: a stage the journal holds has every box back as it was before the
+// kill, and any other starts empty (its texts are in its file).
+void checkRestored(const std::vector<Model::Kept>& journal, const ProgramState& before,
+                   const ProgramState& after, std::vector<std::string>& out) {
+    for (StageId s : kAllStages) {
+        const bool held = std::any_of(journal.begin(), journal.end(),
+                                      [&](const Model::Kept& k) { return k.stage == s; });
+        const std::vector<std::string> expected =
+            held ? boxesOf(before, s) : std::vector<std::string>(lineCount(s));
+        if (boxesOf(after, s) != expected)
+            out.push_back(std::string("the boxes of ") + stageName(s) + " did not come back");
+    }
+}
+
 }  // namespace
 
 ModelRun::ModelRun() {
@@ -238,6 +263,8 @@ std::vector<std::string> ModelRun::compare(const Step& step, const ProgramState&
     // A new program's views are new: they show what it holds from the start.
     if (step.kind != Step::Kind::KillAndRestore) checkNotified(ui_, before, after, out);
     checkJournal(model_.journal(), journal_->texts(), out);
+    if (step.kind == Step::Kind::KillAndRestore)
+        checkRestored(model_.journal(), before, after, out);
     if (savesFiles(step.kind)) {
         for (StageId s : kAllStages) {
             const std::string name = fileName(s);
