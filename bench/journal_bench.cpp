@@ -99,7 +99,7 @@ void measure(const std::string& base, const char* where) {
         app.setBox(StageId::GroupA, 0, "9");  // the journal is made and opened once
         files.syncs.clear();
         const double typed = median(typeDigits(app));
-        std::printf("journal, one digit: median %.0f µs (%s, %s); its sync: median %.0f µs\n",
+        std::printf("journal, one digit: median %.0f µs (%s, %s); its sync: median %.1f µs\n",
                     typed, where, base.c_str(), median(files.syncs));
     }
     {
