@@ -45,7 +45,7 @@ TEST(JournalRecord, AnyTextABoxHoldsComesBack) {
         "   3  ",
         "\x01\x02\x7f\t\x1b",
         sanitizeUtf8("\xff\xfe 2"),  // U+FFFD
-        "\xff\xfe\xc0 2",             // bytes no UTF-8 reader gave a box
+        "\xff\xfe\xc0 2",            // bytes no UTF-8 reader gave a box
         "\xd0\x93\xd0\xb5\xd1\x80",  // Cyrillic
         fitToBox("1\r\n2\n3\r"),     // breaks become blanks in a box
         "vexo2000 journal 1",
