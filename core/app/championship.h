@@ -10,6 +10,7 @@
 #include "core/data/save_report.h"
 #include "core/group/group_stage.h"
 #include "core/info/registry.h"
+#include "core/journal/journal.h"
 #include "core/knockout/knockout_stage.h"
 #include "core/ports/user_interface.h"
 
@@ -103,6 +104,18 @@ public:
     };
     const std::optional<LoadPosition>& loadPosition() const { return loadPosition_; }
 
+    // The recovery journal, kept from before the first event on; nullptr (the default): none,
+    // and nothing changes. Reads the journal at once, for the start-up dialog.
+    void keepJournal(Journal* journal);
+    // What the journal held when kept.
+    const JournalFindings& journalFindings() const;
+    // The boxes get the journal's texts as if typed into their hidden windows; nothing is saved,
+    // and the texts stay in the journal as unsaved.
+    void restoreJournal();
+    // The journal goes into the backups folder (folder + "backups/") as
+    // "journal.<YYYYMMDD-HHMMSS>" (UTC); the state stays empty.
+    void discardJournal();
+
     // The file system the results files and the views' exports go through.
     FileSystem& files() const { return files_; }
 
@@ -131,6 +144,8 @@ private:
     std::array<bool, kWindowCount> visible_{};
     bool mainOpen_ = true;
     std::optional<LoadPosition> loadPosition_;
+    Journal* journal_ = nullptr;
+    bool restoring_ = false;  // the journal's own texts go back into the boxes
 };
 
 }  // namespace vexo
