@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/data/file_system.h"
 #include "core/data/save_report.h"
 #include "core/group/group_stage.h"
 #include "core/info/registry.h"
@@ -23,8 +24,10 @@ class Backups;
 class Championship {
 public:
     // dataFolder stands for the root of drive C and ends with its separator; the registry and the
-    // program starter serve the About dialog's "System Info...".
-    Championship(UiPort& ui, std::string dataFolder, Registry& registry, ProgramStarter& starter);
+    // program starter serve the About dialog's "System Info..."; the results files, and what the
+    // views write, go through files.
+    Championship(UiPort& ui, std::string dataFolder, Registry& registry, ProgramStarter& starter,
+                 FileSystem& files);
     Championship(const Championship&) = delete;
     Championship& operator=(const Championship&) = delete;
 
@@ -103,6 +106,9 @@ public:
     };
     const std::optional<LoadPosition>& loadPosition() const { return loadPosition_; }
 
+    // The file system the results files and the views' exports go through.
+    FileSystem& files() const { return files_; }
+
     // From now on every save keeps what it replaces in backups, which must outlive its use;
     // nullptr (the default): no backups.
     void keepBackups(Backups* backups) { backups_ = backups; }
@@ -138,6 +144,7 @@ private:
     std::string dataFolder_;
     Registry& registry_;
     ProgramStarter& starter_;
+    FileSystem& files_;
     std::array<std::optional<GroupStage>, 4> groups_;
     std::array<std::optional<KnockoutStage>, 3> knockouts_;
     std::array<bool, kStageCount> tabPressed_{};

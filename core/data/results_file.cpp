@@ -33,9 +33,9 @@ std::string boxTextOf(const std::string& raw) {
 
 }  // namespace
 
-std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines) {
+std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path,
+                                         std::size_t maxLines) {
     std::vector<std::string> lines;
-    FileSystem& fs = activeFileSystem();
     FileHandle file{};
     if (maxLines == 0 || fs.openToRead(path, file)) return lines;
 
@@ -120,9 +120,9 @@ std::string resultsFileContent(const std::vector<std::string>& lines) {
     return content;
 }
 
-std::optional<SaveFailure> writeResultLines(const std::string& path,
+std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
                                             const std::vector<std::string>& lines) {
-    return writeResultsFile(activeFileSystem(), path, resultsFileContent(lines));
+    return writeResultsFile(fs, path, resultsFileContent(lines));
 }
 
 std::optional<SaveFailure> writeResultsFile(FileSystem& fs, const std::string& path,

@@ -153,17 +153,18 @@ Backups::Backups(FileSystem& files, std::string stateFolder, Clock& clock)
 #endif
 }
 
-Backups::Saved Backups::save(const std::string& path, const std::string& content) {
+Backups::Saved Backups::save(FileSystem& resultsFiles, const std::string& path,
+                             const std::string& content) {
     Saved saved;
     std::string old, reason;
-    const Read read = readWhole(files_, path, old, reason);
+    const Read read = readWhole(resultsFiles, path, old, reason);
     if (read == Read::Failed) {
         saved.unkept = reason;
     } else if (read == Read::Done && !old.empty() && old != content) {
         if (FileFailure failure = keep(fileNameOf(path), old, saved.backup))
             saved.unkept = failure->reason;
     }
-    saved.failure = writeResultsFile(files_, path, content);
+    saved.failure = writeResultsFile(resultsFiles, path, content);
     if (saved.failure && saved.failure->oldFile != SaveFailure::OldFile::Damaged) {
         // Nothing was replaced, so nothing needed keeping.
         if (!saved.backup.empty()) files_.remove(folder_ + saved.backup);
@@ -220,7 +221,7 @@ FileFailure Backups::list(std::vector<Entry>& entries) {
     for (Entry& e : entries) {
         if (e.journal()) continue;
         const std::vector<std::string> lines =
-            readResultLines(folder_ + e.name, static_cast<std::size_t>(e.boxes));
+            readResultLines(files_, folder_ + e.name, static_cast<std::size_t>(e.boxes));
         e.scores = static_cast<int>(std::count_if(
             lines.begin(), lines.end(), [](const std::string& l) { return isValidScore(l); }));
     }
@@ -253,7 +254,7 @@ Backups::Restored Backups::restore(const std::string& name, const std::string& d
         return restored;
     }
     restored.path = dataFolder + found->file;
-    restored.saved = save(restored.path, bytes);
+    restored.saved = save(files_, restored.path, bytes);
     return restored;
 }
 

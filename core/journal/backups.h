@@ -40,11 +40,11 @@ public:
         std::optional<std::string> unkept;   // why the file it replaced was not kept
         std::string backup;                  // the name it was kept under; empty: none made
     };
-    // Saves content to path as writeResultsFile does, having kept the file it replaces when that
-    // is a regular file with bytes other than content. A backup that fails does not stop the
-    // save. Where the save then leaves the old file as it was, its backup is removed again and
-    // nothing is said of it; otherwise the file's oldest backups beyond kGenerations go.
-    Saved save(const std::string& path, const std::string& content);
+    // Saves content to path through resultsFiles as writeResultsFile does, having kept the file it
+    // replaces when that is a regular file with bytes other than content. A backup that fails does
+    // not stop the save. Where the save then leaves the old file as it was, its backup is removed
+    // again and nothing is said of it; otherwise the file's oldest backups beyond kGenerations go.
+    Saved save(FileSystem& resultsFiles, const std::string& path, const std::string& content);
 
     struct Entry {
         std::string name;

@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         return vexo::view::reportOtherCopy(claim);
 
     vexo::view::Program program(vexo::defaultDataFolder(), vexo::systemRegistry(),
-                                vexo::systemStarter());
+                                vexo::systemStarter(), vexo::systemFileSystem());
     QObject::connect(&instance, &vexo::view::SingleInstance::activationRequested,
                      [&program] { vexo::view::bringToFront(&program.mainWindow()); });
     program.mainWindow().show();

@@ -6,9 +6,9 @@
 namespace vexo::view {
 
 Program::Program(std::string dataFolder, Registry& registry, ProgramStarter& starter,
-                 Dialogs& dialogs)
+                 FileSystem& files, Dialogs& dialogs)
     : ui_(dialogs),
-      core_(ui_, std::move(dataFolder), registry, starter),
+      core_(ui_, std::move(dataFolder), registry, starter, files),
       main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
 }

@@ -16,7 +16,7 @@ class MainWindow;
 class Program {
 public:
     // Tests may answer the dialogs in place of the user.
-    Program(std::string dataFolder, Registry& registry, ProgramStarter& starter,
+    Program(std::string dataFolder, Registry& registry, ProgramStarter& starter, FileSystem& files,
             Dialogs& dialogs = qtDialogs());
     ~Program();
     Program(const Program&) = delete;

@@ -50,10 +50,7 @@ std::string emptyLines(int count) {
 // A program whose saves keep backups in the state folder; the results files are in data.
 class BackupsTest : public ::testing::Test {
 protected:
-    explicit BackupsTest(FileSystem& files = systemFileSystem())
-        : backups(files, state.prefix(), clock) {
-        app.keepBackups(&backups);
-    }
+    BackupsTest() { app.keepBackups(&backups); }
 
     std::string backupsFolder() const { return state.file("backups"); }
     std::set<std::string> backupNames() const { return entries(backupsFolder()); }
@@ -69,9 +66,9 @@ protected:
 
     test::TempFolder data, state;
     TestClock clock;
-    Backups backups;
+    Backups backups{systemFileSystem(), state.prefix(), clock};
     test::RecordingUi ui;
-    Championship app{ui, data.prefix(), systemRegistry(), systemStarter()};
+    Championship app{ui, data.prefix(), systemRegistry(), systemStarter(), systemFileSystem()};
 };
 
 TEST(BackupTimeStampTest, IsTheUtcTimeOfTheClock) {
@@ -147,7 +144,7 @@ TEST(BackupLimitTest, AHugeFileIsNotKeptAndTheSaveSaysSo) {
     TestClock clock;
     Backups backups(files, state.prefix(), clock);
     test::RecordingUi ui;
-    Championship app{ui, data.prefix(), systemRegistry(), systemStarter()};
+    Championship app{ui, data.prefix(), systemRegistry(), systemStarter(), files};
     app.keepBackups(&backups);
     data.write("VexoRe1.txt", "x");
     files.generate(data.file("VexoRe1.txt"), "1\r\n", std::uint64_t{1} << 40);
@@ -175,7 +172,7 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
         TestClock clock;
         Backups backups(files, state.prefix(), clock);
         test::RecordingUi ui;
-        Championship app{ui, data.prefix(), systemRegistry(), systemStarter()};
+        Championship app{ui, data.prefix(), systemRegistry(), systemStarter(), files};
         app.keepBackups(&backups);
         data.write("VexoRezD.txt", oldBytes);
         app.setBox(StageId::GroupD, 0, "5");

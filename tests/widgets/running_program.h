@@ -19,7 +19,7 @@ struct RunningProgram {
     Championship& core = program.core();
 
     explicit RunningProgram(view::Dialogs& dialogs = view::qtDialogs())
-        : program(dir.prefix(), systemRegistry(), systemStarter(), dialogs) {
+        : program(dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem(), dialogs) {
         program.mainWindow().show();
     }
     bool waitUntilActive() { return QTest::qWaitForWindowActive(ui.mainWindow()); }
