@@ -19,7 +19,7 @@ std::string readableTime(std::int64_t time) {
 std::string whatItHolds(const Backups::Entry& e) {
     if (e.journal()) return "discarded journal";
     return e.file + ", " + std::to_string(e.scores) + " of " + std::to_string(e.boxes) +
-           (e.scores == 1 ? " box holds" : " boxes hold") + " a score";
+           (e.scores == 1 ? " boxes holds" : " boxes hold") + " a score";
 }
 
 }  // namespace
