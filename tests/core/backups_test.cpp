@@ -214,6 +214,47 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
     EXPECT_GE(step, 20);  // the backup's steps and then the save's were walked
 }
 
+// Where the folder takes no temporary, the file is written in place: a save that fails before
+// touching it leaves no backup, one that fails half way keeps the backup of what it damaged.
+TEST(BackupFaultTest, ASaveThatDamagesTheFileKeepsItsBackup) {
+    const std::string oldBytes = "old\r\n";
+    bool damagedOnce = false;
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        TestFileSystem files;  // the results files'; the backups go to the disk unhindered
+        files.refuseTemporaries();
+        test::TempFolder data, state;
+        TestClock clock;
+        Backups backups(systemFileSystem(), state.prefix(), clock);
+        test::RecordingUi ui;
+        Championship app{ui, data.prefix(), systemRegistry(), systemStarter(), files};
+        app.keepBackups(&backups);
+        data.write("VexoRe12.txt", oldBytes);
+        app.setBox(StageId::Semi, 0, "6");
+        files.failStep(step);
+        app.Save12();
+        const std::set<std::string> kept = entries(state.file("backups"));
+        if (!files.injected()) {
+            EXPECT_EQ(kept, std::set<std::string>{"VexoRe12.txt." + kStamp});
+            EXPECT_TRUE(ui.messages().empty());
+            break;
+        }
+        const std::string bytes = data.read("VexoRe12.txt");
+        if (bytes == oldBytes) {
+            EXPECT_TRUE(kept.empty());
+        } else if (bytes != "6\r\n" + emptyLines(7)) {
+            ASSERT_EQ(ui.messages().size(), 1u);
+            EXPECT_NE(ui.messages()[0].find("VexoRe12.txt was being written in place and may be "
+                                            "incomplete."),
+                      std::string::npos);
+            EXPECT_EQ(kept, std::set<std::string>{"VexoRe12.txt." + kStamp});
+            EXPECT_EQ(state.read("backups/VexoRe12.txt." + kStamp), oldBytes);
+            damagedOnce = true;
+        }
+    }
+    EXPECT_TRUE(damagedOnce);
+}
+
 TEST_F(BackupsTest, AFailedSaveAndAnUnkeptBackupAreToldTogether) {
     data.write("VexoRezA.txt", "old A\r\n");
     data.write("VexoRezB.txt", "old B\r\n");
