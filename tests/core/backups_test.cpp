@@ -255,6 +255,8 @@ TEST(BackupFaultTest, ASaveThatDamagesTheFileKeepsItsBackup) {
     EXPECT_TRUE(damagedOnce);
 }
 
+#ifndef _WIN32
+// The system's own reasons, as POSIX words them.
 TEST_F(BackupsTest, AFailedSaveAndAnUnkeptBackupAreToldTogether) {
     data.write("VexoRezA.txt", "old A\r\n");
     data.write("VexoRezB.txt", "old B\r\n");
@@ -271,6 +273,8 @@ TEST_F(BackupsTest, AFailedSaveAndAnUnkeptBackupAreToldTogether) {
             ": Not a directory\n" + data.file("VexoRezB.txt") + ": Not a directory");
     EXPECT_EQ(data.read("VexoRezA.txt"), groupFile("1"));
 }
+
+#endif
 
 TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
     fs::create_directories(backupsFolder());
@@ -292,8 +296,8 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
     const CommandOutcome listed = listBackups(backups);
     EXPECT_EQ(listed.exitCode, 0);
     EXPECT_EQ(listed.err, "");
-    EXPECT_EQ(listed.out, "Backups in " + backupsFolder() +
-                              "/, newest first:\n"
+    EXPECT_EQ(listed.out, "Backups in " + backups.folder() +
+                              ", newest first:\n"
                               "VexoRe1.txt.20000702-200000.2  2000-07-02 20:00:00 UTC  "
                               "VexoRe1.txt, 2 of 4 boxes hold a score\n"
                               "journal.20000702-200000        2000-07-02 20:00:00 UTC  "
@@ -305,7 +309,7 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
 TEST_F(BackupsTest, NoBackupsAreListedAsSuch) {
     const CommandOutcome listed = listBackups(backups);
     EXPECT_EQ(listed.exitCode, 0);
-    EXPECT_EQ(listed.out, "No backups in " + backupsFolder() + "/\n");
+    EXPECT_EQ(listed.out, "No backups in " + backups.folder() + "\n");
 }
 
 // The user's mishap: the program starts empty, Save All replaces a whole championship with
@@ -352,7 +356,7 @@ TEST_F(BackupsTest, ANameThatIsNoBackupsIsRefusedInOneLine) {
 #ifndef _WIN32
     fs::create_symlink(state.file("elsewhere"), state.file("backups/VexoRezC.txt." + kStamp));
 #endif
-    const std::string folder = backupsFolder() + "/";
+    const std::string folder = backups.folder();
     const std::pair<std::string, std::string> cases[] = {
         {"", "There is no backup called \"\" in " + folder},
         {"..", "There is no backup called \"..\" in " + folder},
@@ -381,6 +385,7 @@ TEST_F(BackupsTest, ANameThatIsNoBackupsIsRefusedInOneLine) {
     EXPECT_EQ(entries(data.path()), std::set<std::string>{"VexoRezA.txt"});
 }
 
+#ifndef _WIN32
 // A restore that cannot write the results file says so, and keeps the file and the backup.
 TEST_F(BackupsTest, ARestoreThatCannotSaveFails) {
     data.write("VexoRezA.txt", "old\r\n");
@@ -395,6 +400,8 @@ TEST_F(BackupsTest, ARestoreThatCannotSaveFails) {
                               "/VexoRezA.txt: Not a directory\n");
     EXPECT_EQ(backup(name), "old\r\n");
 }
+
+#endif
 
 }  // namespace
 }  // namespace vexo
