@@ -5,6 +5,7 @@
 #include "core/data/utf8.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_file_system.h"
 
 namespace vexo {
 namespace {
@@ -24,6 +25,22 @@ protected:
     test::RecordingUi ui;
     Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem()};
 };
+
+// A championship reads and writes through the file system it was given, and hands it on.
+TEST(FileSystemSeamTest, LoadsAndSavesGoThroughTheGivenFileSystem) {
+    test::TempFolder dir;
+    test::RecordingUi ui;
+    test::TestFileSystem files;
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), files};
+    files.generate(app.resultsPath(StageId::GroupA), "3\r\n", 6);  // not on the disk
+    app.LoadA();
+    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "3");
+    EXPECT_EQ(app.boxText(StageId::GroupA, 1), "3");
+    const int afterLoad = files.steps();
+    app.SaveA();
+    EXPECT_GT(files.steps(), afterLoad);
+    EXPECT_EQ(&app.files(), &files);
+}
 
 TEST_F(StageFilesTest, SaveWritesTheTypedTextsWithCrLf) {
     app.group(StageId::GroupA).setBox(0, "2");
