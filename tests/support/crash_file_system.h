@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/data/file_system.h"
 
@@ -106,6 +107,17 @@ public:
     }
     void remove(const std::string& path) override {
         if (!crashed()) files.erase(path);
+    }
+    // Every file lies directly in its folder: the files are named by their whole path.
+    FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+        if (FileFailure f = step()) return f;
+        entries.clear();
+        for (const auto& [path, file] : files) {
+            if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                path.find('/', folder.size()) == std::string::npos)
+                entries.push_back({path.substr(folder.size()), true});
+        }
+        return std::nullopt;
     }
 
 private:
