@@ -54,10 +54,10 @@ int main(int argc, char* argv[]) {
     if (claim != vexo::view::SingleInstance::Claim::Taken)
         return vexo::view::reportOtherCopy(claim);
 
-    vexo::view::Program program(vexo::defaultDataFolder(), vexo::systemRegistry(),
-                                vexo::systemStarter());
+    vexo::view::Program program(vexo::defaultDataFolder(), vexo::defaultStateFolder(),
+                                vexo::systemRegistry(), vexo::systemStarter());
     QObject::connect(&instance, &vexo::view::SingleInstance::activationRequested,
                      [&program] { vexo::view::bringToFront(&program.mainWindow()); });
-    program.mainWindow().show();
+    program.show();
     return app.exec();
 }

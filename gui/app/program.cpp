@@ -1,18 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/program.h"
 
+#include <QTimer>
+
+#include "core/data/file_system.h"
+#include "core/ports/clock.h"
 #include "gui/app/main_window.h"
+#include "gui/app/unsaved_results.h"
 
 namespace vexo::view {
 
-Program::Program(std::string dataFolder, Registry& registry, ProgramStarter& starter,
-                 Dialogs& dialogs)
-    : ui_(dialogs),
+namespace {
+
+std::unique_ptr<Journal> journalIn(const std::optional<std::string>& stateFolder) {
+    if (!stateFolder) return nullptr;
+    return std::make_unique<Journal>(systemFileSystem(), *stateFolder, systemClock());
+}
+
+}  // namespace
+
+Program::Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
+                 ProgramStarter& starter, Dialogs& dialogs)
+    : dialogs_(dialogs),
+      journal_(journalIn(stateFolder)),
+      ui_(dialogs),
       core_(ui_, std::move(dataFolder), registry, starter),
       main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
+    core_.keepJournal(journal_.get());
 }
 
 Program::~Program() = default;
+
+void Program::show() {
+    main_->show();
+    // From the event loop, as every other message box: the main window stands behind it.
+    QTimer::singleShot(0, main_.get(),
+                       [this] { offerUnsavedResults(core_, main_.get(), dialogs_); });
+}
 
 }  // namespace vexo::view
