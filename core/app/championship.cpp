@@ -3,6 +3,7 @@
 
 #include "core/app/stage_table.h"
 #include "core/data/results_file.h"
+#include "core/data/utf8.h"
 #include "core/info/system_info.h"
 #include "core/knockout/bracket.h"
 
@@ -73,7 +74,12 @@ std::string Championship::boxText(StageId stage, int box) {
     return isGroup(stage) ? group(stage).box(box) : knockout(stage).box(box).text;
 }
 
+// The journal has the change before the box's rule runs: a message box may wait long.
 void Championship::setBox(StageId stage, int box, std::string text) {
+    if (journal_ && !restoring_) {
+        text = fitToBox(std::move(text));
+        if (text != boxText(stage, box)) journal_->record(stage, box, text, !loadPosition_);
+    }
     if (isGroup(stage)) {
         group(stage).setBox(box, std::move(text));
     } else {
@@ -158,11 +164,13 @@ void Championship::loadStage(StageId stage) {
     std::vector<std::string> lines = readResultLines(resultsPath(stage), count);
     // A group file sets its rows in complete pairs; an unpaired last line is ignored.
     if (isGroup(stage) && lines.size() % 2 != 0) lines.pop_back();
+    if (journal_) journal_->hold();
     for (std::size_t box = 0; box < lines.size(); ++box) {
         loadPosition_ = LoadPosition{stage, static_cast<int>(box) + 1};
         setBox(stage, static_cast<int>(box), std::move(lines[box]));
     }
     loadPosition_.reset();
+    if (journal_) journal_->release();
 }
 
 std::optional<SaveFailure> Championship::saveStage(StageId stage) {
@@ -181,6 +189,8 @@ void Championship::saveAndReport(StageId stage) {
     if (auto failure = saveStage(stage)) {
         reportSaveFailures(messageOwner(stage, visible_[indexOf(stage)]),
                            {{resultsPath(stage), *failure}});
+    } else if (journal_) {
+        journal_->stageSaved(stage);
     }
 }
 
@@ -199,8 +209,20 @@ void Championship::clickLoadAll() {
 // Every stage is saved even when an earlier one fails; the failures are told once, at the end.
 void Championship::clickSaveAll() {
     std::vector<FailedSave> failures;
+    std::vector<StageId> saved;
     for (StageId stage : kAllStages) {
-        if (auto failure = saveStage(stage)) failures.push_back({resultsPath(stage), *failure});
+        if (auto failure = saveStage(stage)) {
+            failures.push_back({resultsPath(stage), *failure});
+        } else {
+            saved.push_back(stage);
+        }
+    }
+    if (journal_) {
+        if (failures.empty()) {
+            journal_->allSaved();
+        } else {
+            for (StageId stage : saved) journal_->stageSaved(stage);
+        }
     }
     if (!failures.empty()) reportSaveFailures(WindowId::Main, failures);
 }
@@ -247,6 +269,32 @@ void Championship::closeMainWindow() {
     close(WindowId::Help);
     close(WindowId::About);
     close(WindowId::Main);
+}
+
+void Championship::keepJournal(Journal* journal) {
+    journal_ = journal;
+    if (journal_) journal_->read();
+}
+
+const JournalFindings& Championship::journalFindings() const {
+    static const JournalFindings none;
+    return journal_ ? journal_->findings() : none;
+}
+
+void Championship::restoreJournal() {
+    if (!journal_) return;
+    // A copy: a rule's message box runs events while the texts go in.
+    const std::vector<JournalText> texts = journal_->texts();
+    restoring_ = true;
+    for (const JournalText& t : texts) {
+        if (t.box < boxCount(t.stage)) setBox(t.stage, t.box, t.text);
+    }
+    restoring_ = false;
+    journal_->keep();
+}
+
+void Championship::discardJournal() {
+    if (journal_) journal_->discard();
 }
 
 }  // namespace vexo

@@ -50,6 +50,9 @@ public:
                                         FileHandle& file, std::string& temporary) = 0;
     // Opens an existing regular file for writing; truncate empties it.
     virtual FileFailure openToWrite(const std::string& path, bool truncate, FileHandle& file) = 0;
+    // Opens a regular file to write at its end, creating it where it is missing (for its user
+    // alone); never blocks.
+    virtual FileFailure openToAppend(const std::string& path, FileHandle& file) = 0;
     // Writes all of data.
     virtual FileFailure write(FileHandle file, const char* data, std::size_t size) = 0;
     // Makes what was written durable on the disk.

@@ -143,6 +143,15 @@ public:
         return std::nullopt;
     }
 
+    FileFailure openToAppend(const std::string& path, FileHandle& file) override {
+        const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        const int fd = ::open(path.c_str(), flags, 0600);
+        if (fd < 0) return lastError();
+        if (FileFailure failure = keepRegularOnly(fd)) return failure;
+        file = fd;
+        return std::nullopt;
+    }
+
     FileFailure write(FileHandle file, const char* data, std::size_t size) override {
         for (std::size_t done = 0; done < size;) {
             const ssize_t n = ::write(static_cast<int>(file), data + done, size - done);
@@ -155,8 +164,9 @@ public:
         return std::nullopt;
     }
 
+    // The data and what reading it back needs (its size), not the times of the file.
     FileFailure flush(FileHandle file) override {
-        if (::fsync(static_cast<int>(file)) != 0) return lastError();
+        if (::fdatasync(static_cast<int>(file)) != 0) return lastError();
         return std::nullopt;
     }
 

@@ -105,6 +105,13 @@ public:
         return keepDiskFileOnly(h, file);
     }
 
+    FileFailure openToAppend(const std::string& path, FileHandle& file) override {
+        const HANDLE h = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
+                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return lastError();
+        return keepDiskFileOnly(h, file);
+    }
+
     FileFailure write(FileHandle file, const char* data, std::size_t size) override {
         for (std::size_t done = 0; done < size;) {
             const std::size_t rest = size - done;

@@ -39,7 +39,8 @@ struct JournalFindings {
         std::int64_t lastTyped;  // Clock seconds of its last record
     };
     std::vector<Stage> unsaved;  // stages with unsaved texts, in the championship's order
-    std::string dropped;         // empty, or one English sentence: what was dropped, or why the journal was ignored
+    std::string dropped;  // empty, or one English sentence: what was dropped, or why the journal
+                          // was ignored
 };
 
 // One box's text as the journal holds it.
@@ -88,11 +89,13 @@ public:
     const FileFailure& lastFailure() const { return lastFailure_; }
 
 private:
-    void write(std::string records);
-    void rewrite();
-    void closeFile();
-    void setAside();
     void update(JournalText text);
+    // Writes what waits, or the journal anew where it must be, and syncs it.
+    void write();
+    void rewrite();
+    // Moves the file at path() into the backups.
+    void setAside();
+    void closeFile();
 
     FileSystem& files_;
     std::string folder_;
@@ -100,14 +103,15 @@ private:
     Clock& clock_;
     JournalFindings findings_;
     std::vector<JournalText> texts_;
-    std::string waiting_;      // held records, not written yet
+    std::string waiting_;  // records not written yet
     bool holding_ = false;
-    bool rewriteFirst_ = true;  // what is on the disk is not to be appended to
-    bool setAsideFirst_ = false;  // the file there is not ours to overwrite: into the backups first
-    bool unusable_ = false;     // no journal can be kept there (a folder, a pipe, a device)
+    bool rewriteFirst_ = true;    // what is on the disk is not to be appended to
+    bool setAsideFirst_ = false;  // what is on the disk goes into the backups before a write
+    bool undecided_ = false;      // texts were read that are neither restored nor discarded
+    bool unusable_ = false;       // no journal can be kept there (a folder, a pipe, a device)
     FileHandle file_{};
     bool open_ = false;
-    std::uint64_t size_ = 0;          // bytes of the journal on the disk
+    std::uint64_t size_ = 0;           // bytes of the journal on the disk
     std::uint64_t compactedSize_ = 0;  // its size after the last rewrite
     FileFailure lastFailure_;
 };

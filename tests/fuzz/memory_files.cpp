@@ -59,6 +59,13 @@ FileFailure MemoryFiles::openToWrite(const std::string& path, bool truncate, Fil
     return std::nullopt;
 }
 
+FileFailure MemoryFiles::openToAppend(const std::string& path, FileHandle& file) {
+    files[path];
+    file = next_++;
+    open_[file] = {path, 0};
+    return std::nullopt;
+}
+
 FileFailure MemoryFiles::write(FileHandle file, const char* data, std::size_t size) {
     auto it = open_.find(file);
     if (it == open_.end()) return kNotOpen;

@@ -23,6 +23,7 @@ public:
                                 const std::optional<unsigned>& permissions, FileHandle& file,
                                 std::string& temporary) override;
     FileFailure openToWrite(const std::string& path, bool truncate, FileHandle& file) override;
+    FileFailure openToAppend(const std::string& path, FileHandle& file) override;
     FileFailure write(FileHandle file, const char* data, std::size_t size) override;
     FileFailure flush(FileHandle file) override;
     FileFailure close(FileHandle file) override;

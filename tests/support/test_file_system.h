@@ -85,6 +85,10 @@ public:
         if (FileFailure f = step("openToWrite")) return f;
         return real().openToWrite(path, truncate, file);
     }
+    FileFailure openToAppend(const std::string& path, FileHandle& file) override {
+        if (FileFailure f = step("openToAppend")) return f;
+        return real().openToAppend(path, file);
+    }
     FileFailure write(FileHandle file, const char* data, std::size_t size) override {
         if (FileFailure f = step("write")) return f;
         return real().write(file, data, size);

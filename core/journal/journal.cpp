@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/journal/journal.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "core/data/file_replacement.h"
+#include "core/journal/journal_record.h"
+
+namespace vexo {
+
+namespace {
+
+// A longer journal is read no further: twice the current texts of every box and the cap fit.
+constexpr std::uint64_t kMaxReadBytes = std::uint64_t{16} << 20;
+// Past this much beyond twice its compacted size the journal is compacted.
+constexpr std::uint64_t kGrowthCap = std::uint64_t{1} << 20;
+
+// "20001225-143000" for a time in UTC.
+std::string stampOf(std::int64_t seconds) {
+    using namespace std::chrono;
+    const sys_seconds time{std::chrono::seconds{seconds}};
+    const sys_days day = floor<days>(time);
+    const year_month_day date{day};
+    const hh_mm_ss clock{time - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return text;
+}
+
+// Reads at most limit bytes; more: some byte lies beyond them.
+FileFailure readBounded(FileSystem& fs, FileHandle file, std::uint64_t limit, std::string& bytes,
+                        bool& more) {
+    constexpr std::size_t kChunk = std::size_t{1} << 16;
+    const std::unique_ptr<char[]> buffer(new char[kChunk]);
+    more = false;
+    for (;;) {
+        std::size_t got = 0;
+        if (FileFailure failure = fs.read(file, buffer.get(), kChunk, got)) return failure;
+        if (got == 0) return std::nullopt;
+        const std::uint64_t room = limit - bytes.size();
+        bytes.append(buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(got, room)));
+        if (got > room) {
+            more = true;
+            return std::nullopt;
+        }
+    }
+}
+
+std::string mib(std::uint64_t bytes) {
+    return std::to_string(bytes >> 20) + " MiB";
+}
+
+}  // namespace
+
+Journal::Journal(FileSystem& files, std::string folder, Clock& clock)
+    : files_(files), folder_(std::move(folder)), path_(folder_ + "journal.txt"), clock_(clock) {}
+
+Journal::~Journal() {
+    closeFile();
+}
+
+void Journal::read() {
+    closeFile();
+    findings_ = {};
+    texts_.clear();
+    waiting_.clear();
+    rewriteFirst_ = true;
+    setAsideFirst_ = false;
+    unusable_ = false;
+    undecided_ = false;
+    size_ = compactedSize_ = 0;
+
+    FileFacts facts;
+    if (FileFailure failure = files_.inspect(path_, facts)) {
+        findings_.dropped =
+            "The journal could not be read (" + failure->reason + ") and was ignored.";
+        setAsideFirst_ = true;
+        return;
+    }
+    if (!facts.exists) return;
+    if (!facts.regular) {
+        // Nothing is written there: it is no place for a journal.
+        findings_.dropped = "The journal " + path_ + " is not a regular file and was ignored.";
+        unusable_ = true;
+        return;
+    }
+    FileHandle file{};
+    if (FileFailure failure = files_.openToRead(path_, file)) {
+        findings_.dropped =
+            "The journal could not be read (" + failure->reason + ") and was ignored.";
+        setAsideFirst_ = true;
+        return;
+    }
+    std::string bytes;
+    bool more = false;
+    const FileFailure readFailure = readBounded(files_, file, kMaxReadBytes, bytes, more);
+    files_.close(file);
+
+    const ParsedJournal parsed = parseJournal(bytes);
+    using End = ParsedJournal::End;
+    const std::string kept =
+        std::to_string(parsed.records.size()) + " record" + (parsed.records.size() == 1 ? "" : "s");
+    if (parsed.end == End::NewerVersion) {
+        findings_.dropped =
+            "The journal was written by a newer version of Vexo 2000 and was ignored.";
+    } else if (parsed.end == End::Foreign) {
+        findings_.dropped = "The journal is not one this program wrote and was ignored.";
+    } else if (parsed.end == End::Damaged) {
+        findings_.dropped = "The journal is damaged after its first " + kept + ": its last " +
+                            std::to_string(bytes.size() - parsed.validBytes) +
+                            " bytes were dropped.";
+    } else if (parsed.end == End::NewerRecord) {
+        findings_.dropped =
+            "The journal holds records of a newer version of Vexo 2000 after its first " + kept +
+            ": they were dropped.";
+    } else if (readFailure) {
+        findings_.dropped = "The journal could not be read past its first " + kept + " (" +
+                            readFailure->reason + "): the rest was dropped.";
+    } else if (more) {
+        findings_.dropped = "The journal is larger than " + mib(kMaxReadBytes) +
+                            ": what follows its first " + kept + " was dropped.";
+    }
+    // What is dropped stays in the backups: the journal is not written over.
+    setAsideFirst_ = !findings_.dropped.empty();
+    size_ = bytes.size();
+    for (const JournalRecord& record : parsed.records)
+        update({record.stage, record.box, record.text, record.kind == 'T', record.time});
+
+    for (StageId stage : kAllStages) {
+        std::optional<std::int64_t> last;
+        for (const JournalText& text : texts_) {
+            if (text.stage == stage && text.typed)
+                last = std::max(last.value_or(text.time), text.time);
+        }
+        if (last) findings_.unsaved.push_back({stage, *last});
+    }
+    // Loaded texts alone are in their files still: nothing to give back.
+    if (findings_.unsaved.empty()) texts_.clear();
+    undecided_ = !findings_.unsaved.empty();
+}
+
+void Journal::update(JournalText text) {
+    const auto same = std::find_if(texts_.begin(), texts_.end(), [&](const JournalText& t) {
+        return t.stage == text.stage && t.box == text.box;
+    });
+    if (same != texts_.end()) texts_.erase(same);
+    texts_.push_back(std::move(text));
+}
+
+void Journal::record(StageId stage, int box, const std::string& text, bool typed) {
+    // A change before the start-up question is answered leaves the old texts in the backups.
+    if (undecided_) discard();
+    const std::int64_t now = clock_.now();
+    waiting_ += formatRecord({typed ? 'T' : 'L', now, stage, box, text});
+    update({stage, box, text, typed, now});
+    if (typed || !holding_) write();
+}
+
+void Journal::hold() {
+    holding_ = true;
+}
+
+void Journal::release() {
+    holding_ = false;
+    if (!waiting_.empty()) write();
+}
+
+void Journal::stageSaved(StageId stage) {
+    const auto end = std::remove_if(texts_.begin(), texts_.end(),
+                                    [&](const JournalText& t) { return t.stage == stage; });
+    if (end == texts_.end()) return;
+    texts_.erase(end, texts_.end());
+    if (undecided_) return;
+    rewriteFirst_ = true;
+    write();
+}
+
+void Journal::allSaved() {
+    if (undecided_) return;
+    const bool holdsRecords = !texts_.empty() || size_ > kJournalHeader.size();
+    texts_.clear();
+    if (!holdsRecords) return;
+    rewriteFirst_ = true;
+    write();
+}
+
+void Journal::keep() {
+    undecided_ = false;
+    rewriteFirst_ = true;
+    write();
+}
+
+void Journal::discard() {
+    undecided_ = false;
+    texts_.clear();
+    waiting_.clear();
+    findings_.unsaved.clear();
+    setAside();
+}
+
+void Journal::write() {
+    if (unusable_) {
+        waiting_.clear();
+        return;
+    }
+    // Where that fails, new texts matter more than the old file.
+    if (setAsideFirst_) setAside();
+    if (rewriteFirst_ || size_ > 2 * compactedSize_ + kGrowthCap) {
+        rewrite();
+        return;
+    }
+    if (!open_) {
+        if (FileFailure failure = files_.openToAppend(path_, file_)) {
+            lastFailure_ = failure;
+            rewriteFirst_ = true;
+            return;
+        }
+        open_ = true;
+    }
+    FileFailure failure = files_.write(file_, waiting_.data(), waiting_.size());
+    if (!failure) failure = files_.flush(file_);
+    lastFailure_ = failure;
+    if (failure) {
+        // A record may be cut short on the disk: the next change writes the journal anew.
+        closeFile();
+        rewriteFirst_ = true;
+        return;
+    }
+    size_ += waiting_.size();
+    waiting_.clear();
+    if (size_ > 2 * compactedSize_ + kGrowthCap) rewrite();
+}
+
+void Journal::rewrite() {
+    closeFile();
+    std::string content(kJournalHeader);
+    for (const JournalText& t : texts_)
+        content += formatRecord({t.typed ? 'T' : 'L', t.time, t.stage, t.box, t.text});
+    SaveTarget target;
+    FileFailure failure = findSaveTarget(files_, path_, target);
+    if (!failure && !target.facts.exists) failure = files_.makeFolders(folder_);
+    if (!failure) failure = replaceFile(files_, target, content);
+    lastFailure_ = failure;
+    if (failure) return;
+    size_ = compactedSize_ = content.size();
+    rewriteFirst_ = false;
+    waiting_.clear();
+}
+
+void Journal::setAside() {
+    closeFile();
+    FileFacts facts;
+    FileFailure failure = files_.inspect(path_, facts);
+    if (!failure && facts.exists) {
+        const std::string backups = folder_ + "backups/";
+        const std::string stem = backups + "journal." + stampOf(clock_.now());
+        std::string name = stem;
+        for (int n = 2; !failure; ++n) {
+            FileFacts taken;
+            failure = files_.inspect(name, taken);
+            if (!failure && !taken.exists) break;
+            name = stem + "-" + std::to_string(n);
+        }
+        if (!failure) failure = files_.makeFolders(backups);
+        if (!failure) failure = files_.rename(path_, name);
+    }
+    lastFailure_ = failure;
+    setAsideFirst_ = false;
+    rewriteFirst_ = true;
+    if (!failure) size_ = compactedSize_ = 0;
+}
+
+void Journal::closeFile() {
+    if (!open_) return;
+    files_.close(file_);
+    open_ = false;
+}
+
+}  // namespace vexo

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The journal's bytes: its header and its records, written and read back (the form is told in
+// journal.h).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/data/stage.h"
+
+namespace vexo {
+
+inline constexpr std::string_view kJournalHeader = "vexo2000 journal 1\n";
+// No stage has more boxes: a record of a box beyond is damaged.
+inline constexpr int kMaxJournalBoxes = 64;
+
+struct JournalRecord {
+    char kind;  // 'T' typed, 'L' loaded
+    std::int64_t time;
+    StageId stage;
+    int box;
+    std::string text;
+};
+
+std::string formatRecord(const JournalRecord& record);
+
+// What a journal's bytes hold: the records of its longest valid prefix.
+struct ParsedJournal {
+    enum class End {
+        Whole,         // every byte belongs to a valid record (or the bytes are empty)
+        Damaged,       // a record is cut short or damaged at validBytes
+        NewerRecord,   // a well-formed record of a kind this version does not know at validBytes
+        NewerVersion,  // the header of a later version: nothing was read
+        Foreign,       // no journal's header: nothing was read
+    };
+    std::vector<JournalRecord> records;
+    std::size_t validBytes = 0;
+    End end = End::Whole;
+};
+
+ParsedJournal parseJournal(std::string_view bytes);
+
+// CRC-32 as zlib computes it, continued from crc (0 to begin).
+std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0);
+
+}  // namespace vexo
