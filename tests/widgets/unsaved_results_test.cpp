@@ -89,7 +89,7 @@ private:
         QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text1_0")), "1");
         core.tabShortcut(StageId::Quarter);
         view::StageWindow* quarter = program.ui().stageWindow(StageId::Quarter);
-        QTest::keyClicks(quarter->findChild<QLineEdit*>(QStringLiteral("Text0_0")), "3");
+        QTest::keyClicks(quarter->findChild<QLineEdit*>(QStringLiteral("txt1_0")), "3");
         program_.reset();
     }
 
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(test::labelText(group, QStringLiteral("LebM_0")), QStringLiteral("1"));
         core.tabShortcut(StageId::Quarter);
         const QWidget* quarter = program_->ui().stageWindow(StageId::Quarter);
-        QCOMPARE(test::boxText(quarter, QStringLiteral("Text0_0")), QStringLiteral("3"));
+        QCOMPARE(test::boxText(quarter, QStringLiteral("txt1_0")), QStringLiteral("3"));
         QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("VexoRezA.txt"))));
         QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("VexoRe14.txt"))));
         QVERIFY(backups().isEmpty());
