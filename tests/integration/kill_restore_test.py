@@ -236,6 +236,16 @@ class Worker:
             soon(STAGES[stage], lambda: STAGES[stage] in self.session.windows())
         self.program.learn(STAGES[stage])
 
+    def leave(self, title):
+        """Closes the stage window with its Exit button."""
+        for _ in range(3):
+            self.program.press(title, "Exit")
+            try:
+                return soon("the window to close", lambda: title not in self.session.windows(), 2)
+            except Failure:  # the click came while a message box had the mouse
+                self.close_messages(0)
+        raise Failure("%s does not close with its Exit button" % title)
+
     # What the user does, drawn at random.
     def step(self):
         r = self.random.random()
@@ -267,8 +277,7 @@ class Worker:
         else:
             button = self.random.choice(["Save All", "Load All"])
             self.note(button)
-            self.program.press(STAGES[self.current], "Exit")
-            soon("the window to close", lambda: STAGES[self.current] not in self.session.windows())
+            self.leave(STAGES[self.current])
             self.current = None
             self.session.activate(self.program.main)
             self.program.press("VEXO 2000", button)
