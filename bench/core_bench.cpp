@@ -54,7 +54,7 @@ const ResultsFolder& folder() {
 
 void BM_GroupKeystroke(benchmark::State& state) {
     SilentUi ui;
-    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
+    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     GroupStage& g = app.group(StageId::GroupA);
     g.setBox(0, "1");
     int digit = 0;
@@ -68,7 +68,8 @@ BENCHMARK(BM_GroupKeystroke);
 void BM_LoadAllIntoAFreshRun(benchmark::State& state) {
     for (auto _ : state) {
         SilentUi ui;
-        Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
+        Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(),
+                         systemFileSystem());
         app.clickLoadAll();
         benchmark::DoNotOptimize(app.knockout(StageId::Final).box(0).text);
     }
@@ -77,7 +78,7 @@ BENCHMARK(BM_LoadAllIntoAFreshRun);
 
 void BM_FinalTabSeedsTheWholeBracket(benchmark::State& state) {
     SilentUi ui;
-    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
+    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     app.clickLoadAll();
     for (auto _ : state) app.clickTab(StageId::Final);
 }
@@ -86,7 +87,8 @@ BENCHMARK(BM_FinalTabSeedsTheWholeBracket);
 void BM_LoadOfA64MiBBinaryFileStaysBounded(benchmark::State& state) {
     for (auto _ : state) {
         SilentUi ui;
-        Championship app(ui, folder().hugePrefix(), systemRegistry(), systemStarter());
+        Championship app(ui, folder().hugePrefix(), systemRegistry(), systemStarter(),
+                         systemFileSystem());
         app.Load14();  // reads at most 16 lines' worth of bytes
     }
 }
@@ -94,7 +96,7 @@ BENCHMARK(BM_LoadOfA64MiBBinaryFileStaysBounded)->Unit(benchmark::kMillisecond);
 
 void BM_SaveAll(benchmark::State& state) {
     SilentUi ui;
-    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter());
+    Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     app.clickLoadAll();
     for (auto _ : state) app.clickSaveAll();  // seven atomic, flushed writes
 }

@@ -27,7 +27,8 @@ using bench::SilentUi;
 // The real results of 2000, loaded as Load All does.
 struct FinishedChampionship {
     SilentUi ui;
-    Championship core{ui, VEXO_EURO2000_FIXTURE "/", systemRegistry(), systemStarter()};
+    Championship core{ui, VEXO_EURO2000_FIXTURE "/", systemRegistry(), systemStarter(),
+                      systemFileSystem()};
     QTemporaryDir out;
     FinishedChampionship() { core.clickLoadAll(); }
 };

@@ -18,8 +18,12 @@ constexpr int knockoutIndex(StageId stage) {
 }  // namespace
 
 Championship::Championship(UiPort& ui, std::string dataFolder, Registry& registry,
-                           ProgramStarter& starter)
-    : ui_(ui), dataFolder_(std::move(dataFolder)), registry_(registry), starter_(starter) {
+                           ProgramStarter& starter, FileSystem& files)
+    : ui_(ui),
+      dataFolder_(std::move(dataFolder)),
+      registry_(registry),
+      starter_(starter),
+      files_(files) {
     exists_[indexOf(WindowId::Main)] = true;
     visible_[indexOf(WindowId::Main)] = true;
 }
@@ -161,7 +165,7 @@ std::string Championship::resultsPath(StageId stage) const {
 void Championship::loadStage(StageId stage) {
     ensureExists(stage);  // a load creates its window first, even when the file is missing
     const int count = boxCount(stage);
-    std::vector<std::string> lines = readResultLines(resultsPath(stage), count);
+    std::vector<std::string> lines = readResultLines(files_, resultsPath(stage), count);
     // A group file sets its rows in complete pairs; an unpaired last line is ignored.
     if (isGroup(stage) && lines.size() % 2 != 0) lines.pop_back();
     if (journal_) journal_->hold();
@@ -178,7 +182,7 @@ std::optional<SaveFailure> Championship::saveStage(StageId stage) {
     std::vector<std::string> lines;
     lines.reserve(count);
     for (int box = 0; box < count; ++box) lines.push_back(boxText(stage, box));
-    return writeResultLines(resultsPath(stage), lines);
+    return writeResultLines(files_, resultsPath(stage), lines);
 }
 
 void Championship::reportSaveFailures(WindowId owner, const std::vector<FailedSave>& failures) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/data/file_system.h"
 #include "core/data/save_report.h"
 #include "core/group/group_stage.h"
 #include "core/info/registry.h"
@@ -21,8 +22,10 @@ namespace vexo {
 class Championship {
 public:
     // dataFolder stands for the root of drive C and ends with its separator; the registry and the
-    // program starter serve the About dialog's "System Info...".
-    Championship(UiPort& ui, std::string dataFolder, Registry& registry, ProgramStarter& starter);
+    // program starter serve the About dialog's "System Info..."; the results files, and what the
+    // views write, go through files.
+    Championship(UiPort& ui, std::string dataFolder, Registry& registry, ProgramStarter& starter,
+                 FileSystem& files);
     Championship(const Championship&) = delete;
     Championship& operator=(const Championship&) = delete;
 
@@ -113,6 +116,9 @@ public:
     // "journal.<YYYYMMDD-HHMMSS>" (UTC); the state stays empty.
     void discardJournal();
 
+    // The file system the results files and the views' exports go through.
+    FileSystem& files() const { return files_; }
+
 private:
     void loadStage(StageId stage);
     // Writes the stage's file; what went wrong, if anything.
@@ -130,6 +136,7 @@ private:
     std::string dataFolder_;
     Registry& registry_;
     ProgramStarter& starter_;
+    FileSystem& files_;
     std::array<std::optional<GroupStage>, 4> groups_;
     std::array<std::optional<KnockoutStage>, 3> knockouts_;
     std::array<bool, kStageCount> tabPressed_{};

@@ -67,9 +67,4 @@ public:
 // This system's implementation.
 FileSystem& systemFileSystem();
 
-// The implementation the results files use: the system's, unless a test put another in place.
-FileSystem& activeFileSystem();
-// Puts fs in place (nullptr: the system's again); fs must outlive its use.
-void setActiveFileSystem(FileSystem* fs);
-
 }  // namespace vexo

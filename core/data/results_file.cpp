@@ -33,9 +33,9 @@ std::string boxTextOf(const std::string& raw) {
 
 }  // namespace
 
-std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines) {
+std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path,
+                                         std::size_t maxLines) {
     std::vector<std::string> lines;
-    FileSystem& fs = activeFileSystem();
     FileHandle file{};
     if (maxLines == 0 || fs.openToRead(path, file)) return lines;
 
@@ -120,10 +120,9 @@ std::optional<SaveFailure> writeInPlace(FileSystem& fs, const std::string& targe
 
 }  // namespace
 
-std::optional<SaveFailure> writeResultLines(const std::string& path,
+std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
                                             const std::vector<std::string>& lines) {
     using OldFile = SaveFailure::OldFile;
-    FileSystem& fs = activeFileSystem();
     // Where even a look at the file fails, the message cannot tell whether an old file stays.
     SaveTarget target;
     const FileFailure refused = findSaveTarget(fs, path, target);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/file_system.h"
 #include "core/data/utf8.h"
 
 namespace vexo {
@@ -19,7 +20,8 @@ inline constexpr std::size_t kMaxScanBytesPerLine = std::size_t{1} << 20;
 // that budget does not reach, which is never loaded in part. Only a regular file is read, and
 // opening never blocks: a missing or unreadable file, a folder, a pipe or a device give no
 // lines; a read error ends the list where it happened. The file is closed before this returns.
-std::vector<std::string> readResultLines(const std::string& path, std::size_t maxLines);
+std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path,
+                                         std::size_t maxLines);
 
 // Why a save failed, and what became of the file it was to replace.
 struct SaveFailure {
@@ -38,7 +40,7 @@ struct SaveFailure {
 // file its user may not write is left alone. Where only the folder forbids the temporary, the
 // file is written in place: then, and only then, a failure half way can damage it. Creates the
 // folder if it is missing.
-std::optional<SaveFailure> writeResultLines(const std::string& path,
+std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
                                             const std::vector<std::string>& lines);
 
 }  // namespace vexo

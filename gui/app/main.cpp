@@ -55,7 +55,8 @@ int main(int argc, char* argv[]) {
         return vexo::view::reportOtherCopy(claim);
 
     vexo::view::Program program(vexo::defaultDataFolder(), vexo::defaultStateFolder(),
-                                vexo::systemRegistry(), vexo::systemStarter());
+                                vexo::systemRegistry(), vexo::systemStarter(),
+                                vexo::systemFileSystem());
     QObject::connect(&instance, &vexo::view::SingleInstance::activationRequested,
                      [&program] { vexo::view::bringToFront(&program.mainWindow()); });
     program.show();

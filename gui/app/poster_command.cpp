@@ -38,7 +38,8 @@ int runPosterExport(int& argc, char* argv[], const QString& file) {
     QGuiApplication app(argc, argv);
 
     CommandLineUi ui;
-    Championship core(ui, defaultDataFolder(), systemRegistry(), systemStarter());
+    Championship core(ui, defaultDataFolder(), systemRegistry(), systemStarter(),
+                      systemFileSystem());
     ui.attach(core);
     core.clickLoadAll();
     const bool existed = QFileInfo::exists(file);

@@ -12,19 +12,20 @@ namespace vexo::view {
 
 namespace {
 
-std::unique_ptr<Journal> journalIn(const std::optional<std::string>& stateFolder) {
+std::unique_ptr<Journal> journalIn(const std::optional<std::string>& stateFolder,
+                                   FileSystem& files) {
     if (!stateFolder) return nullptr;
-    return std::make_unique<Journal>(systemFileSystem(), *stateFolder, systemClock());
+    return std::make_unique<Journal>(files, *stateFolder, systemClock());
 }
 
 }  // namespace
 
 Program::Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
-                 ProgramStarter& starter, Dialogs& dialogs)
+                 ProgramStarter& starter, FileSystem& files, Dialogs& dialogs)
     : dialogs_(dialogs),
-      journal_(journalIn(stateFolder)),
+      journal_(journalIn(stateFolder, files)),
       ui_(dialogs),
-      core_(ui_, std::move(dataFolder), registry, starter),
+      core_(ui_, std::move(dataFolder), registry, starter, files),
       main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
     core_.keepJournal(journal_.get());

@@ -18,10 +18,10 @@ class MainWindow;
 class Program {
 public:
     // stateFolder holds the journal of unsaved texts and the backups (the user's is
-    // defaultStateFolder()); none keeps no journal. Tests may answer the dialogs in place of the
-    // user.
+    // defaultStateFolder()); none keeps no journal. The results files, the journal and the
+    // backups go through files. Tests may answer the dialogs in place of the user.
     Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
-            ProgramStarter& starter, Dialogs& dialogs = qtDialogs());
+            ProgramStarter& starter, FileSystem& files, Dialogs& dialogs = qtDialogs());
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -95,15 +95,15 @@ QString reasonOf(const FileError& error) {
 
 // What a poster file replaces, by the rule of the results files: a link is written through,
 // and only a regular file or a new one is taken.
-std::optional<QString> findTarget(const QString& fileName, SaveTarget& target) {
-    if (FileFailure failure =
-            findSaveTarget(activeFileSystem(), QFile::encodeName(fileName).toStdString(), target))
+std::optional<QString> findTarget(FileSystem& fs, const QString& fileName, SaveTarget& target) {
+    if (FileFailure failure = findSaveTarget(fs, QFile::encodeName(fileName).toStdString(), target))
         return reasonOf(*failure);
     return std::nullopt;
 }
 
-std::optional<QString> replaceWith(const SaveTarget& target, const QByteArray& bytes) {
-    if (FileFailure failure = replaceFile(activeFileSystem(), target, bytes.toStdString()))
+std::optional<QString> replaceWith(FileSystem& fs, const SaveTarget& target,
+                                   const QByteArray& bytes) {
+    if (FileFailure failure = replaceFile(fs, target, bytes.toStdString()))
         return reasonOf(*failure);
     return std::nullopt;
 }
@@ -113,7 +113,7 @@ std::optional<QString> replaceWith(const SaveTarget& target, const QByteArray& b
 std::optional<QString> printToFile(const Championship& core, QPrinter& printer) {
     const QString file = printer.outputFileName();
     SaveTarget target;
-    std::optional<QString> failure = findTarget(file, target);
+    std::optional<QString> failure = findTarget(core.files(), file, target);
     if (!failure) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -127,7 +127,7 @@ std::optional<QString> printToFile(const Championship& core, QPrinter& printer) 
             writer.setCreator(printer.creator());
             failure = drawPdf(core, writer);
         }
-        if (!failure) failure = replaceWith(target, bytes);
+        if (!failure) failure = replaceWith(core.files(), target, bytes);
     }
     if (!failure) return std::nullopt;
     QString reason = QFileInfo(file).absoluteFilePath() + QStringLiteral(": ") + *failure;
@@ -153,10 +153,10 @@ std::optional<QString> exportPoster(const Championship& core, const QString& fil
     const std::optional<PosterFormat> format = posterFormatOf(fileName);
     if (!format) return unknownPosterFormat();
     SaveTarget target;
-    if (std::optional<QString> refused = findTarget(fileName, target)) return refused;
+    if (std::optional<QString> refused = findTarget(core.files(), fileName, target)) return refused;
     QByteArray bytes;
     if (std::optional<QString> failure = drawPoster(core, *format, bytes)) return failure;
-    return replaceWith(target, bytes);
+    return replaceWith(core.files(), target, bytes);
 }
 
 std::optional<QString> printPoster(const Championship& core, QPrinter& printer) {

@@ -17,7 +17,7 @@ class ChampionshipTest : public ::testing::Test {
 protected:
     test::TempFolder dir;
     test::RecordingUi ui;
-    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem()};
 
     void expectOnlyShowing(StageId stage) {
         for (StageId s : kAllStages) {

@@ -44,8 +44,8 @@ std::string oldBytes(StageId stage) {
 
 // A program with a typed text in every stage, and what its Save All writes.
 struct TypedProgram {
-    explicit TypedProgram(const std::string& folder)
-        : app(ui, folder, systemRegistry(), systemStarter()) {
+    TypedProgram(const std::string& folder, FileSystem& files)
+        : app(ui, folder, systemRegistry(), systemStarter(), files) {
         for (StageId s : kAllStages) app.setBox(s, 0, "7" + resultsFileName(s));
         ui.clear();
     }
@@ -73,9 +73,9 @@ TEST(FaultWalkTest, EveryFailingStepOfAStageSaveKeepsTheOldFile) {
             SCOPED_TRACE("step " + std::to_string(step) + (hadFile ? ", old file" : ", no file"));
             test::TempFolder dir;
             if (hadFile) dir.write("VexoRe14.txt", oldBytes(StageId::Quarter));
-            TypedProgram program(dir.prefix());
-            const std::set<std::string> before = entries(dir.path());
             TestFileSystem files;
+            TypedProgram program(dir.prefix(), files);
+            const std::set<std::string> before = entries(dir.path());
             files.failStep(step);
             program.app.clickStageSave(StageId::Quarter);
             if (!files.injected()) {
@@ -103,9 +103,9 @@ TEST(FaultWalkTest, EveryFailingStepOfSaveAllKeepsThatFileAndSavesTheOthers) {
         SCOPED_TRACE("step " + std::to_string(step));
         test::TempFolder dir;
         for (StageId s : kAllStages) dir.write(resultsFileName(s), oldBytes(s));
-        TypedProgram program(dir.prefix());
-        const std::set<std::string> before = entries(dir.path());
         TestFileSystem files;
+        TypedProgram program(dir.prefix(), files);
+        const std::set<std::string> before = entries(dir.path());
         files.failStep(step);
         program.app.clickSaveAll();
         if (!files.injected()) {
@@ -141,9 +141,9 @@ TEST(FaultWalkTest, WritingInPlaceTellsWhetherTheFileWasTouched) {
         SCOPED_TRACE("step " + std::to_string(step));
         test::TempFolder dir;
         dir.write("VexoRe1.txt", oldBytes(StageId::Final));
-        TypedProgram program(dir.prefix());
-        const std::set<std::string> before = entries(dir.path());
         TestFileSystem files;
+        TypedProgram program(dir.prefix(), files);
+        const std::set<std::string> before = entries(dir.path());
         files.refuseTemporaries();
         files.failStep(step);
         program.app.clickStageSave(StageId::Final);
@@ -175,7 +175,8 @@ TEST(RealFaultTest, ADataFolderThatIsAFileFailsToSaveAndLoadsNothing) {
     test::TempFolder dir;
     dir.write("plain", "x");
     test::RecordingUi ui;
-    Championship app(ui, dir.file("plain") + "/", systemRegistry(), systemStarter());
+    Championship app(ui, dir.file("plain") + "/", systemRegistry(), systemStarter(),
+                     systemFileSystem());
     app.setBox(StageId::GroupA, 0, "1");
     app.clickLoadAll();
     EXPECT_EQ(app.boxText(StageId::GroupA, 0), "1");
@@ -191,7 +192,8 @@ TEST(RealFaultTest, AFolderRemovedAfterLoadingIsMadeAgainBySaving) {
     fs::create_directories(dir.file("data"));
     dir.write("data/VexoRezB.txt", "2\r\n0\r\n");
     test::RecordingUi ui;
-    Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter());
+    Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter(),
+                     systemFileSystem());
     app.LoadB();
     fs::remove_all(dir.file("data"));
     app.SaveB();
@@ -209,7 +211,7 @@ TEST(RealFaultTest, AFolderThatMayNotBeWritten) {
     fs::permissions(dir.file("VexoRezC.txt"), fs::perms(0666));
     fs::permissions(dir.file("VexoRezD.txt"), fs::perms(0444));
     fs::permissions(dir.path(), fs::perms(0555));
-    TypedProgram program(dir.prefix());
+    TypedProgram program(dir.prefix(), systemFileSystem());
     program.app.clickSaveAll();
     fs::permissions(dir.path(), fs::perms(0755));
 
@@ -243,7 +245,7 @@ TEST(RealFaultTest, AFullDiskKeepsTheOldFile) {
         for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
     }
     test::RecordingUi ui;
-    Championship app(ui, folder, systemRegistry(), systemStarter());
+    Championship app(ui, folder, systemRegistry(), systemStarter(), systemFileSystem());
     app.setBox(StageId::Quarter, 0, "5");
     ui.clear();
     app.Save14();

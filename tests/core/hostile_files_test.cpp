@@ -29,9 +29,9 @@ constexpr std::uint64_t kGiB = std::uint64_t{1} << 30;
 
 // Load All and every stage's own Load, in a program whose boxes hold texts of their own: none
 // of them may change, and nothing may be said.
-void expectLoadsChangeNothing(const test::TempFolder& dir) {
+void expectLoadsChangeNothing(const test::TempFolder& dir, FileSystem& files) {
     test::RecordingUi ui;
-    Championship app(ui, dir.prefix(), systemRegistry(), systemStarter());
+    Championship app(ui, dir.prefix(), systemRegistry(), systemStarter(), files);
     for (StageId s : kAllStages) app.setBox(s, 1, "kept");
     ui.clear();
     app.clickLoadAll();
@@ -55,7 +55,7 @@ TEST(HostileFileTest, PipesDevicesAndFoldersLoadNothingAndNeverBlock) {
     fs::create_directory(dir.file(fileName(StageId::GroupD)));
     fs::create_symlink("/dev/null", dir.file(fileName(StageId::Quarter)));
     TestFileSystem files;
-    expectLoadsChangeNothing(dir);
+    expectLoadsChangeNothing(dir, files);
     EXPECT_EQ(files.bytesRead(), 0u);
     close(silent);
 }
@@ -74,13 +74,13 @@ TEST(HostileFileTest, AGigabyteReadsOnlyWhatTheLinesNeed) {
     }
     {
         TestFileSystem files;
-        EXPECT_TRUE(readResultLines(oneLine, 12).empty());
+        EXPECT_TRUE(readResultLines(files, oneLine, 12).empty());
         EXPECT_LE(files.bytesRead(), 12 * kMaxScanBytesPerLine);
     }
     {
         TestFileSystem files;
         files.generate(dir.file("ends.txt"), "\r\n", kGiB);
-        EXPECT_EQ(readResultLines(dir.file("ends.txt"), 16), Lines(16));
+        EXPECT_EQ(readResultLines(files, dir.file("ends.txt"), 16), Lines(16));
         EXPECT_LE(files.bytesRead(), std::uint64_t{1} << 16);
     }
 }
@@ -92,7 +92,7 @@ TEST(HostileFileTest, AnUnreadableFileLoadsNothing) {
         dir.write(fileName(s), "1\r\n2\r\n");
         fs::permissions(dir.file(fileName(s)), fs::perms::none);
     }
-    expectLoadsChangeNothing(dir);
+    expectLoadsChangeNothing(dir, systemFileSystem());
 }
 
 // A box of 32767 bytes ends before a character that would cross its end, whatever its length.
@@ -109,12 +109,13 @@ TEST(HostileFileTest, ACharacterAcrossTheCutOfALongLineIsLeftOut) {
     for (const auto& c : cases) {
         const std::string kept(c.before, 'a');
         dir.write("long.txt", kept + c.character + "tail\r\n5\r\n");
-        EXPECT_EQ(readResultLines(dir.file("long.txt"), 2), (Lines{kept, "5"})) << c.before;
+        EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("long.txt"), 2), (Lines{kept, "5"}))
+            << c.before;
     }
     // A character that ends exactly at the cut stays.
     const std::string whole = std::string(kMaxBoxBytes - 4, 'a') + "\xF0\x9F\x98\x80";
     dir.write("exact.txt", whole + "z\r\n");
-    EXPECT_EQ(readResultLines(dir.file("exact.txt"), 1), Lines{whole});
+    EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("exact.txt"), 1), Lines{whole});
 }
 
 // Saving through a symbolic link replaces the file it leads to, beside it, and keeps the link.
@@ -126,7 +127,8 @@ void expectSaveWritesThroughTheLink() {
     fs::permissions(dir.file("elsewhere/real.txt"), fs::perms(0640));
     fs::create_symlink("../elsewhere/real.txt", dir.file("data/VexoRe1.txt"));
     test::RecordingUi ui;
-    Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter());
+    Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter(),
+                     systemFileSystem());
     app.setBox(StageId::Final, 0, "3");
     ui.clear();
     app.Save1();
@@ -154,7 +156,7 @@ void expectReadOnlyFileKeptOrItsModeKept() {
     dir.write("VexoRezA.txt", "old\r\n");
     fs::permissions(dir.file("VexoRezA.txt"), fs::perms(0444));
     test::RecordingUi ui;
-    Championship app(ui, dir.prefix(), systemRegistry(), systemStarter());
+    Championship app(ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     app.setBox(StageId::GroupA, 0, "2");
     ui.clear();
     app.SaveA();

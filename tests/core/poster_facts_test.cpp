@@ -13,7 +13,7 @@ class PosterFactsTest : public ::testing::Test {
 protected:
     test::TempFolder dir;
     test::RecordingUi ui;
-    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem()};
 
     void play(StageId stage, int match, const char* s0, const char* s1, const char* p0 = "",
               const char* p1 = "") {
@@ -102,7 +102,8 @@ TEST_F(PosterFactsTest, PenaltiesOnlyForALevelScoreAndAWinnerOnlyBetweenTwoTeams
 }
 
 TEST_F(PosterFactsTest, TheChampionOf2000) {
-    Championship finished(ui, VEXO_EXAMPLES_DIR, systemRegistry(), systemStarter());
+    Championship finished(ui, VEXO_EXAMPLES_DIR, systemRegistry(), systemStarter(),
+                          systemFileSystem());
     finished.clickLoadAll();
     ASSERT_TRUE(posterChampion(finished));
     EXPECT_EQ(posterChampion(finished)->name, "Франция");

@@ -29,20 +29,21 @@ TEST(ResultsFileTest, EveryKindOfLineEndSplitsLines) {
     };
     for (const auto& c : cases) {
         dir.write("f.txt", c.bytes);
-        EXPECT_EQ(readResultLines(dir.file("f.txt"), 12), c.lines) << c.bytes;
+        EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 12), c.lines) << c.bytes;
     }
 }
 
 TEST(ResultsFileTest, ReadsOnlyTheLinesAsked) {
     TempFolder dir;
     dir.write("f.txt", "1\r\n2\r\n3\r\n4\r\n");
-    EXPECT_EQ(readResultLines(dir.file("f.txt"), 2), (Lines{"1", "2"}));
+    EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 2), (Lines{"1", "2"}));
 }
 
 TEST(ResultsFileTest, MissingFileGivesNoLines) {
     TempFolder dir;
-    EXPECT_TRUE(readResultLines(dir.file("absent.txt"), 12).empty());
-    EXPECT_TRUE(readResultLines(dir.path().string(), 12).empty());  // a folder is unreadable
+    EXPECT_TRUE(readResultLines(systemFileSystem(), dir.file("absent.txt"), 12).empty());
+    EXPECT_TRUE(readResultLines(systemFileSystem(), dir.path().string(), 12)
+                    .empty());  // a folder is unreadable
 }
 
 TEST(ResultsFileTest, HugeLinesAndHugeFilesStayBounded) {
@@ -52,7 +53,7 @@ TEST(ResultsFileTest, HugeLinesAndHugeFilesStayBounded) {
     std::string bytes(5 * 1024 * 1024, '7');
     bytes += "\r\n1\r\n";
     dir.write("big.txt", bytes);
-    EXPECT_TRUE(readResultLines(dir.file("big.txt"), 4).empty());
+    EXPECT_TRUE(readResultLines(systemFileSystem(), dir.file("big.txt"), 4).empty());
 }
 
 // Four lines may read 4 MiB. A line the budget stops in is left out, however much of it was
@@ -73,14 +74,15 @@ TEST(ResultsFileTest, ALineTheReadBudgetCutsIsLeftOut) {
     };
     for (const auto& c : cases) {
         dir.write("f.txt", c.bytes);
-        EXPECT_EQ(readResultLines(dir.file("f.txt"), 4), c.lines) << c.bytes.substr(budget - 5);
+        EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 4), c.lines)
+            << c.bytes.substr(budget - 5);
     }
 }
 
 TEST(ResultsFileTest, ALongLineIsCutAndTheLinesAfterItStillCount) {
     TempFolder dir;
     dir.write("long.txt", std::string(400'000, 'x') + "\r\n1\r\n2\r\n");
-    const Lines lines = readResultLines(dir.file("long.txt"), 12);
+    const Lines lines = readResultLines(systemFileSystem(), dir.file("long.txt"), 12);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], std::string(kMaxBoxBytes, 'x'));
     EXPECT_EQ(lines[1], "1");
@@ -90,7 +92,7 @@ TEST(ResultsFileTest, ALongLineIsCutAndTheLinesAfterItStillCount) {
 TEST(ResultsFileTest, BinaryBytesBecomeReplacementCharacters) {
     TempFolder dir;
     dir.write("bin.txt", std::string("\xFF\x00\xC3\xA9z\r\n\xE2\x82", 9));
-    const Lines lines = readResultLines(dir.file("bin.txt"), 4);
+    const Lines lines = readResultLines(systemFileSystem(), dir.file("bin.txt"), 4);
     EXPECT_EQ(lines,
               (Lines{std::string("\xEF\xBF\xBD\0\xC3\xA9z", 7), "\xEF\xBF\xBD\xEF\xBF\xBD"}));
 }
@@ -98,16 +100,16 @@ TEST(ResultsFileTest, BinaryBytesBecomeReplacementCharacters) {
 TEST(ResultsFileTest, WritesCrLfAfterEveryLineAndRoundTripsUtf8) {
     TempFolder dir;
     const Lines lines = {"2", "", "Гол", "x y"};
-    ASSERT_FALSE(writeResultLines(dir.file("f.txt"), lines));
+    ASSERT_FALSE(writeResultLines(systemFileSystem(), dir.file("f.txt"), lines));
     EXPECT_EQ(dir.read("f.txt"), "2\r\n\r\nГол\r\nx y\r\n");
-    EXPECT_EQ(readResultLines(dir.file("f.txt"), 4), lines);
+    EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 4), lines);
 }
 
 TEST(ResultsFileTest, CreatesAMissingFolder) {
     TempFolder dir;
     const std::string path = dir.file("deeper/vexo2000/f.txt");
-    ASSERT_FALSE(writeResultLines(path, {"1"}));
-    EXPECT_EQ(readResultLines(path, 1), Lines{"1"});
+    ASSERT_FALSE(writeResultLines(systemFileSystem(), path, {"1"}));
+    EXPECT_EQ(readResultLines(systemFileSystem(), path, 1), Lines{"1"});
 }
 
 TEST(ResultsFileTest, AFailedSaveLeavesTheOldFileAndNoTemporary) {
@@ -115,13 +117,13 @@ TEST(ResultsFileTest, AFailedSaveLeavesTheOldFileAndNoTemporary) {
     dir.write("f.txt", "old\r\n");
     // A folder where the file should be: the rename over it fails.
     std::filesystem::create_directory(dir.file("blocked.txt"));
-    const auto failure = writeResultLines(dir.file("blocked.txt"), {"new"});
+    const auto failure = writeResultLines(systemFileSystem(), dir.file("blocked.txt"), {"new"});
     ASSERT_TRUE(failure);
     EXPECT_FALSE(failure->reason.empty());
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("blocked.txt")));
 
     // A folder that cannot exist, because a file stands in its place.
-    EXPECT_TRUE(writeResultLines(dir.file("f.txt/inner.txt"), {"new"}));
+    EXPECT_TRUE(writeResultLines(systemFileSystem(), dir.file("f.txt/inner.txt"), {"new"}));
     EXPECT_EQ(dir.read("f.txt"), "old\r\n");
 
     int entries = 0;

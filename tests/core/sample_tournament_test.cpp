@@ -14,7 +14,7 @@ namespace {
 class SampleTournamentTest : public ::testing::Test {
 protected:
     test::RecordingUi ui;
-    Championship app{ui, VEXO_EXAMPLES_DIR, systemRegistry(), systemStarter()};
+    Championship app{ui, VEXO_EXAMPLES_DIR, systemRegistry(), systemStarter(), systemFileSystem()};
 
     std::vector<std::string> names(StageId stage) {
         std::vector<std::string> out;

@@ -5,6 +5,7 @@
 #include "core/data/utf8.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_file_system.h"
 
 namespace vexo {
 namespace {
@@ -22,8 +23,24 @@ class StageFilesTest : public ::testing::Test {
 protected:
     test::TempFolder dir;
     test::RecordingUi ui;
-    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem()};
 };
+
+// A championship reads and writes through the file system it was given, and hands it on.
+TEST(FileSystemSeamTest, LoadsAndSavesGoThroughTheGivenFileSystem) {
+    test::TempFolder dir;
+    test::RecordingUi ui;
+    test::TestFileSystem files;
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), files};
+    files.generate(app.resultsPath(StageId::GroupA), "3\r\n", 6);  // not on the disk
+    app.LoadA();
+    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "3");
+    EXPECT_EQ(app.boxText(StageId::GroupA, 1), "3");
+    const int afterLoad = files.steps();
+    app.SaveA();
+    EXPECT_GT(files.steps(), afterLoad);
+    EXPECT_EQ(&app.files(), &files);
+}
 
 TEST_F(StageFilesTest, SaveWritesTheTypedTextsWithCrLf) {
     app.group(StageId::GroupA).setBox(0, "2");
@@ -54,7 +71,7 @@ TEST_F(StageFilesTest, GroupRoundTripRebuildsTableAndStandingsWithoutMessages) {
     app.clickStageSave(StageId::GroupA);
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     fresh.LoadA();
     for (int b = 0; b < 12; ++b) {
         EXPECT_EQ(fresh.group(StageId::GroupA).box(b), scores[b]);
@@ -112,7 +129,7 @@ TEST(LoadPositionTest, MessagesOfALoadKnowTheStageAndLineBeingSet) {
     };
     test::TempFolder dir;
     PositionUi ui;
-    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter()};
+    Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem()};
     ui.app = &app;
     dir.write("VexoRezB.txt", crlf({"1", "1", "x", "2", "3", "10"}));
     dir.write("VexoRe12.txt", crlf({"2", "1", "", "", "a"}));
@@ -163,7 +180,7 @@ TEST_F(StageFilesTest, KnockoutFilesFollowTheBoxOrder) {
               crlf({"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "", "", "", ""}));
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     fresh.Load14();
     for (int b = 0; b < 16; ++b)
         EXPECT_EQ(fresh.knockout(StageId::Quarter).box(b).text, q.box(b).text);
@@ -245,7 +262,7 @@ TEST_F(StageFilesTest, AnyTypedTextRoundTripsEvenTheLongest) {
     app.clickStageSave(StageId::GroupC);
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     fresh.LoadC();
     EXPECT_EQ(fresh.group(StageId::GroupC).box(0), "Ё ü");
     EXPECT_EQ(fresh.group(StageId::GroupC).box(1), g.box(1));
@@ -261,7 +278,7 @@ TEST_F(StageFilesTest, APastedLineBreakCannotShiftTheLinesOfTheFile) {
     app.clickStageSave(StageId::GroupD);
 
     test::RecordingUi ui2;
-    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter());
+    Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     fresh.LoadD();
     for (int b = 0; b < 12; ++b) EXPECT_EQ(fresh.group(StageId::GroupD).box(b), g.box(b)) << b;
 }
@@ -280,7 +297,8 @@ TEST_F(StageFilesTest, AFailedSaveIsToldOnceAndTheOthersAreStillSaved) {
 
 TEST_F(StageFilesTest, AFailedStageSaveKeepsTheOldFileAndTheTexts) {
     test::RecordingUi ui2;
-    Championship blocked(ui2, dir.file("not-a-folder") + "/", systemRegistry(), systemStarter());
+    Championship blocked(ui2, dir.file("not-a-folder") + "/", systemRegistry(), systemStarter(),
+                         systemFileSystem());
     dir.write("not-a-folder", "keep");
     blocked.group(StageId::GroupB).setBox(0, "3");
     blocked.clickStageSave(StageId::GroupB);

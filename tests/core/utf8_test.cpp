@@ -90,9 +90,9 @@ TEST_P(Utf8Test, ALoadedLineGivesTheSame) {
     const Utf8Case& c = GetParam();
     test::TempFolder dir;
     dir.write("f.txt", c.bytes + "\r\n5\r\n");
-    EXPECT_EQ(readResultLines(dir.file("f.txt"), 4), (Lines{c.loaded, "5"}));
+    EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 4), (Lines{c.loaded, "5"}));
     dir.write("f.txt", "5\n" + c.bytes);
-    EXPECT_EQ(readResultLines(dir.file("f.txt"), 4), (Lines{"5", c.loaded}));
+    EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 4), (Lines{"5", c.loaded}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Utf8Test, ::testing::ValuesIn(kCases),

@@ -73,7 +73,8 @@ protected:
     static void removeFile(const std::string& path) { DeleteFileA(path.c_str()); }
 
     test::RecordingUi ui;
-    Championship app{ui, defaultDataFolder(), systemRegistry(), systemStarter()};
+    Championship app{ui, defaultDataFolder(), systemRegistry(), systemStarter(),
+                     systemFileSystem()};
 
 private:
     std::array<std::optional<std::string>, kStageCount> saved_;
@@ -167,7 +168,8 @@ TEST(WindowsHandOffTest, SavesAGroupFileForTheOtherSideToCompare) {
         defaultDataFolder() + std::string(stageFacts(StageId::GroupA).fileName);
     if (fileExists(path)) GTEST_SKIP() << path << " exists already and is left alone";
     test::RecordingUi ui;
-    Championship app(ui, defaultDataFolder(), systemRegistry(), systemStarter());
+    Championship app(ui, defaultDataFolder(), systemRegistry(), systemStarter(),
+                     systemFileSystem());
     app.group(StageId::GroupA).setBox(0, "2");
     app.group(StageId::GroupA).setBox(1, "1");
     app.clickStageSave(StageId::GroupA);

@@ -51,6 +51,10 @@ std::string prefix() {
     return storage == Storage::Memory ? "/memory/" : (folder() / "").string();
 }
 
+FileSystem& files() {
+    return storage == Storage::Memory ? memory() : systemFileSystem();
+}
+
 void writeFile(const std::string& path, const std::string& bytes) {
     if (storage == Storage::Memory) {
         memory().files[path] = bytes;
@@ -95,7 +99,7 @@ struct Program {
     test::RecordingUi ui;
     test::MemoryRegistry registry;
     NoPrograms starter;
-    Championship app{ui, prefix(), registry, starter};
+    Championship app{ui, prefix(), registry, starter, files()};
 };
 
 // Each stage's file as the model reads it: the lines the oracle expects of the bytes, each
@@ -269,24 +273,15 @@ std::string readFile(const std::string& path) {
 }
 
 // Puts the chosen files in place for one run.
-class StorageInUse {
-public:
-    explicit StorageInUse(Storage chosen) {
-        storage = chosen;
-        if (chosen == Storage::Memory) {
-            memory().files.clear();
-            setActiveFileSystem(&memory());
-        }
-    }
-    ~StorageInUse() { setActiveFileSystem(nullptr); }
-    StorageInUse(const StorageInUse&) = delete;
-    StorageInUse& operator=(const StorageInUse&) = delete;
-};
+void useStorage(Storage chosen) {
+    storage = chosen;
+    if (chosen == Storage::Memory) memory().files.clear();
+}
 
 }  // namespace
 
 void checkResultsFile(const std::string& bytes, Storage chosen) {
-    StorageInUse use(chosen);
+    useStorage(chosen);
     for (StageId stage : kAllStages) writeFile(prefix() + name(stage), bytes);
 
     {  // Each stage's own load, the final first: seeding then finds the groups empty.

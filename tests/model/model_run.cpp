@@ -137,7 +137,8 @@ void checkNotified(const test::RecordingUi& ui, const ProgramState& before,
 }  // namespace
 
 ModelRun::ModelRun()
-    : app_(ui_, dir_.prefix(), systemRegistry(), systemStarter()), coreState_(snapshot(app_)) {}
+    : app_(ui_, dir_.prefix(), systemRegistry(), systemStarter(), systemFileSystem()),
+      coreState_(snapshot(app_)) {}
 
 void ModelRun::runOnCore(const Step& step) {
     switch (step.kind) {

@@ -9,13 +9,12 @@
 
 namespace vexo::test {
 
-// Stands in the file layer's seam for one test and forwards to the system's calls. It can make
+// Stands in the file layer's seam in a test and forwards to the system's calls. It can make
 // any step fail on purpose (the steps are counted from 0 over every call but remove), counts
 // the bytes read, and serves generated files of any size without a byte on the disk.
 class TestFileSystem : public FileSystem {
 public:
-    TestFileSystem() { setActiveFileSystem(this); }
-    ~TestFileSystem() override { setActiveFileSystem(nullptr); }
+    TestFileSystem() = default;
     TestFileSystem(const TestFileSystem&) = delete;
     TestFileSystem& operator=(const TestFileSystem&) = delete;
 

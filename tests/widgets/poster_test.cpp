@@ -96,11 +96,13 @@ private:
     QTemporaryDir out_;
     test::RecordingUi ui_;
 
-    std::unique_ptr<Championship> championship(const std::string& folder) {
-        return std::make_unique<Championship>(ui_, folder, systemRegistry(), systemStarter());
+    std::unique_ptr<Championship> championship(const std::string& folder,
+                                               FileSystem& files = systemFileSystem()) {
+        return std::make_unique<Championship>(ui_, folder, systemRegistry(), systemStarter(),
+                                              files);
     }
-    std::unique_ptr<Championship> finished() {
-        auto core = championship(VEXO_EURO2000_FIXTURE "/");
+    std::unique_ptr<Championship> finished(FileSystem& files = systemFileSystem()) {
+        auto core = championship(VEXO_EURO2000_FIXTURE "/", files);
         core->clickLoadAll();
         return core;
     }
@@ -304,7 +306,6 @@ private Q_SLOTS:
     // Every step of the file's replacement failing in turn: each failure is told with its
     // reason, leaves the old file byte for byte and no temporary, until the write goes through.
     void everyFailingStepKeepsTheOldFile() {
-        auto core = finished();
         for (const Writer& writer : writers()) {
             QTemporaryDir dir;
             const QString file = dir.filePath(QLatin1String(writer.name));
@@ -316,7 +317,9 @@ private Q_SLOTS:
                 bool injected = false;
                 {
                     test::TestFileSystem files;
-                    files.failStep(step);
+                    auto core = finished(files);
+                    // Counted from the poster's first step: the load took those before.
+                    files.failStep(files.steps() + step);
                     failure = writer.write(*core, file);
                     injected = files.injected();
                 }

@@ -20,7 +20,8 @@ struct RunningProgram {
     Championship& core = program.core();
 
     explicit RunningProgram(view::Dialogs& dialogs = view::qtDialogs())
-        : program(dir.prefix(), stateFolder(), systemRegistry(), systemStarter(), dialogs) {
+        : program(dir.prefix(), stateFolder(), systemRegistry(), systemStarter(),
+                  systemFileSystem(), dialogs) {
         program.mainWindow().show();
     }
     std::string stateFolder() const { return dir.file("state") + '/'; }

@@ -68,7 +68,7 @@ private:
     view::Program& start(view::Dialogs& dialogs = view::qtDialogs()) {
         program_.reset();
         program_ = std::make_unique<view::Program>(dir_.prefix(), stateFolder(), systemRegistry(),
-                                                   systemStarter(), dialogs);
+                                                   systemStarter(), systemFileSystem(), dialogs);
         return *program_;
     }
     QStringList backups() const {
