@@ -5,6 +5,7 @@
 #include "core/data/results_file.h"
 #include "core/data/utf8.h"
 #include "core/info/system_info.h"
+#include "core/journal/backups.h"
 #include "core/knockout/bracket.h"
 
 namespace vexo {
@@ -177,25 +178,33 @@ void Championship::loadStage(StageId stage) {
     if (journal_) journal_->release();
 }
 
-std::optional<SaveFailure> Championship::saveStage(StageId stage) {
+std::optional<SaveFailure> Championship::saveStage(StageId stage,
+                                                   std::vector<UnkeptBackup>& unkept) {
     const int count = boxCount(stage);
     std::vector<std::string> lines;
     lines.reserve(count);
     for (int box = 0; box < count; ++box) lines.push_back(boxText(stage, box));
-    return writeResultLines(files_, resultsPath(stage), lines);
+    if (!backups_) return writeResultLines(files_, resultsPath(stage), lines);
+    Backups::Saved saved = backups_->save(files_, resultsPath(stage), resultsFileContent(lines));
+    if (saved.unkept) unkept.push_back({resultsPath(stage), *saved.unkept});
+    return saved.failure;
 }
 
-void Championship::reportSaveFailures(WindowId owner, const std::vector<FailedSave>& failures) {
-    ui_.showMessage(owner, saveFailureMessage(failures));
+void Championship::reportSaves(WindowId owner, const std::vector<FailedSave>& failures,
+                               const std::vector<UnkeptBackup>& unkept) {
+    if (failures.empty() && unkept.empty()) return;
+    ui_.showMessage(owner, saveReportMessage(failures, unkept));
 }
 
 void Championship::saveAndReport(StageId stage) {
-    if (auto failure = saveStage(stage)) {
-        reportSaveFailures(messageOwner(stage, visible_[indexOf(stage)]),
-                           {{resultsPath(stage), *failure}});
+    std::vector<FailedSave> failures;
+    std::vector<UnkeptBackup> unkept;
+    if (auto failure = saveStage(stage, unkept)) {
+        failures.push_back({resultsPath(stage), *failure});
     } else if (journal_) {
         journal_->stageSaved(stage);
     }
+    reportSaves(messageOwner(stage, visible_[indexOf(stage)]), failures, unkept);
 }
 
 void Championship::clickStageLoad(StageId stage) {
@@ -213,9 +222,10 @@ void Championship::clickLoadAll() {
 // Every stage is saved even when an earlier one fails; the failures are told once, at the end.
 void Championship::clickSaveAll() {
     std::vector<FailedSave> failures;
+    std::vector<UnkeptBackup> unkept;
     std::vector<StageId> saved;
     for (StageId stage : kAllStages) {
-        if (auto failure = saveStage(stage)) {
+        if (auto failure = saveStage(stage, unkept)) {
             failures.push_back({resultsPath(stage), *failure});
         } else {
             saved.push_back(stage);
@@ -228,7 +238,7 @@ void Championship::clickSaveAll() {
             for (StageId stage : saved) journal_->stageSaved(stage);
         }
     }
-    if (!failures.empty()) reportSaveFailures(WindowId::Main, failures);
+    reportSaves(WindowId::Main, failures, unkept);
 }
 
 void Championship::clickHelp() {

@@ -16,6 +16,8 @@
 
 namespace vexo {
 
+class Backups;
+
 // The main window's state and everything it drives: the show flags, the stage tabs, which
 // windows exist and show, the stage windows themselves (created on first use), seeding,
 // and loading and saving the results files.
@@ -104,6 +106,13 @@ public:
     };
     const std::optional<LoadPosition>& loadPosition() const { return loadPosition_; }
 
+    // The file system the results files and the views' exports go through.
+    FileSystem& files() const { return files_; }
+
+    // From now on every save keeps what it replaces in backups, which must outlive its use;
+    // nullptr (the default): no backups.
+    void keepBackups(Backups* backups) { backups_ = backups; }
+
     // The recovery journal, kept from before the first event on; nullptr (the default): none,
     // and nothing changes. Reads the journal at once, for the start-up dialog.
     void keepJournal(Journal* journal);
@@ -116,15 +125,14 @@ public:
     // "journal.<YYYYMMDD-HHMMSS>" (UTC); the state stays empty.
     void discardJournal();
 
-    // The file system the results files and the views' exports go through.
-    FileSystem& files() const { return files_; }
-
 private:
     void loadStage(StageId stage);
-    // Writes the stage's file; what went wrong, if anything.
-    std::optional<SaveFailure> saveStage(StageId stage);
+    // Writes the stage's file; what went wrong, if anything. A replaced file that could not be
+    // kept as a backup goes into unkept.
+    std::optional<SaveFailure> saveStage(StageId stage, std::vector<UnkeptBackup>& unkept);
     void saveAndReport(StageId stage);
-    void reportSaveFailures(WindowId owner, const std::vector<FailedSave>& failures);
+    void reportSaves(WindowId owner, const std::vector<FailedSave>& failures,
+                     const std::vector<UnkeptBackup>& unkept);
     void ensureExists(StageId stage);
     void show(StageId stage);
     void hide(StageId stage);
@@ -144,6 +152,7 @@ private:
     std::array<bool, kWindowCount> visible_{};
     bool mainOpen_ = true;
     std::optional<LoadPosition> loadPosition_;
+    Backups* backups_ = nullptr;
     Journal* journal_ = nullptr;
     bool restoring_ = false;  // the journal's own texts go back into the boxes
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexo {
 
@@ -15,6 +16,12 @@ struct FileError {
     bool denied = false;
 };
 using FileFailure = std::optional<FileError>;
+
+// A name in a folder, and whether it is a plain file there (no link, folder, pipe or device).
+struct FolderEntry {
+    std::string name;
+    bool plainFile = false;
+};
 
 // An open file of the system.
 using FileHandle = std::intptr_t;
@@ -62,6 +69,9 @@ public:
     virtual FileFailure rename(const std::string& from, const std::string& to) = 0;
     // Best effort: used to clean up after a failure.
     virtual void remove(const std::string& path) = 0;
+    // What the folder holds, in no order, without "." and ".."; a missing folder holds nothing.
+    virtual FileFailure listFolder(const std::string& folder,
+                                   std::vector<FolderEntry>& entries) = 0;
 };
 
 // This system's implementation.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results files' system calls on POSIX systems.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,6 +183,29 @@ public:
     }
 
     void remove(const std::string& path) override { ::unlink(path.c_str()); }
+
+    FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        DIR* dir = ::opendir(folder.c_str());
+        if (!dir) {
+            if (errno == ENOENT) return std::nullopt;
+            return lastError();
+        }
+        const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + '/';
+        errno = 0;
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name == "." || name == "..") continue;
+            struct stat info {};
+            const bool plain =
+                ::lstat((prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+            entries.push_back({name, plain});
+        }
+        const int error = errno;
+        ::closedir(dir);
+        if (error != 0) return systemError(error);
+        return std::nullopt;
+    }
 };
 
 }  // namespace

@@ -142,6 +142,29 @@ public:
     }
 
     void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
+
+    FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+        entries.clear();
+        const bool separated = !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
+        WIN32_FIND_DATAA found{};
+        const HANDLE search = FindFirstFileA((folder + (separated ? "*" : "\\*")).c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
+            return errorOf(error);
+        }
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..") continue;
+            const DWORD notPlain =
+                FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT;
+            entries.push_back({name, (found.dwFileAttributes & notPlain) == 0});
+        } while (FindNextFileA(search, &found));
+        const DWORD error = GetLastError();
+        FindClose(search);
+        if (error != ERROR_NO_MORE_FILES) return errorOf(error);
+        return std::nullopt;
+    }
 };
 
 }  // namespace

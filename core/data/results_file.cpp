@@ -89,15 +89,6 @@ std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path
 
 namespace {
 
-std::string buildContent(const std::vector<std::string>& lines) {
-    std::string content;
-    for (const std::string& line : lines) {
-        content += line;
-        content += "\r\n";
-    }
-    return content;
-}
-
 std::string folderOf(const std::string& path) {
     const std::size_t separator = path.find_last_of("/\\");
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
@@ -120,8 +111,22 @@ std::optional<SaveFailure> writeInPlace(FileSystem& fs, const std::string& targe
 
 }  // namespace
 
+std::string resultsFileContent(const std::vector<std::string>& lines) {
+    std::string content;
+    for (const std::string& line : lines) {
+        content += line;
+        content += "\r\n";
+    }
+    return content;
+}
+
 std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
                                             const std::vector<std::string>& lines) {
+    return writeResultsFile(fs, path, resultsFileContent(lines));
+}
+
+std::optional<SaveFailure> writeResultsFile(FileSystem& fs, const std::string& path,
+                                            const std::string& content) {
     using OldFile = SaveFailure::OldFile;
     // Where even a look at the file fails, the message cannot tell whether an old file stays.
     SaveTarget target;
@@ -133,7 +138,6 @@ std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& p
         if (FileFailure failure = fs.makeFolders(folder)) return failureOf(*failure, untouched);
     }
 
-    const std::string content = buildContent(lines);
     FileHandle file{};
     std::string temporary;
     if (FileFailure failure =

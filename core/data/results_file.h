@@ -42,5 +42,10 @@ struct SaveFailure {
 // folder if it is missing.
 std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
                                             const std::vector<std::string>& lines);
+// The same for the file's whole content, given as it is to be written.
+std::optional<SaveFailure> writeResultsFile(FileSystem& fs, const std::string& path,
+                                            const std::string& content);
+// What writeResultLines writes: every line followed by CR LF.
+std::string resultsFileContent(const std::vector<std::string>& lines);
 
 }  // namespace vexo

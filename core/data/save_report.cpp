@@ -45,4 +45,16 @@ std::string saveFailureMessage(const std::vector<FailedSave>& failures) {
     return text;
 }
 
+std::string saveReportMessage(const std::vector<FailedSave>& failures,
+                              const std::vector<UnkeptBackup>& unkept) {
+    std::string text;
+    if (!failures.empty()) text = saveFailureMessage(failures);
+    if (unkept.empty()) return text;
+    text += failures.empty() ? "The results were saved, but the replaced results were not kept as "
+                               "a backup:"
+                             : "\nThe replaced results were not kept as a backup:";
+    for (const UnkeptBackup& u : unkept) text += "\n" + u.path + ": " + u.reason;
+    return text;
+}
+
 }  // namespace vexo

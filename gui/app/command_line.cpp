@@ -102,6 +102,18 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
                        "championship to FILE (.pdf, .svg or .png), without a display."),
         QStringLiteral("FILE"));
     parser.addOption(exportPoster);
+    const QCommandLineOption listBackups(
+        QStringLiteral("backups"),
+        QStringLiteral("List the backups of the results files that saves replaced (and the "
+                       "discarded journals), newest first, each with its time and how many boxes "
+                       "of it hold a score, without a display."));
+    parser.addOption(listBackups);
+    const QCommandLineOption restoreBackup(
+        QStringLiteral("restore-backup"),
+        QStringLiteral("Put the backup NAME, as --backups lists it, back as its results file, "
+                       "keeping the file it replaces as a backup in turn, without a display."),
+        QStringLiteral("NAME"));
+    parser.addOption(restoreBackup);
     const bool parsed = parser.parse(arguments);
     // Unknown options do not hide the ones that were recognised.
     const bool helpAll = parser.isSet(QStringLiteral("help-all"));
@@ -123,10 +135,12 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
     }
     const QString tryHelp =
         QStringLiteral("\nTry '%1 --help' for more information.\n").arg(arguments.value(0));
-    // An export needs no display, so its command line is judged whole before anything starts;
-    // an option that lacks its value (--export alone) is no option of Qt's either.
-    const bool exporting = parser.isSet(exportPoster);
-    if (exporting || (!parsed && parser.unknownOptionNames().isEmpty())) {
+    // An export or a backups command needs no display, so its command line is judged whole
+    // before anything starts; an option that lacks its value (--export alone) is no option of
+    // Qt's either.
+    const int withoutDisplay = int(parser.isSet(exportPoster)) + int(parser.isSet(listBackups)) +
+                               int(parser.isSet(restoreBackup));
+    if (withoutDisplay > 0 || (!parsed && parser.unknownOptionNames().isEmpty())) {
         if (!parsed) return {2, parser.errorText() + tryHelp, {}};
         if (!parser.positionalArguments().isEmpty()) {
             return {
@@ -135,6 +149,14 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
                     tryHelp,
                 {}};
         }
+        if (withoutDisplay > 1) {
+            return {2,
+                    QStringLiteral("--export, --backups and --restore-backup are given alone.") +
+                        tryHelp,
+                    {}};
+        }
+        if (parser.isSet(listBackups)) return {{}, {}, {}, true, {}};
+        if (parser.isSet(restoreBackup)) return {{}, {}, {}, false, parser.value(restoreBackup)};
         return {{}, {}, parser.value(exportPoster)};
     }
     if (!complete) return {};

@@ -17,18 +17,21 @@ void describeApplication();
 // What the command line asks for. exitCode is set when the program is done before its window
 // opens (--help, --version, a wrong argument); message is then printed, on standard output
 // for exit code 0 and on standard error otherwise. exportFile is set for --export FILE: the
-// poster is written instead of opening the window.
+// poster is written instead of opening the window; listBackups for --backups and restoreBackup
+// for --restore-backup NAME, which run without windows too.
 struct CommandLine {
     std::optional<int> exitCode;
     QString message;
     std::optional<QString> exportFile;
+    bool listBackups = false;
+    std::optional<QString> restoreBackup{};
 };
 
 // arguments: the program's name, then its arguments. Options have one dash or two (-version,
 // --version); Qt's own options (-style, -reverse...) and their values are left to Qt.
-// Before the application object exists: --help, --help-all, --version and --export, which
-// need no display. Anything else waits for parseCommandLine, where a wrong argument is told
-// once Qt had its say.
+// Before the application object exists: --help, --help-all, --version, --export, --backups and
+// --restore-backup, which need no display. Anything else waits for parseCommandLine, where a wrong
+// argument is told once Qt had its say.
 CommandLine parseInformationOptions(const QStringList& arguments);
 // After: every argument.
 CommandLine parseCommandLine(const QStringList& arguments);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/data/data_folder.h"
+#include "gui/app/backup_command.h"
 #include "gui/app/command_line.h"
 #include "gui/app/main_window.h"
 #include "gui/app/poster_command.h"
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
     if (information.exitCode) return vexo::view::finish(information);
     if (information.exportFile)
         return vexo::view::runPosterExport(argc, argv, *information.exportFile);
+    if (information.listBackups) return vexo::view::runBackupListing();
+    if (information.restoreBackup) return vexo::view::runBackupRestore(*information.restoreBackup);
     qtMessageHandler = qInstallMessageHandler(sayMissingDisplayInOneLine);
     QApplication app(argc, argv);
     qInstallMessageHandler(qtMessageHandler);

@@ -12,10 +12,11 @@ namespace vexo::view {
 
 namespace {
 
-std::unique_ptr<Journal> journalIn(const std::optional<std::string>& stateFolder,
-                                   FileSystem& files) {
+// The journal or the backups in the state folder, if there is one.
+template <typename Kept>
+std::unique_ptr<Kept> keptIn(const std::optional<std::string>& stateFolder, FileSystem& files) {
     if (!stateFolder) return nullptr;
-    return std::make_unique<Journal>(files, *stateFolder, systemClock());
+    return std::make_unique<Kept>(files, *stateFolder, systemClock());
 }
 
 }  // namespace
@@ -23,11 +24,13 @@ std::unique_ptr<Journal> journalIn(const std::optional<std::string>& stateFolder
 Program::Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
                  ProgramStarter& starter, FileSystem& files, Dialogs& dialogs)
     : dialogs_(dialogs),
-      journal_(journalIn(stateFolder, files)),
+      journal_(keptIn<Journal>(stateFolder, files)),
+      backups_(keptIn<Backups>(stateFolder, files)),
       ui_(dialogs),
       core_(ui_, std::move(dataFolder), registry, starter, files),
       main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
+    core_.keepBackups(backups_.get());
     core_.keepJournal(journal_.get());
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/app/championship.h"
+#include "core/journal/backups.h"
 #include "core/journal/journal.h"
 #include "gui/app/qt_ui.h"
 
@@ -14,12 +15,13 @@ namespace vexo::view {
 class MainWindow;
 
 // The running program: the core first, then the views over it. Members go in reverse order, so
-// the windows are gone before the core they show, and the core before the journal it writes.
+// the windows are gone before the core they show, and the core before the journal and backups it
+// writes.
 class Program {
 public:
-    // stateFolder holds the journal of unsaved texts and the backups (the user's is
-    // defaultStateFolder()); none keeps no journal. The results files, the journal and the
-    // backups go through files. Tests may answer the dialogs in place of the user.
+    // stateFolder holds the journal of unsaved texts and the backups of replaced results files
+    // (the user's is defaultStateFolder()); none keeps neither. The results files, the journal and
+    // the backups go through files. Tests may answer the dialogs in place of the user.
     Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
             ProgramStarter& starter, FileSystem& files, Dialogs& dialogs = qtDialogs());
     ~Program();
@@ -37,6 +39,7 @@ public:
 private:
     Dialogs& dialogs_;
     std::unique_ptr<Journal> journal_;
+    std::unique_ptr<Backups> backups_;
     QtUi ui_;
     Championship core_;
     std::unique_ptr<MainWindow> main_;  // and, as its children, every other window

@@ -41,5 +41,21 @@ TEST(SaveReportTest, SaysWhatBecameOfEachPreviousFile) {
     }
 }
 
+// The files a save replaced without keeping a backup come after the failures, if any; without
+// them the message is the failures' alone.
+TEST(SaveReportTest, TellsTheReplacedFilesThatWereNotKept) {
+    const FailedSave keptA{"/d/VexoRezA.txt", {"Permission denied", OldFile::Kept}};
+    const UnkeptBackup unkeptB{"/d/VexoRezB.txt", "Disk full"};
+    const UnkeptBackup unkeptC{"/d/VexoRezC.txt", "Permission denied"};
+    EXPECT_EQ(saveReportMessage({keptA}, {}), saveFailureMessage({keptA}));
+    EXPECT_EQ(saveReportMessage({}, {unkeptB}),
+              "The results were saved, but the replaced results were not kept as a backup:\n"
+              "/d/VexoRezB.txt: Disk full");
+    EXPECT_EQ(saveReportMessage({keptA}, {unkeptB, unkeptC}),
+              saveFailureMessage({keptA}) +
+                  "\nThe replaced results were not kept as a backup:\n"
+                  "/d/VexoRezB.txt: Disk full\n/d/VexoRezC.txt: Permission denied");
+}
+
 }  // namespace
 }  // namespace vexo

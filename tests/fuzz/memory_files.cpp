@@ -93,4 +93,15 @@ void MemoryFiles::remove(const std::string& path) {
     files.erase(path);
 }
 
+// Every file lies directly in its folder: the files are named by their whole path.
+FileFailure MemoryFiles::listFolder(const std::string& folder, std::vector<FolderEntry>& entries) {
+    entries.clear();
+    for (const auto& [path, bytes] : files) {
+        if (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+            path.find('/', folder.size()) == std::string::npos)
+            entries.push_back({path.substr(folder.size()), true});
+    }
+    return std::nullopt;
+}
+
 }  // namespace vexo::fuzz

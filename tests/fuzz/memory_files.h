@@ -29,6 +29,7 @@ public:
     FileFailure close(FileHandle file) override;
     FileFailure rename(const std::string& from, const std::string& to) override;
     void remove(const std::string& path) override;
+    FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override;
 
 private:
     struct Open {

@@ -110,6 +110,10 @@ public:
         return real().rename(from, to);
     }
     void remove(const std::string& path) override { real().remove(path); }
+    FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+        if (FileFailure f = step("listFolder")) return f;
+        return real().listFolder(folder, entries);
+    }
 
 private:
     struct Generated {
