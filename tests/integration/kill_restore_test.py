@@ -33,6 +33,7 @@ FILES = ["VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt", "VexoRe
          "VexoRe12.txt", "VexoRe1.txt"]
 GOOD = {""} | {str(d) for d in range(10)}  # the texts a box takes without a message
 QUESTION = "Vexo2000"
+LAYOUTS = {}  # window title: its changing fields and its buttons, by their place in it
 
 
 def soon(what, probe, timeout=15.0):
@@ -144,14 +145,20 @@ class Running:
         if title in self.fields:
             return
         path = soon("the window %s on the bus" % title, lambda: self.top_windows().get(title))
-        fields = []
-        for p in self.bus.children(self.app, path):
-            role, name = self.bus.role(self.app, p), self.bus.name(self.app, p)
-            if role == "push button":
-                self.buttons[(title, name)] = p
-            if changing(title, role, name):
-                fields.append((p, role))
-        self.fields[title] = fields
+        children = self.bus.children(self.app, path)
+        if title not in LAYOUTS:  # learnt once: every run builds its windows alike
+            fields, buttons = [], {}
+            for i, p in enumerate(children):
+                role, name = self.bus.role(self.app, p), self.bus.name(self.app, p)
+                if role == "push button":
+                    buttons[name] = i
+                if changing(title, role, name):
+                    fields.append((i, role))
+            LAYOUTS[title] = fields, buttons
+        fields, buttons = LAYOUTS[title]
+        self.fields[title] = [(children[i], role) for i, role in fields]
+        for name, i in buttons.items():
+            self.buttons[(title, name)] = children[i]
 
     def read_window(self, title):
         rows = []
@@ -196,9 +203,9 @@ class Worker:
         self.current = None  # the stage window open, by its index, or None
         self.in_file = [False] * 7  # a stage whose boxes were last set from or into its file
         # Whether every table follows from the boxes' texts alone. A rule that meets an empty
-        # or wrong partner leaves the cross table as it was: a wrong text typed over a score, or
-        # a load over a typed score, leaves a cell that only the way there explains, and that
-        # no restart can give back. Every start begins settled.
+        # or wrong partner leaves the cross table as it was: a load that empties a typed score
+        # leaves a cell that only the way there explains, and that no restart can give back.
+        # Every start begins settled.
         self.settled = True
         self.log = []
 
@@ -260,7 +267,6 @@ class Worker:
         elif r < 0.72:
             self.note("type a wrong text")
             self.keys(self.random.choice("xq"))
-            self.settled = False
             self.close_messages(5)
             if self.random.random() < 0.5:
                 self.keys(str(self.random.randrange(10)))
@@ -289,12 +295,25 @@ class Worker:
     def state(self):
         """Every field of every window, read once Ctrl+1 ... Ctrl+7 have opened each in turn;
         the last key's window showing says the program has handled every key before it."""
-        self.close_messages(0)
-        for stage in range(7):
-            self.keys("ctrl+%d" % (stage + 1))
-        soon("the final's window alone", lambda: not any(
-            t in self.session.windows() for t in STAGES[:-1]) and STAGES[-1] in
-            self.session.windows())
+        def alone(title):
+            shown = self.session.windows()
+            return title in shown and not any(t in shown for t in STAGES if t != title)
+
+        # Group A's window first: it shows once every key before it has been handled, and a
+        # message box that came meanwhile is closed first.
+        for _ in range(5):
+            self.close_messages(0.1)
+            self.keys("ctrl+1")
+            try:
+                soon("group A's window alone", lambda: alone(STAGES[0]), 2)
+            except Failure:
+                continue
+            self.keys(*["ctrl+%d" % (stage + 1) for stage in range(1, 7)])
+            soon("the final's window alone", lambda: alone(STAGES[-1]))
+            if QUESTION not in self.session.windows():
+                break
+        else:
+            raise Failure("the windows do not open with Ctrl+1 ... Ctrl+7")
         self.current = 6
         for title in STAGES:
             self.program.learn(title)
@@ -338,8 +357,7 @@ class Worker:
                 where, difference(self.empty, got)))
             return
         # A wrong text restored raises its message, as if typed.
-        self.close_messages(0.5 if any(row[0] == "text" and row[2] not in GOOD
-                                       for rows in expected.values() for row in rows) else 0)
+        self.close_messages(0.5 if wrong_texts(expected) else 0)
         # What the journal did not give back is in the files: the user loads it.
         for stage in range(7):
             if STAGES[stage] not in named and self.in_file[stage]:
@@ -347,7 +365,8 @@ class Worker:
                 self.program.press(STAGES[stage], "Load")
                 self.close_messages(0.5 if self.wrong_in_file(stage) else 0)
         got = self.state()
-        if not self.settled:
+        # A wrong text over a score leaves the cell as it was, whoever typed it.
+        if not self.settled or wrong_texts(expected):
             expected, got = texts_of(expected), texts_of(got)
         check(without_greying(got) == without_greying(expected),
               "%s (%s): not as before the kill: %s" % (where, answer, difference(expected, got)))
@@ -395,8 +414,13 @@ class Worker:
 
 def texts_of(state):
     """The boxes alone."""
-    return {title: [(row[0], row[2]) for row in rows if row[0] == "text"]
+    return {title: [("box %d" % i, row[2]) for i, row in
+                    enumerate(row for row in rows if row[0] == "text")]
             for title, rows in state.items()}
+
+
+def wrong_texts(state):
+    return any(row[0] == "text" and row[2] not in GOOD for rows in state.values() for row in rows)
 
 
 def without_greying(state):
