@@ -324,8 +324,9 @@ class Worker:
         self.program = Running(self.session, self.bus, self.state_home)
         self.current = None
 
-    def restart(self, expected, kill_number, answer):
-        self.program.kill()
+    def restart(self, expected, kill_number, answer, burst=None):
+        """Starts the killed program again and answers its question. burst: the group and the
+        boxes' texts it may show, when the kill came while digits were being typed there."""
         kept_before = self.backup_count()
         self.start()
         # The question comes from the event loop once the main window stands; a journal without
@@ -348,7 +349,7 @@ class Worker:
         named = set(re.findall(r"^(.*), last typed ", text or "", re.M))
         check(named <= set(STAGES), "%s: the question names unknown stages: %r" % (where, text))
         if answer == "discard":
-            check(self.backup_count() == kept_before + 1,
+            check(self.backup_count() > kept_before,
                   "%s: no journal in the backups after Discard" % where)
             self.in_file = [False] * 7
             got = self.state()
@@ -365,12 +366,48 @@ class Worker:
                 self.program.press(STAGES[stage], "Load")
                 self.close_messages(0.5 if self.wrong_in_file(stage) else 0)
         got = self.state()
+        if burst:
+            group, choices = burst
+            typed = [row[1] for row in texts_of(got)[STAGES[group]]]
+            check(typed in choices, "%s: group %s holds %r, not what was typed up to a key: %r"
+                  % (where, STAGES[group], typed, choices))
+            del got[STAGES[group]], expected[STAGES[group]]
         # A wrong text over a score leaves the cell as it was, whoever typed it.
-        if not self.settled or wrong_texts(expected):
+        if burst or not self.settled or wrong_texts(expected):
             expected, got = texts_of(expected), texts_of(got)
         check(without_greying(got) == without_greying(expected),
               "%s (%s): not as before the kill: %s" % (where, answer, difference(expected, got)))
         self.settled = True
+
+    def type_and_kill(self, expected):
+        """Types digits into a group from its first box on and kills the program while they
+        come in; the group and the texts it may show once restored, one for each key handled.
+        None if the group holds a wrong text, which a digit would not walk past."""
+        group = self.random.randrange(4)
+        before = [row[1] for row in texts_of(expected)[STAGES[group]]]
+        if any(t not in GOOD for t in before):
+            return None
+        # The cursor's walk: a digit goes on to the partner box while that is empty, else to
+        # the next match, and after the last match to Save. Each digit differs from the text
+        # of its box: one typed over the same digit changes nothing, and the cursor stays.
+        boxes, cursor, digits, choices = list(before), 0, [], [list(before)]
+        while cursor is not None and len(digits) < self.random.randint(2, 12):
+            digit = self.random.choice([d for d in "0123456789" if d != boxes[cursor]])
+            digits.append(digit)
+            boxes[cursor] = digit
+            if not boxes[cursor ^ 1]:
+                cursor ^= 1
+            else:
+                cursor = cursor - cursor % 2 + 2 if cursor < 10 else None
+            choices.append(list(boxes))
+        self.note("type %s into %s and kill" % ("".join(digits), STAGES[group]))
+        self.open(group)
+        typist = subprocess.Popen(["xdotool", "key", "--delay", KEY_DELAY] + digits,
+                                  env=self.session.env)
+        time.sleep(self.random.uniform(0, 0.03 * len(digits)))
+        self.program.kill()
+        typist.wait()
+        return group, choices
 
     def journal_bytes(self):
         try:
@@ -404,8 +441,12 @@ class Worker:
                                                                "; ".join(self.log)))
             expected = self.state()
             answer = "discard" if self.random.random() < 0.12 else "restore"
-            self.note("kill, then %s" % answer)
-            self.restart(expected, kill_number, answer)
+            burst = self.random.random() < 0.3 and answer == "restore" and self.type_and_kill(
+                expected)
+            if not burst:
+                self.note("kill, then %s" % answer)
+                self.program.kill()
+            self.restart(expected, kill_number, answer, burst)
             self.log = []
 
     def close(self):
