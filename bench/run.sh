@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Benchmarks: the core's costs (Google Benchmark); the poster; then what a user waits for, timed
+# Benchmarks: the core's costs (Google Benchmark); a typed digit's journal record; the poster; then what a user waits for, timed
 # from outside in the real program against floors that link QtWidgets alone: start-up to the
 # first painted frame under Xvfb and offscreen, the memory of all ten windows, a typed score.
 # All of it inside one D-Bus session bus, where the program's single-instance guard lives.
@@ -24,6 +24,8 @@ cmake --build build/bench -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
 
 echo "== core"
 build/bench/bench/vexo_core_bench
+echo "== the journal: a typed digit appended and synced, on this disk and on tmpfs"
+build/bench/bench/vexo_journal_bench "$PWD/build/bench" /dev/shm
 
 echo "== poster: drawn and written in the program, then the whole --export beside a bare window"
 QT_QPA_PLATFORM=offscreen build/bench/bench/vexo_poster_bench

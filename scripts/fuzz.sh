@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the results files with libFuzzer, built with clang under AddressSanitizer and UBSan:
+# Fuzzes the results files and the journal with libFuzzer, built with clang under AddressSanitizer and UBSan:
 #   fuzz.sh smoke      each target for 20 s from the seed corpus in tests/fuzz/corpus (the test
 #                      suite runs this); new inputs go to a temporary folder
-#   fuzz.sh [RUNS]     the long campaign, RUNS runs in all (default 10 000 000), half for each
-#                      target, both at once on 2 cores each (VEXO_FUZZ_WORKERS=N: N/2 each); its corpus grows in
+#   fuzz.sh [RUNS]     the long campaign, RUNS runs in all (default 10 000 000), an equal share
+#                      for each target, all at once (VEXO_FUZZ_WORKERS=N cores, default 4: N/3
+#                      each, at least 1); its corpus grows in
 #                      build/fuzz/corpus, findings go to build/fuzz/findings, and the figures
 #                      are printed at the end
 #   fuzz.sh model [N]  the model check (tests/model) under the same sanitizers: N random step
@@ -16,10 +17,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/fuzz
-targets=(fuzz_results_file fuzz_score_lines)
+targets=(fuzz_results_file fuzz_score_lines fuzz_journal)
 workers=${VEXO_FUZZ_WORKERS:-4}  # cores the long campaign takes
 # Raw files may be long enough to reach the cut of a box; score lines come from at most 33 bytes.
-declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33)
+declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33 [fuzz_journal]=4096)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVEXO_BUILD_GUI=OFF -DVEXO_BUILD_FUZZ=ON -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null
@@ -52,7 +53,7 @@ if [[ "${1:-}" == smoke ]]; then
 fi
 
 total=${1:-10000000}
-per_target_workers=$((workers / ${#targets[@]}))
+per_target_workers=$((workers / ${#targets[@]} > 0 ? workers / ${#targets[@]} : 1))
 jobs_in_all=$((${#targets[@]} * per_target_workers))
 per_job=$(((total + jobs_in_all - 1) / jobs_in_all))  # rounded up: at least RUNS in all
 logs=$build/logs/$(date +%Y%m%d-%H%M%S)

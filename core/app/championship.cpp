@@ -83,7 +83,10 @@ std::string Championship::boxText(StageId stage, int box) {
 void Championship::setBox(StageId stage, int box, std::string text) {
     if (journal_ && !restoring_) {
         text = fitToBox(std::move(text));
-        if (text != boxText(stage, box)) journal_->record(stage, box, text, !loadPosition_);
+        if (text != boxText(stage, box)) {
+            journal_->record(stage, box, text, !loadPosition_, boxCount(stage),
+                             [&](int other) { return boxText(stage, other); });
+        }
     }
     if (isGroup(stage)) {
         group(stage).setBox(box, std::move(text));

@@ -112,6 +112,9 @@ void Journal::read() {
             "The journal was written by a newer version of Vexo 2000 and was ignored.";
     } else if (parsed.end == End::Foreign) {
         findings_.dropped = "The journal is not one this program wrote and was ignored.";
+    } else if (more) {
+        findings_.dropped = "The journal is larger than " + mib(kMaxReadBytes) +
+                            ": what follows its first " + kept + " was dropped.";
     } else if (parsed.end == End::Damaged) {
         findings_.dropped = "The journal is damaged after its first " + kept + ": its last " +
                             std::to_string(bytes.size() - parsed.validBytes) +
@@ -123,9 +126,6 @@ void Journal::read() {
     } else if (readFailure) {
         findings_.dropped = "The journal could not be read past its first " + kept + " (" +
                             readFailure->reason + "): the rest was dropped.";
-    } else if (more) {
-        findings_.dropped = "The journal is larger than " + mib(kMaxReadBytes) +
-                            ": what follows its first " + kept + " was dropped.";
     }
     // What is dropped stays in the backups: the journal is not written over.
     setAsideFirst_ = !findings_.dropped.empty();
@@ -154,10 +154,20 @@ void Journal::update(JournalText text) {
     texts_.push_back(std::move(text));
 }
 
-void Journal::record(StageId stage, int box, const std::string& text, bool typed) {
+void Journal::record(StageId stage, int box, const std::string& text, bool typed, int boxCount,
+                     const StageTexts& current) {
     // A change before the start-up question is answered leaves the old texts in the backups.
     if (undecided_) discard();
     const std::int64_t now = clock_.now();
+    if (std::none_of(texts_.begin(), texts_.end(),
+                     [&](const JournalText& t) { return t.stage == stage; })) {
+        for (int other = 0; other < boxCount; ++other) {
+            std::string standing = other == box ? std::string() : current(other);
+            if (standing.empty()) continue;
+            waiting_ += formatRecord({'L', now, stage, other, standing});
+            update({stage, other, std::move(standing), false, now});
+        }
+    }
     waiting_ += formatRecord({typed ? 'T' : 'L', now, stage, box, text});
     update({stage, box, text, typed, now});
     if (typed || !holding_) write();

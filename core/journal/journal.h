@@ -4,7 +4,7 @@
 // The recovery journal: every box text that is not saved yet, kept on the disk as it changes, so
 // that a program that is closed, killed or loses its power gives it back at the next start.
 //
-// It is the file journal.txt in the state folder, UTF-8-agnostic bytes:
+// It is the file journal.txt in the state folder, a header and records:
 //
 //   vexo2000 journal 1\n                          the header; another version is not read
 //   <kind> <time> <stage> <box> <length> <crc>\n  one record per change of a box's text
@@ -14,16 +14,22 @@
 // one of A B C D Q S F; box is the box's index in its stage; length counts the text's bytes
 // (at most a box's 32767); crc is the CRC-32 (as in zlib), 8 lowercase hex digits, of the
 // record's first line up to and including the blank before it, followed by the text. Numbers
-// are plain decimal without leading zeros. The text is length-prefixed, so it may hold any byte.
+// are plain decimal without leading zeros. The text is length-prefixed, so it may hold any byte
+// (whatever a box holds: at most 32767 bytes, no line break, not always UTF-8).
 //
 // A record replaces what the journal held for its box; the last one counts. A reader keeps the
 // longest prefix of valid records: the first record that is cut short, fails its checksum or
 // is not in this form ends the journal, and what follows is dropped. A record of another kind
-// (from a newer version) ends it too. Saving a stage rewrites the journal without that stage's
-// records; Save All empties it. The journal is compacted to the current texts, atomically, when
-// it grows past its cap, and whenever what it holds is to be written anew.
+// (from a newer version) ends it too. Stages with typed texts are what the start offers to
+// restore; loaded texts alone are in their files still, and are forgotten. A journal that was
+// not read whole (or not at all) is moved into the backups before a new one is written.
+//
+// Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
+// compacted to the current texts when it grows past twice their size and 1 MiB more. Rewrites are
+// atomic, through a temporary file renamed over the journal.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,9 +74,14 @@ public:
     // Each box's last text, in the order of those last changes.
     const std::vector<JournalText>& texts() const { return texts_; }
 
+    // The texts of a stage's boxes as they stand, by box index.
+    using StageTexts = std::function<std::string(int box)>;
     // A box's new text, written and synced before this returns; while held, it waits in memory
-    // (a typed text is never held: it writes and syncs what waits with it).
-    void record(StageId stage, int box, const std::string& text, bool typed);
+    // (a typed text is never held: it writes and syncs what waits with it). Where the journal
+    // holds nothing of the stage yet, the stage's other texts that are not empty go in first, as
+    // loaded: a restore gives back the whole stage, not only what changed since its last save.
+    void record(StageId stage, int box, const std::string& text, bool typed, int boxCount,
+                const StageTexts& current);
     // A load's texts are written together, with one sync, when the hold ends.
     void hold();
     void release();

@@ -84,7 +84,7 @@ Parse parseRecord(std::string_view bytes, JournalRecord& record, std::size_t& us
     if (hex8(crc32(text, crc32(stem))) != fields[5]) return Parse::Damaged;
     if (kind != 'T' && kind != 'L') return Parse::Newer;
     // What a box cannot hold was never typed into one.
-    if (fitToBox(sanitizeUtf8(text)) != text) return Parse::Damaged;
+    if (fitToBox(std::string(text)) != text) return Parse::Damaged;
     record.kind = kind;
     record.stage = static_cast<StageId>(stage);
     record.text = text;

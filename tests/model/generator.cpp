@@ -141,8 +141,11 @@ private:
         } else if (roll < 97) {
             const StageId stage = anyStage();
             steps.push_back({Step::Kind::WriteFile, stage, 0, fileBytes(stage)});
-        } else {
+        } else if (roll < 99) {
             steps.push_back({Step::Kind::RemoveFile, anyStage()});
+        } else {
+            steps.push_back({Step::Kind::KillAndRestore});
+            showing_ = -1;
         }
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/model.h"
 
+#include <algorithm>
+
 #include "tests/model/text_rules.h"
 
 // The main window, the life of the windows, and the results files.
@@ -101,6 +103,20 @@ void Model::setBox(StageId stage, int box, const std::string& typed) {
     std::string text = fitted(typed);
     std::string& current = isGroup(stage) ? group(stage).boxes[box] : knockout(stage).boxes[box];
     if (current == text) return;
+    if (!restoring_) {
+        // The journal takes a stage whole: its other texts go in with the first change.
+        if (std::none_of(journal_.begin(), journal_.end(),
+                         [&](const Kept& k) { return k.stage == stage; })) {
+            for (int other = 0; other < lineCount(stage); ++other) {
+                const std::string& standing =
+                    isGroup(stage) ? group(stage).boxes[other] : knockout(stage).boxes[other];
+                if (other != box && !standing.empty())
+                    journal_.push_back({stage, other, standing, false});
+            }
+        }
+        std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage && k.box == box; });
+        journal_.push_back({stage, box, text, !loading_});
+    }
     current = std::move(text);
     if (isGroup(stage)) {
         groupScoreCheck(stage, box);
@@ -140,7 +156,9 @@ void Model::load(StageId stage) {
         fileLines(file->second, static_cast<std::size_t>(lineCount(stage)));
     // A group takes its rows in pairs of lines; a knockout window one box per line.
     const std::size_t usable = isGroup(stage) ? lines.size() / 2 * 2 : lines.size();
+    loading_ = true;
     for (std::size_t i = 0; i < usable; ++i) setBox(stage, static_cast<int>(i), lines[i]);
+    loading_ = false;
 }
 
 void Model::save(StageId stage) {
@@ -151,6 +169,7 @@ void Model::save(StageId stage) {
         bytes += "\r\n";
     }
     files[fileName(stage)] = bytes;
+    std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage; });
 }
 
 void Model::clickLoadAll() {
@@ -159,6 +178,21 @@ void Model::clickLoadAll() {
 
 void Model::clickSaveAll() {
     for (StageId stage : kOrder) save(stage);
+}
+
+// The new program starts with no window but the main one; loaded texts alone are in their files
+// still and are not given back.
+void Model::killAndRestore() {
+    state_ = {};
+    state_.exists[indexOf(WindowId::Main)] = true;
+    state_.visible[indexOf(WindowId::Main)] = true;
+    if (std::none_of(journal_.begin(), journal_.end(), [](const Kept& k) { return k.typed; })) {
+        journal_.clear();
+        return;
+    }
+    restoring_ = true;
+    for (const Kept& k : journal_) setBox(k.stage, k.box, k.text);
+    restoring_ = false;
 }
 
 }  // namespace vexo::model

@@ -43,6 +43,19 @@ public:
     void save(StageId stage);
     void clickLoadAll();
     void clickSaveAll();
+    // The program is killed and started again, and the journal's texts go back into the boxes.
+    void killAndRestore();
+
+    // What the journal keeps: each box's last unsaved text, in the order of those changes.
+    struct Kept {
+        StageId stage;
+        int box;
+        std::string text;
+        bool typed;  // not loaded
+
+        friend bool operator==(const Kept&, const Kept&) = default;
+    };
+    const std::vector<Kept>& journal() const { return journal_; }
 
 private:
     bool shown(StageId stage) const;
@@ -62,6 +75,9 @@ private:
     void advance(StageId from, StageId to);
 
     ProgramState state_;
+    std::vector<Kept> journal_;
+    bool loading_ = false;
+    bool restoring_ = false;
 };
 
 // The file a stage loads from and saves to, and how many lines it holds.

@@ -169,5 +169,27 @@ TEST(ModelCases, LongNumbersDecideOnTheirLastDigit) {
     EXPECT_EQ(run.difference(), "");
 }
 
+// Killed twice: loaded texts come back only beside typed ones, a saved stage's do not, and what
+// is restored stays unsaved for the next start.
+TEST(ModelCases, KillAndRestoreGivesBackTheUnsavedTexts) {
+    ModelRun run;
+    run.writeFile(StageId::GroupA, "1\r\n0\r\n");
+    run.load(StageId::GroupA);
+    run.killAndRestore();
+    EXPECT_TRUE(run.model().journal().empty());
+    run.load(StageId::GroupA);
+    run.setBox(StageId::GroupA, 1, "2");
+    run.clickTab(StageId::Quarter);
+    run.setBox(StageId::Quarter, 0, "1");
+    run.setBox(StageId::GroupB, 0, "3");
+    run.save(StageId::GroupB);
+    run.killAndRestore();
+    run.killAndRestore();
+    EXPECT_EQ(run.difference(), "");
+    EXPECT_EQ(run.model().state().groups[0]->boxes[1], "2");
+    EXPECT_EQ(run.model().state().groups[1]->boxes[0], "");
+    EXPECT_EQ(run.model().journal().size(), 3u);
+}
+
 }  // namespace
 }  // namespace vexo::model

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/model_run.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/model/core_snapshot.h"
@@ -134,34 +135,77 @@ void checkNotified(const test::RecordingUi& ui, const ProgramState& before,
     }
 }
 
+// The texts the journal holds, as the model accounts for them; not their times.
+void checkJournal(const std::vector<Model::Kept>& model, const std::vector<JournalText>& core,
+                  std::vector<std::string>& out) {
+    std::vector<Model::Kept> held;
+    for (const JournalText& t : core) held.push_back({t.stage, t.box, t.text, t.typed});
+    if (held == model) return;
+    out.push_back("the journal holds " + std::to_string(held.size()) + " texts, the model " +
+                  std::to_string(model.size()));
+}
+
+std::vector<std::string> boxesOf(const ProgramState& state, StageId stage) {
+    const int i = indexOf(stage);
+    if (i < 4) {
+        if (!state.groups[i]) return std::vector<std::string>(12);
+        return {state.groups[i]->boxes.begin(), state.groups[i]->boxes.end()};
+    }
+    if (!state.knockouts[i - 4]) return std::vector<std::string>(lineCount(stage));
+    return state.knockouts[i - 4]->boxes;
+}
+
+// Whatever the model says: a stage the journal holds has every box back as it was before the
+// kill, and any other starts empty (its texts are in its file).
+void checkRestored(const std::vector<Model::Kept>& journal, const ProgramState& before,
+                   const ProgramState& after, std::vector<std::string>& out) {
+    for (StageId s : kAllStages) {
+        const bool held = std::any_of(journal.begin(), journal.end(),
+                                      [&](const Model::Kept& k) { return k.stage == s; });
+        const std::vector<std::string> expected =
+            held ? boxesOf(before, s) : std::vector<std::string>(lineCount(s));
+        if (boxesOf(after, s) != expected)
+            out.push_back(std::string("the boxes of ") + stageName(s) + " did not come back");
+    }
+}
+
 }  // namespace
 
-ModelRun::ModelRun()
-    : app_(ui_, dir_.prefix(), systemRegistry(), systemStarter(), systemFileSystem()),
-      coreState_(snapshot(app_)) {}
+ModelRun::ModelRun() {
+    start();
+    coreState_ = snapshot(*app_);
+}
+
+void ModelRun::start() {
+    app_.reset();
+    journal_.emplace(systemFileSystem(), stateDir_.prefix(), clock_);
+    app_.emplace(ui_, dir_.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
+    app_->keepJournal(&*journal_);
+    app_->restoreJournal();
+}
 
 void ModelRun::runOnCore(const Step& step) {
     switch (step.kind) {
         case Step::Kind::SetBox:
-            return app_.setBox(step.stage, step.box, step.text);
+            return app_->setBox(step.stage, step.box, step.text);
         case Step::Kind::ClickTab:
-            return app_.clickTab(step.stage);
+            return app_->clickTab(step.stage);
         case Step::Kind::StageExit:
-            return app_.clickStageExit(step.stage);
+            return app_->clickStageExit(step.stage);
         case Step::Kind::Open:
-            return callOpen(app_, step.stage);
+            return callOpen(*app_, step.stage);
         case Step::Kind::Load:
-            return callLoad(app_, step.stage);
+            return callLoad(*app_, step.stage);
         case Step::Kind::LoadButton:
-            return app_.clickStageLoad(step.stage);
+            return app_->clickStageLoad(step.stage);
         case Step::Kind::Save:
-            return callSave(app_, step.stage);
+            return callSave(*app_, step.stage);
         case Step::Kind::SaveButton:
-            return app_.clickStageSave(step.stage);
+            return app_->clickStageSave(step.stage);
         case Step::Kind::LoadAll:
-            return app_.clickLoadAll();
+            return app_->clickLoadAll();
         case Step::Kind::SaveAll:
-            return app_.clickSaveAll();
+            return app_->clickSaveAll();
         case Step::Kind::WriteFile:
             return dir_.write(fileName(step.stage), step.text);
         case Step::Kind::RemoveFile: {
@@ -169,6 +213,8 @@ void ModelRun::runOnCore(const Step& step) {
             std::filesystem::remove(dir_.file(fileName(step.stage)), ignored);
             return;
         }
+        case Step::Kind::KillAndRestore:
+            return start();
     }
 }
 
@@ -201,6 +247,8 @@ void ModelRun::runOnModel(const Step& step) {
         case Step::Kind::RemoveFile:
             model_.files.erase(fileName(step.stage));
             return;
+        case Step::Kind::KillAndRestore:
+            return model_.killAndRestore();
     }
 }
 
@@ -212,7 +260,11 @@ std::vector<std::string> ModelRun::compare(const Step& step, const ProgramState&
         out.push_back("focus moves and messages: model " + list(model_.effects) + ", core " +
                       list(coreSide));
     }
-    checkNotified(ui_, before, after, out);
+    // A new program's views are new: they show what it holds from the start.
+    if (step.kind != Step::Kind::KillAndRestore) checkNotified(ui_, before, after, out);
+    checkJournal(model_.journal(), journal_->texts(), out);
+    if (step.kind == Step::Kind::KillAndRestore)
+        checkRestored(model_.journal(), before, after, out);
     if (savesFiles(step.kind)) {
         for (StageId s : kAllStages) {
             const std::string name = fileName(s);
@@ -235,7 +287,7 @@ void ModelRun::apply(const Step& step) {
     runOnCore(step);
     runOnModel(step);
     const ProgramState before = std::move(coreState_);
-    coreState_ = snapshot(app_);
+    coreState_ = snapshot(*app_);
     const std::vector<std::string> found = compare(step, before, coreState_);
     if (found.empty()) return;
     difference_ = "step " + std::to_string(steps_) + " " + toCpp(step);

@@ -6,6 +6,7 @@
 #include "core/app/championship.h"
 #include "tests/model/model.h"
 #include "tests/model/step.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -37,6 +38,7 @@ public:
         apply({Step::Kind::WriteFile, stage, 0, bytes});
     }
     void removeFile(StageId stage) { apply({Step::Kind::RemoveFile, stage}); }
+    void killAndRestore() { apply({Step::Kind::KillAndRestore}); }
 
     // The first difference between core and model, with the number of its step; empty while
     // they agree. Steps after it are not run.
@@ -51,9 +53,14 @@ private:
     std::vector<std::string> compare(const Step& step, const ProgramState& before,
                                      const ProgramState& after);
 
-    test::TempFolder dir_;
+    // The program as it starts: its journal is kept and restored at once.
+    void start();
+
+    test::TempFolder dir_, stateDir_;
     test::RecordingUi ui_;
-    Championship app_;
+    test::FixedClock clock_;
+    std::optional<Journal> journal_;
+    std::optional<Championship> app_;
     Model model_;
     ProgramState coreState_;
     std::string difference_;

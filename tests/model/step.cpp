@@ -102,6 +102,8 @@ std::string toCpp(const Step& step) {
             return "run.writeFile(" + stage + ", " + cppString(step.text) + ");";
         case Step::Kind::RemoveFile:
             return "run.removeFile(" + stage + ");";
+        case Step::Kind::KillAndRestore:
+            return "run.killAndRestore();";
     }
     return {};
 }

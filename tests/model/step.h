@@ -11,18 +11,19 @@ namespace vexo::model {
 // One thing a user (or the test, for the files) does to the running program.
 struct Step {
     enum class Kind : std::uint8_t {
-        SetBox,      // a score box's text changes (typed, pasted)
-        ClickTab,    // a stage tab of the main window
-        StageExit,   // a stage window's Exit button
-        Open,        // Open14, Open12 or Open1 called on its own
-        Load,        // LoadA ... Load1
-        LoadButton,  // a stage window's Load button
-        Save,        // SaveA ... Save1
-        SaveButton,  // a stage window's Save button
-        LoadAll,     // the main window's Load All
-        SaveAll,     // the main window's Save All
-        WriteFile,   // the stage's results file is written by hand
-        RemoveFile,  // the stage's results file is deleted
+        SetBox,          // a score box's text changes (typed, pasted)
+        ClickTab,        // a stage tab of the main window
+        StageExit,       // a stage window's Exit button
+        Open,            // Open14, Open12 or Open1 called on its own
+        Load,            // LoadA ... Load1
+        LoadButton,      // a stage window's Load button
+        Save,            // SaveA ... Save1
+        SaveButton,      // a stage window's Save button
+        LoadAll,         // the main window's Load All
+        SaveAll,         // the main window's Save All
+        WriteFile,       // the stage's results file is written by hand
+        RemoveFile,      // the stage's results file is deleted
+        KillAndRestore,  // the program is killed, started again and restores its journal
     };
     Kind kind;
     StageId stage = StageId::GroupA;
