@@ -9,6 +9,7 @@
 #include "bench/silent_ui.h"
 #include "core/app/championship.h"
 #include "core/app/stage_table.h"
+#include "core/journal/backups.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ public:
     ~ResultsFolder() { std::filesystem::remove_all(path_); }
     std::string prefix() const { return (path_ / "").string(); }
     std::string hugePrefix() const { return (path_ / "huge" / "").string(); }
+    // A folder of its own, for a benchmark that writes.
+    std::string subfolder(const char* name) const { return (path_ / name / "").string(); }
 
 private:
     std::filesystem::path path_;
@@ -101,6 +104,24 @@ void BM_SaveAll(benchmark::State& state) {
     for (auto _ : state) app.clickSaveAll();  // seven atomic, flushed writes
 }
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+
+// The same where every file changed since the last save: each save first keeps the file it
+// replaces in the backups (read, written, flushed), and the oldest beyond 30 generations go.
+void BM_SaveAllKeepingBackups(benchmark::State& state) {
+    SilentUi ui;
+    Championship app(ui, folder().subfolder("kept"), systemRegistry(), systemStarter(),
+                     systemFileSystem());
+    Backups backups(systemFileSystem(), folder().subfolder("state"), systemClock());
+    app.keepBackups(&backups);
+    app.clickSaveAll();
+    int digit = 0;
+    for (auto _ : state) {
+        digit = (digit + 1) % 10;
+        for (StageId stage : kAllStages) app.setBox(stage, 0, std::to_string(digit));
+        app.clickSaveAll();
+    }
+}
+BENCHMARK(BM_SaveAllKeepingBackups)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -196,9 +196,11 @@ public:
         while (const dirent* entry = ::readdir(dir)) {
             const std::string name = entry->d_name;
             if (name == "." || name == "..") continue;
-            struct stat info {};
-            const bool plain =
-                ::lstat((prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+            bool plain = entry->d_type == DT_REG;
+            if (entry->d_type == DT_UNKNOWN) {  // a file system that does not tell
+                struct stat info {};
+                plain = ::lstat((prefix + name).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+            }
             entries.push_back({name, plain});
         }
         const int error = errno;

@@ -2,6 +2,7 @@
 #include "core/journal/backups.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -20,7 +21,7 @@ namespace chrono = std::chrono;
 constexpr std::size_t kStampLength = 15;  // YYYYMMDD-HHMMSS
 
 // The boxes of the results file called fileName; 0 for any other name.
-int boxesOf(const std::string& fileName) {
+int boxesOf(std::string_view fileName) {
     for (const StageFacts& stage : kStageTable) {
         if (stage.fileName == fileName) return stage.lineCount;
     }
@@ -57,9 +58,9 @@ std::optional<std::int64_t> timeOfStamp(const std::string& stamp) {
 // A backup's name: "<file>.<stamp>" or "<file>.<stamp>.<n>" with n from 2, the file one of the
 // results files or the journal.
 std::optional<Backups::Entry> parseName(const std::string& name) {
-    std::vector<std::string> files = {Backups::kJournal};
-    for (const StageFacts& stage : kStageTable) files.emplace_back(stage.fileName);
-    for (const std::string& file : files) {
+    std::array<std::string_view, kStageCount + 1> files{Backups::kJournal};
+    for (std::size_t i = 0; i < kStageTable.size(); ++i) files[i + 1] = kStageTable[i].fileName;
+    for (const std::string_view file : files) {
         if (name.size() < file.size() + 1 + kStampLength ||
             name.compare(0, file.size(), file) != 0 || name[file.size()] != '.')
             continue;
@@ -75,7 +76,7 @@ std::optional<Backups::Entry> parseName(const std::string& name) {
             sequence = std::stoi(number);
             if (sequence < 2) continue;
         }
-        return Backups::Entry{name, file, *time, sequence, boxesOf(file), 0};
+        return Backups::Entry{name, std::string(file), *time, sequence, boxesOf(file), 0};
     }
     return std::nullopt;
 }
@@ -119,6 +120,20 @@ Read readWhole(FileSystem& fs, const std::string& path, std::string& bytes, std:
     return result;
 }
 
+bool newestFirst(const Backups::Entry& a, const Backups::Entry& b);
+
+// The backups among what a folder holds: plain files named as backups, newest first.
+std::vector<Backups::Entry> backupsAmong(const std::vector<FolderEntry>& present) {
+    std::vector<Backups::Entry> entries;
+    for (const FolderEntry& e : present) {
+        if (!e.plainFile) continue;
+        if (std::optional<Backups::Entry> entry = parseName(e.name))
+            entries.push_back(std::move(*entry));
+    }
+    std::sort(entries.begin(), entries.end(), newestFirst);
+    return entries;
+}
+
 bool newestFirst(const Backups::Entry& a, const Backups::Entry& b) {
     const auto order = [](const std::string& file) {
         for (const StageFacts& stage : kStageTable) {
@@ -157,11 +172,12 @@ Backups::Saved Backups::save(FileSystem& resultsFiles, const std::string& path,
                              const std::string& content) {
     Saved saved;
     std::string old, reason;
+    std::vector<FolderEntry> present;
     const Read read = readWhole(resultsFiles, path, old, reason);
     if (read == Read::Failed) {
         saved.unkept = reason;
     } else if (read == Read::Done && !old.empty() && old != content) {
-        if (FileFailure failure = keep(fileNameOf(path), old, saved.backup))
+        if (FileFailure failure = keep(fileNameOf(path), old, saved.backup, present))
             saved.unkept = failure->reason;
     }
     saved.failure = writeResultsFile(resultsFiles, path, content);
@@ -171,15 +187,14 @@ Backups::Saved Backups::save(FileSystem& resultsFiles, const std::string& path,
         saved.backup.clear();
         saved.unkept.reset();
     } else if (!saved.backup.empty()) {
-        prune(fileNameOf(path));
+        prune(fileNameOf(path), present);
     }
     return saved;
 }
 
-FileFailure Backups::keep(const std::string& fileName, const std::string& bytes,
-                          std::string& name) {
+FileFailure Backups::keep(const std::string& fileName, const std::string& bytes, std::string& name,
+                          std::vector<FolderEntry>& present) {
     if (FileFailure failure = files_.makeFolders(folder_)) return failure;
-    std::vector<FolderEntry> present;
     if (FileFailure failure = files_.listFolder(folder_, present)) return failure;
     const auto taken = [&present](const std::string& candidate) {
         return std::any_of(present.begin(), present.end(),
@@ -191,28 +206,22 @@ FileFailure Backups::keep(const std::string& fileName, const std::string& bytes,
         candidate = base + "." + std::to_string(sequence);
     if (FileFailure failure = replaceFile(files_, {folder_ + candidate, {}}, bytes)) return failure;
     name = candidate;
+    present.push_back({candidate, true});
     return std::nullopt;
 }
 
-void Backups::prune(const std::string& fileName) {
-    std::vector<Entry> entries;
-    if (scan(entries)) return;  // the next backup tries again
+void Backups::prune(const std::string& fileName, const std::vector<FolderEntry>& present) {
+    std::vector<Entry> entries = backupsAmong(present);
     std::erase_if(entries, [&](const Entry& e) { return e.file != fileName; });
-    if (entries.size() <= static_cast<std::size_t>(kGenerations)) return;
-    std::sort(entries.begin(), entries.end(), newestFirst);
     for (std::size_t i = kGenerations; i < entries.size(); ++i)
         files_.remove(folder_ + entries[i].name);
 }
 
 FileFailure Backups::scan(std::vector<Entry>& entries) {
-    entries.clear();
     std::vector<FolderEntry> present;
+    entries.clear();
     if (FileFailure failure = files_.listFolder(folder_, present)) return failure;
-    for (const FolderEntry& e : present) {
-        if (!e.plainFile) continue;
-        if (std::optional<Entry> entry = parseName(e.name)) entries.push_back(std::move(*entry));
-    }
-    std::sort(entries.begin(), entries.end(), newestFirst);
+    entries = backupsAmong(present);
     return std::nullopt;
 }
 

@@ -72,9 +72,12 @@ public:
 private:
     // The backups by name alone.
     FileFailure scan(std::vector<Entry>& entries);
-    // Writes bytes as a new backup of the results file fileName; its name goes into name.
-    FileFailure keep(const std::string& fileName, const std::string& bytes, std::string& name);
-    void prune(const std::string& fileName);
+    // Writes bytes as a new backup of the results file fileName; its name goes into name, and
+    // what the folder then holds into present.
+    FileFailure keep(const std::string& fileName, const std::string& bytes, std::string& name,
+                     std::vector<FolderEntry>& present);
+    // Removes the oldest backups of fileName beyond kGenerations among present.
+    void prune(const std::string& fileName, const std::vector<FolderEntry>& present);
 
     FileSystem& files_;
     std::string folder_;

@@ -151,7 +151,7 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
         }
         if (withoutDisplay > 1) {
             return {2,
-                    QStringLiteral("--export, --backups and --restore-backup are given alone.") +
+                    QStringLiteral("--export, --backups and --restore-backup cannot be combined.") +
                         tryHelp,
                     {}};
         }

@@ -286,10 +286,12 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
          {"VexoRezA.txt", "VexoRezA.txt.20001310-120000", "VexoRezA.txt.20000610-240000",
           "VexoRezA.txt.20000610-120000.1", "VexoRezA.txt.20000610-120000.02",
           "VexoRezA.txt.20000610-12000", "VexoRezE.txt.20000610-120000",
-          "vexoreza.txt.20000610-120000", ".VexoRezA.txt.20000610-120000.Ab12Cd"})
+          ".VexoRezA.txt.20000610-120000.Ab12Cd"})
         state.write(std::string("backups/") + name, "1\r\n");
     fs::create_directories(state.file("backups/VexoRezB.txt.20000610-120000"));
 #ifndef _WIN32
+    // Windows takes this for the same name as the backup of A.
+    state.write("backups/vexoreza.txt.20000610-120000", "1\r\n");
     fs::create_symlink(state.file("backups/VexoRezA.txt.20000610-120000"),
                        state.file("backups/VexoRezC.txt.20000610-120000"));
 #endif

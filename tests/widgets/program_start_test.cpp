@@ -89,6 +89,27 @@ private Q_SLOTS:
             QVERIFY(!refused.exportFile);
         }
     }
+
+    // So are --backups and --restore-backup NAME, each alone.
+    void backupCommandsAreDecidedBeforeTheApplication() {
+        const CommandLine listing = vexo::view::parseInformationOptions({"vexo2000", "--backups"});
+        QVERIFY(!listing.exitCode);
+        QVERIFY(listing.listBackups);
+        const CommandLine restoring = vexo::view::parseInformationOptions(
+            {"vexo2000", "-restore-backup", "VexoRe1.txt.20000702-200000"});
+        QVERIFY(!restoring.exitCode);
+        QCOMPARE(restoring.restoreBackup.value_or(QString()),
+                 QStringLiteral("VexoRe1.txt.20000702-200000"));
+        for (const QStringList& wrong :
+             {QStringList{"vexo2000", "--restore-backup"},
+              QStringList{"vexo2000", "--backups", "b"},
+              QStringList{"vexo2000", "--backups", "--restore-backup", "x"},
+              QStringList{"vexo2000", "--backups", "--export", "a.pdf"}}) {
+            const CommandLine refused = vexo::view::parseInformationOptions(wrong);
+            QCOMPARE(refused.exitCode.value_or(-1), 2);
+            QVERIFY(!refused.listBackups && !refused.restoreBackup && !refused.exportFile);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(ProgramStartTest)
