@@ -63,6 +63,9 @@ public:
         return real().rename(f, t);
     }
     void remove(const std::string& p) override { real().remove(p); }
+    FileFailure listFolder(const std::string& f, std::vector<FolderEntry>& e) override {
+        return real().listFolder(f, e);
+    }
 
 private:
     static FileSystem& real() { return systemFileSystem(); }

@@ -107,6 +107,15 @@ public:
     void remove(const std::string& path) override {
         if (!crashed()) files.erase(path);
     }
+    FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
+        if (FileFailure f = step()) return f;
+        entries.clear();
+        for (const auto& [path, file] : files) {
+            if (path.rfind(folder, 0) == 0 && path.find('/', folder.size()) == std::string::npos)
+                entries.push_back({path.substr(folder.size()), true});
+        }
+        return std::nullopt;
+    }
 
 private:
     struct Open {
