@@ -45,11 +45,28 @@ kinds = [("xcb", name) for name in runs] + \
         [("offscreen", name) for name in ("bare", "one-label", "program", "typed, program",
                                           "typed, floor")]
 
-home = tempfile.mkdtemp(prefix="vexo-bench-")
+# Beside the build, on the disk: the journal of every typed digit is synced there, and a
+# memory file system would hide what that costs.
+home = tempfile.mkdtemp(prefix="vexo-bench-", dir=os.path.dirname(program))
 atexit.register(shutil.rmtree, home)
+
+
+def file_system_of(path):
+    best = ("", "?")
+    with open("/proc/mounts") as mounts:
+        for line in mounts:
+            _, point, kind = line.split()[:3]
+            if path.startswith(point.rstrip("/") + "/") and len(point) > len(best[0]):
+                best = (point, kind)
+    return best[1]
+
+
+state_kind = file_system_of(home)
+if state_kind in ("tmpfs", "ramfs"):
+    sys.exit(f"the state folder {home} is on {state_kind}: put the build on a disk")
 base_env = dict(os.environ, LD_PRELOAD=hook, VEXO_BENCH_KEYS=str(keys),
-                XDG_DATA_HOME=f"{home}/data", XDG_STATE_HOME=f"{home}/state",
-                XDG_CONFIG_HOME=f"{home}/config", XDG_RUNTIME_DIR=f"{home}/runtime")
+                XDG_DATA_HOME=f"{home}/data", XDG_CONFIG_HOME=f"{home}/config",
+                XDG_RUNTIME_DIR=f"{home}/runtime")
 os.mkdir(f"{home}/runtime", 0o700)
 log = f"{home}/output.txt"
 
@@ -58,7 +75,10 @@ def run(platform, name):
     command, extra = runs[name]
     read_end, write_end = os.pipe()
     os.set_inheritable(write_end, True)
-    env = dict(base_env, QT_QPA_PLATFORM=platform, VEXO_BENCH_FD=str(write_end), **extra)
+    # A state folder of its own: the journal on, and none left by the run before to ask about.
+    state = tempfile.mkdtemp(prefix="state-", dir=home)
+    env = dict(base_env, QT_QPA_PLATFORM=platform, VEXO_BENCH_FD=str(write_end),
+               XDG_STATE_HOME=state, **extra)
     output = [(os.POSIX_SPAWN_OPEN, 1, log, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
               (os.POSIX_SPAWN_DUP2, 1, 2)]
     spawned = time.monotonic_ns()
@@ -82,6 +102,7 @@ def run(platform, name):
         os.kill(pid, signal.SIGKILL)
         status = os.waitpid(pid, 0)[1]
     code = os.waitstatus_to_exitcode(status)
+    shutil.rmtree(state)
     if code != 0 or not line.endswith(b"\n") or line.startswith(b"error="):
         with open(log) as f:
             sys.exit(f"{name} ({platform}) failed, exit {code}: "
@@ -130,7 +151,8 @@ print(f"typed score, xcb: program / floor = {statistics.median(typed):.2f}")
 print(f"peak RSS, ten windows: program / one-label floor = {statistics.median(rss):.2f}")
 print(f"private memory, ten windows: program / one-label floor = {statistics.median(private):.2f}")
 
-print(f"  medians of {rounds} interleaved rounds, inside one D-Bus session bus:")
+print(f"  medians of {rounds} interleaved rounds, inside one D-Bus session bus; the program's "
+      f"journal in a fresh state folder on {state_kind} each run:")
 for platform in ("xcb", "offscreen"):
     line = ", ".join(f"{name} {median((platform, name), 'first_frame_ms'):.1f} ms"
                      for name in ("bare", "one-label", "program"))

@@ -49,7 +49,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);  // a steady caret, the same in every shot
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    view::Program program("/nonexistent/", systemRegistry(), systemStarter(), systemFileSystem());
+    view::Program program("/nonexistent/", std::nullopt, systemRegistry(), systemStarter(),
+                          systemFileSystem());
     Championship& core = program.core();
     view::QtUi& ui = program.ui();
     program.mainWindow().show();

@@ -57,10 +57,11 @@ int main(int argc, char* argv[]) {
     if (claim != vexo::view::SingleInstance::Claim::Taken)
         return vexo::view::reportOtherCopy(claim);
 
-    vexo::view::Program program(vexo::defaultDataFolder(), vexo::systemRegistry(),
-                                vexo::systemStarter(), vexo::systemFileSystem());
+    vexo::view::Program program(vexo::defaultDataFolder(), vexo::defaultStateFolder(),
+                                vexo::systemRegistry(), vexo::systemStarter(),
+                                vexo::systemFileSystem());
     QObject::connect(&instance, &vexo::view::SingleInstance::activationRequested,
                      [&program] { vexo::view::bringToFront(&program.mainWindow()); });
-    program.mainWindow().show();
+    program.show();
     return app.exec();
 }

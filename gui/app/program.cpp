@@ -1,18 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/program.h"
 
+#include <QTimer>
+
+#include "core/data/file_system.h"
+#include "core/ports/clock.h"
 #include "gui/app/main_window.h"
+#include "gui/app/unsaved_results.h"
 
 namespace vexo::view {
 
-Program::Program(std::string dataFolder, Registry& registry, ProgramStarter& starter,
-                 FileSystem& files, Dialogs& dialogs)
-    : ui_(dialogs),
+namespace {
+
+// The journal or the backups in the state folder, if there is one.
+template <typename Kept>
+std::unique_ptr<Kept> keptIn(const std::optional<std::string>& stateFolder, FileSystem& files) {
+    if (!stateFolder) return nullptr;
+    return std::make_unique<Kept>(files, *stateFolder, systemClock());
+}
+
+}  // namespace
+
+Program::Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
+                 ProgramStarter& starter, FileSystem& files, Dialogs& dialogs)
+    : dialogs_(dialogs),
+      journal_(keptIn<Journal>(stateFolder, files)),
+      backups_(keptIn<Backups>(stateFolder, files)),
+      ui_(dialogs),
       core_(ui_, std::move(dataFolder), registry, starter, files),
       main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
+    core_.keepBackups(backups_.get());
+    core_.keepJournal(journal_.get());
 }
 
 Program::~Program() = default;
+
+void Program::show() {
+    main_->show();
+    // From the event loop, as every other message box: the main window stands behind it.
+    QTimer::singleShot(0, main_.get(),
+                       [this] { offerUnsavedResults(core_, main_.get(), dialogs_); });
+}
 
 }  // namespace vexo::view

@@ -73,6 +73,20 @@ public:
         box.exec();
     }
 
+    bool question(QWidget* owner, const QString& text, const QString& first,
+                  const QString& second) override {
+        const FocusReturn back(owner);
+        const Owned box(new QMessageBox(QMessageBox::NoIcon, qs(kAppTitle), text,
+                                        QMessageBox::NoButton, owner));
+        box->setWindowIcon(appIcon());
+        QPushButton* yes = box->addButton(first, QMessageBox::AcceptRole);
+        QPushButton* no = box->addButton(second, QMessageBox::RejectRole);
+        box->setDefaultButton(yes);
+        box->setEscapeButton(no);
+        box.exec();
+        return box.get() && box->clickedButton() == yes;
+    }
+
     std::optional<QString> saveFileName(QWidget* owner, const QString& objectName,
                                         const QString& caption, const QStringList& filters,
                                         const QString& suggested) override {

@@ -19,6 +19,10 @@ public:
 
     // No icon, one OK button, the caption "Vexo2000".
     virtual void message(QWidget* owner, const QString& text) = 0;
+    // No icon, the caption "Vexo2000" and two buttons: whether the user pressed the first, the
+    // default one (Enter), rather than the second (Escape, or closing the box).
+    virtual bool question(QWidget* owner, const QString& text, const QString& first,
+                          const QString& second) = 0;
     // The file to save to, or none when the user cancels. A name typed without an extension
     // takes the one of the filter chosen.
     virtual std::optional<QString> saveFileName(QWidget* owner, const QString& objectName,

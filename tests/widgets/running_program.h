@@ -10,8 +10,9 @@
 
 namespace vexo::test {
 
-// The whole program over a temporary data folder, with the main window on show; its dialogs
-// are the real ones unless a test answers them.
+// The whole program over a temporary data folder and its state folder (journal and backups)
+// beside it, with the main window on show; its dialogs are the real ones unless a test answers
+// them.
 struct RunningProgram {
     TempFolder dir;
     view::Program program;
@@ -19,9 +20,11 @@ struct RunningProgram {
     Championship& core = program.core();
 
     explicit RunningProgram(view::Dialogs& dialogs = view::qtDialogs())
-        : program(dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem(), dialogs) {
+        : program(dir.prefix(), stateFolder(), systemRegistry(), systemStarter(),
+                  systemFileSystem(), dialogs) {
         program.mainWindow().show();
     }
+    std::string stateFolder() const { return dir.file("state") + '/'; }
     bool waitUntilActive() { return QTest::qWaitForWindowActive(ui.mainWindow()); }
 
     QPushButton* mainButton(const char* objectName) const {

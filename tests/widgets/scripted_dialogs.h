@@ -14,21 +14,27 @@ namespace vexo::test {
 class ScriptedDialogs : public view::Dialogs {
 public:
     struct Asked {
-        enum class Kind { Message, SaveFile, Print } kind;
+        enum class Kind { Message, Question, SaveFile, Print } kind;
         QPointer<QWidget> owner;
-        QString text;  // the message, or the dialog's caption
+        QString text;         // the message or question, or the dialog's caption
+        QStringList buttons;  // a question's, the default first
     };
 
     void message(QWidget* owner, const QString& text) override {
-        asked.push_back({Asked::Kind::Message, owner, text});
+        asked.push_back({Asked::Kind::Message, owner, text, {}});
+    }
+    bool question(QWidget* owner, const QString& text, const QString& first,
+                  const QString& second) override {
+        asked.push_back({Asked::Kind::Question, owner, text, {first, second}});
+        return takeFirst;
     }
     std::optional<QString> saveFileName(QWidget* owner, const QString&, const QString& caption,
                                         const QStringList&, const QString&) override {
-        asked.push_back({Asked::Kind::SaveFile, owner, caption});
+        asked.push_back({Asked::Kind::SaveFile, owner, caption, {}});
         return fileToSave;
     }
     bool print(QWidget* owner, const QString&, const QString& caption, QPrinter&) override {
-        asked.push_back({Asked::Kind::Print, owner, caption});
+        asked.push_back({Asked::Kind::Print, owner, caption, {}});
         return false;
     }
 
@@ -39,6 +45,7 @@ public:
         return out;
     }
 
+    bool takeFirst = true;  // a question's answer
     std::optional<QString> fileToSave;
     QList<Asked> asked;
 };

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdio>
+
+#include "core/app/championship.h"
+#include "gui/common/dialogs.h"
+
+namespace vexo::view {
+
+// What the box at start-up says: each stage with unsaved results, by its window's caption, and
+// when they were last typed (local time), then what of the journal was dropped, if anything.
+QString unsavedResultsText(const JournalFindings& findings);
+
+// At start-up, over the main window: the results the journal gave back from the last run are
+// restored or discarded, as the user answers. A journal that gave nothing back but had to be
+// cut or ignored is told in one line on notes.
+void offerUnsavedResults(Championship& core, QWidget* owner, Dialogs& dialogs,
+                         std::FILE* notes = stderr);
+
+}  // namespace vexo::view

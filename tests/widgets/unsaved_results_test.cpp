@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "gui/app/main_window.h"
+#include "gui/app/program.h"
+#include "gui/app/unsaved_results.h"
+#include "gui/common/stage_window.h"
+#include "tests/support/temp_folder.h"
+#include "tests/widgets/scripted_dialogs.h"
+#include "tests/widgets/window_fields.h"
+
+using namespace vexo;
+
+namespace {
+
+// The box at start-up as the user meets it: what it showed, answered with one key.
+class QuestionAnswerer {
+public:
+    struct Seen {
+        QString title, text;
+        QMessageBox::Icon icon;
+        QStringList buttons;
+        QString defaultButton;
+        QWidget* owner;
+    };
+
+    explicit QuestionAnswerer(Qt::Key key) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this, key] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QStringList buttons;
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            seen.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
+                            box->defaultButton() ? box->defaultButton()->text() : QString(),
+                            box->parentWidget()});
+            QTest::keyClick(box, key);
+        });
+        timer_.start();
+    }
+
+    QList<Seen> seen;
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+// The box that offers, at start-up, what the last session typed and did not save.
+class UnsavedResultsTest : public QObject {
+    Q_OBJECT
+
+private:
+    test::TempFolder dir_;
+    std::unique_ptr<view::Program> program_;
+
+    std::string stateFolder() const { return dir_.file("state") + '/'; }
+    view::Program& start(view::Dialogs& dialogs = view::qtDialogs()) {
+        program_.reset();
+        program_ = std::make_unique<view::Program>(dir_.prefix(), stateFolder(), systemRegistry(),
+                                                   systemStarter(), systemFileSystem(), dialogs);
+        return *program_;
+    }
+    QStringList backups() const {
+        return QDir(QString::fromStdString(stateFolder() + "backups"))
+            .entryList(QDir::Files, QDir::Name);
+    }
+
+    // A session that types group A's first match and a quarter-final, then ends without a save,
+    // as a program that is killed.
+    void typeAndLeave() {
+        test::ScriptedDialogs quiet;
+        view::Program& program = start(quiet);
+        program.mainWindow().show();
+        Championship& core = program.core();
+        core.tabShortcut(StageId::GroupA);
+        view::StageWindow* group = program.ui().stageWindow(StageId::GroupA);
+        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text0_0")), "2");
+        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text1_0")), "1");
+        core.tabShortcut(StageId::Quarter);
+        view::StageWindow* quarter = program.ui().stageWindow(StageId::Quarter);
+        QTest::keyClicks(quarter->findChild<QLineEdit*>(QStringLiteral("txt1_0")), "3");
+        program_.reset();
+    }
+
+    // Starts again with the real dialogs and answers the box with key.
+    QList<QuestionAnswerer::Seen> startAndAnswer(Qt::Key key) {
+        QuestionAnswerer answerer(key);
+        view::Program& program = start();
+        program.show();
+        if (!QTest::qWaitFor([&] { return !answerer.seen.isEmpty(); }, 10000)) return {};
+        QTest::qWait(20);
+        return answerer.seen;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    void cleanup() {
+        program_.reset();
+        QDir(QString::fromStdString(dir_.prefix())).removeRecursively();
+        QDir().mkpath(QString::fromStdString(dir_.prefix()));
+    }
+
+    // Each stage by its window's caption and the local time it was last typed, in the order
+    // given, then the sentence about what was dropped.
+    void textNamesEachStageAndWhenItWasTyped() {
+        JournalFindings findings;
+        findings.unsaved = {{StageId::GroupB, 1798155660}, {StageId::Final, 1798155727}};
+        const QString plain = view::unsavedResultsText(findings);
+        QCOMPARE(plain, QStringLiteral("Results typed in the last session were not saved:\n\n"
+                                       "Групп B, last typed 24 Dec 2026 23:41\n"
+                                       "Финал, last typed 24 Dec 2026 23:42\n\n"
+                                       "Restore them into their windows, or discard them? "
+                                       "Discarded results are kept in the backups folder."));
+        findings.dropped = "The journal was cut short: its last 2 records were dropped.";
+        QCOMPARE(view::unsavedResultsText(findings),
+                 plain + QStringLiteral("\n\nThe journal was cut short: its last 2 records "
+                                        "were dropped."));
+    }
+
+    // Enter takes Restore: the windows then show what was typed, the tables follow, and
+    // nothing is saved.
+    void enterRestoresTheTexts() {
+        typeAndLeave();
+        const auto seen = startAndAnswer(Qt::Key_Return);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].title, QStringLiteral("Vexo2000"));
+        QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(seen[0].buttons,
+                 QStringList({QStringLiteral("Restore"), QStringLiteral("Discard")}));
+        QCOMPARE(seen[0].defaultButton, QStringLiteral("Restore"));
+        QCOMPARE(seen[0].owner, &program_->mainWindow());
+        QVERIFY2(seen[0].text.contains(QStringLiteral("\nГруппа A, last typed ")),
+                 qPrintable(seen[0].text));
+        QVERIFY2(seen[0].text.contains(QStringLiteral("\n1/4 Финала, last typed ")),
+                 qPrintable(seen[0].text));
+        QVERIFY(!seen[0].text.contains(QStringLiteral("Групп B")));
+
+        Championship& core = program_->core();
+        core.tabShortcut(StageId::GroupA);
+        const QWidget* group = program_->ui().stageWindow(StageId::GroupA);
+        QCOMPARE(test::boxText(group, QStringLiteral("Text0_0")), QStringLiteral("2"));
+        QCOMPARE(test::boxText(group, QStringLiteral("Text1_0")), QStringLiteral("1"));
+        QCOMPARE(test::labelText(group, QStringLiteral("lebA_0")), QStringLiteral("2:1"));
+        QCOMPARE(test::labelText(group, QStringLiteral("LebM_0")), QStringLiteral("1"));
+        core.tabShortcut(StageId::Quarter);
+        const QWidget* quarter = program_->ui().stageWindow(StageId::Quarter);
+        QCOMPARE(test::boxText(quarter, QStringLiteral("txt1_0")), QStringLiteral("3"));
+        QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("VexoRezA.txt"))));
+        QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("VexoRe14.txt"))));
+        QVERIFY(backups().isEmpty());
+
+        // Still unsaved: the next start offers them again.
+        test::ScriptedDialogs again;
+        start(again).show();
+        QTRY_COMPARE(again.asked.size(), 1);
+        QCOMPARE(again.asked[0].kind, test::ScriptedDialogs::Asked::Kind::Question);
+    }
+
+    // Escape takes Discard: the boxes stay empty, the journal sits in the backups, and the next
+    // start asks nothing.
+    void escapeDiscardsThem() {
+        typeAndLeave();
+        QCOMPARE(startAndAnswer(Qt::Key_Escape).size(), 1);
+        Championship& core = program_->core();
+        core.tabShortcut(StageId::GroupA);
+        const QWidget* group = program_->ui().stageWindow(StageId::GroupA);
+        QCOMPARE(test::boxText(group, QStringLiteral("Text0_0")), QString());
+        QCOMPARE(test::labelText(group, QStringLiteral("lebA_0")), QString());
+        const QStringList kept = backups();
+        QCOMPARE(kept.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^journal\\.\\d{8}-\\d{6}$"))
+                     .match(kept[0])
+                     .hasMatch(),
+                 qPrintable(kept[0]));
+
+        test::ScriptedDialogs again;
+        start(again).show();
+        QTest::qWait(50);
+        QVERIFY(again.asked.isEmpty());
+    }
+
+    // A journal that gives nothing back but could not be read whole: one line on standard
+    // error, and no box.
+    void aDamagedJournalIsToldInOneLine() {
+        QDir().mkpath(QString::fromStdString(stateFolder()));
+        std::FILE* file = std::fopen((stateFolder() + "journal.txt").c_str(), "wb");
+        std::fputs("not a journal at all\n", file);
+        std::fclose(file);
+        test::ScriptedDialogs dialogs;
+        view::Program& program = start(dialogs);
+        const std::string dropped = program.core().journalFindings().dropped;
+        QVERIFY(!dropped.empty());
+        std::FILE* notes = std::tmpfile();
+        view::offerUnsavedResults(program.core(), &program.mainWindow(), dialogs, notes);
+        std::rewind(notes);
+        char line[512] = {};
+        QVERIFY(std::fgets(line, sizeof line, notes));
+        std::fclose(notes);
+        QCOMPARE(QString::fromUtf8(line), QString::fromStdString("vexo2000: " + dropped + "\n"));
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(UnsavedResultsTest)
+#include "unsaved_results_test.moc"
