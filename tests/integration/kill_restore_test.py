@@ -498,7 +498,7 @@ def test(program):
     for i in range(WORKERS):
         share = kills // WORKERS + (1 if i < kills % WORKERS else 0)
         runtime = tempfile.mkdtemp(prefix="vexo-bus-")
-        env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime, VEXO_TEST_SESSION_BUS="1")
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY"):
             env.pop(name, None)
         command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
