@@ -7,6 +7,8 @@ start-up question:
   - Restore (Enter): once the stages the question did not name are loaded from their files (as
     the user would), every box, cell, standings row and slot of every window is as it was;
   - Discard (Escape): every window is empty, and the journal sits in the backups folder.
+A third of the kills come while digits are being typed into a group: that group must then come
+back as it stood after one of the keys, and every other stage as it was.
 The state is read through the accessibility bus, as a screen reader reads it: every field of
 every window once Ctrl+1 ... Ctrl+7 have opened them all, in the same order before and after.
 
@@ -24,9 +26,9 @@ import sys
 import tempfile
 import time
 
-from xsession import Failure, XSession, check, end_with_parent, main, require, wait_for
+from xsession import Failure, XSession, check, end_with_parent, main, require
 
-WORKERS = 4
+WORKERS = 6
 KEY_DELAY = "15"  # ms between keys, as a quick typist
 STAGES = ["Группа A", "Групп B", "Групп C", "Групп D", "1/4 Финала", "1/2 Финала", "Финал"]
 FILES = ["VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt", "VexoRe14.txt",
@@ -37,7 +39,7 @@ LAYOUTS = {}  # window title: its changing fields and its buttons, by their plac
 
 
 def soon(what, probe, timeout=15.0):
-    """wait_for, polling faster: most waits here are for a window of a few milliseconds."""
+    """xsession's wait_for, polling faster: most waits here are for a window of a few milliseconds."""
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
