@@ -2,11 +2,10 @@
 #include "core/journal/journal.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <memory>
 
 #include "core/data/file_replacement.h"
+#include "core/journal/backups.h"
 #include "core/journal/journal_record.h"
 
 namespace vexo {
@@ -17,22 +16,6 @@ namespace {
 constexpr std::uint64_t kMaxReadBytes = std::uint64_t{16} << 20;
 // Past this much beyond twice its compacted size the journal is compacted.
 constexpr std::uint64_t kGrowthCap = std::uint64_t{1} << 20;
-
-// "20001225-143000" for a time in UTC.
-std::string stampOf(std::int64_t seconds) {
-    using namespace std::chrono;
-    const sys_seconds time{std::chrono::seconds{seconds}};
-    const sys_days day = floor<days>(time);
-    const year_month_day date{day};
-    const hh_mm_ss clock{time - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d%02u%02u-%02d%02d%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(clock.hours().count()),
-                  static_cast<int>(clock.minutes().count()),
-                  static_cast<int>(clock.seconds().count()));
-    return text;
-}
 
 // Reads at most limit bytes; more: some byte lies beyond them.
 FileFailure readBounded(FileSystem& fs, FileHandle file, std::uint64_t limit, std::string& bytes,
@@ -270,7 +253,7 @@ void Journal::setAside() {
     FileFailure failure = files_.inspect(path_, facts);
     if (!failure && facts.exists) {
         const std::string backups = folder_ + "backups/";
-        const std::string stem = backups + "journal." + stampOf(clock_.now());
+        const std::string stem = backups + "journal." + backupTimeStamp(clock_.now());
         std::string name = stem;
         for (int n = 2; !failure; ++n) {
             FileFacts taken;

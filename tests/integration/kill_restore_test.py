@@ -26,7 +26,7 @@ import sys
 import tempfile
 import time
 
-from xsession import Failure, XSession, check, end_with_parent, main, require
+from xsession import Failure, XSession, check, end_with_parent, main, require, wait_for
 
 WORKERS = 6
 KEY_DELAY = "15"  # ms between keys, as a quick typist
@@ -39,15 +39,8 @@ LAYOUTS = {}  # window title: its changing fields and its buttons, by their plac
 
 
 def soon(what, probe, timeout=15.0):
-    """xsession's wait_for, polling faster: most waits here are for a window of a few milliseconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.02)
+    """Most waits here are for a window of a few milliseconds: poll faster."""
+    return wait_for(what, probe, timeout, interval=0.02)
 
 
 class Bus:

@@ -34,8 +34,8 @@ def check(condition, what):
         raise Failure(what)
 
 
-def wait_for(what, probe, timeout=15.0):
-    """Polls probe until it returns something true, and returns that."""
+def wait_for(what, probe, timeout=15.0, interval=0.1):
+    """Polls probe every interval seconds until it returns something true, and returns that."""
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
@@ -43,7 +43,7 @@ def wait_for(what, probe, timeout=15.0):
             return value
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
-        time.sleep(0.1)
+        time.sleep(interval)
 
 
 def require(*programs):
