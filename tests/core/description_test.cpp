@@ -15,11 +15,14 @@
 namespace vexo {
 namespace {
 
-std::string euro2000Text() {
-    std::ifstream in(VEXO_TOURNAMENTS_DIR "euro2000.json", std::ios::binary);
+std::string fileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+std::string euro2000Text() {
+    return fileText(VEXO_TOURNAMENTS_DIR "euro2000.json");
 }
 
 // The built-in tables show dates as "12 Июня" and times in Moscow time, UTC+4 in summer 2000.
@@ -136,6 +139,16 @@ TEST(Euro2000Description, AgreesWithTheBuiltInBracket) {
     };
     expectWinners(1, kSemiSourceMatch);
     expectWinners(2, kFinalSourceMatch);
+}
+
+TEST(Euro2000Description, IsTheFormatDocumentsExample) {
+    const std::string doc = fileText(VEXO_FORMAT_DOC);
+    const std::string open = "```json\n";
+    const std::size_t start = doc.find(open);
+    ASSERT_NE(start, std::string::npos);
+    const std::size_t end = doc.find("```", start + open.size());
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(doc.substr(start + open.size(), end - start - open.size()), euro2000Text());
 }
 
 // The Euro 2000 description with its first occurrence of `from` after `anchor` replaced.
