@@ -183,6 +183,8 @@ TEST(BadDescription, IsRefusedWithOneLine) {
         {"huge", std::string(kMaxDescriptionBytes + 1, ' '), "f.json: larger than 4 MiB"},
         {"deep", std::string(33, '[') + std::string(33, ']'),
          "f.json: nested deeper than 32 levels"},
+        {"deep as allowed", std::string(32, '[') + std::string(32, ']'),
+         "f.json: must be an object"},
         {"not an object", "[]", "f.json: must be an object"},
         {"missing field", changed("\"app_title\": \"Vexo2000\",", ""),
          "f.json: \"app_title\" is missing"},
