@@ -360,10 +360,8 @@ private:
     std::set<std::string> files_;
 };
 
-}  // namespace
-
-std::variant<Description, DescriptionError> parseDescription(std::string_view text,
-                                                             std::string_view fileName) {
+std::variant<Description, DescriptionError> parse(std::string_view text,
+                                                  std::string_view fileName) {
     const std::string file(fileName);
     if (text.size() > kMaxDescriptionBytes) {
         return DescriptionError{file + ": larger than 4 MiB"};
@@ -405,6 +403,20 @@ std::variant<Description, DescriptionError> parseDescription(std::string_view te
     } catch (const std::exception& e) {
         return DescriptionError{file + ": " + e.what()};
     }
+}
+
+}  // namespace
+
+std::variant<Description, DescriptionError> parseDescription(std::string_view text,
+                                                             std::string_view fileName) {
+    auto parsed = parse(text, fileName);
+    // Names from the file (and the file's own name) may hold line breaks or other controls.
+    if (auto* error = std::get_if<DescriptionError>(&parsed)) {
+        for (char& c : error->line) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+        }
+    }
+    return parsed;
 }
 
 }  // namespace vexo

@@ -211,6 +211,8 @@ TEST(BadDescription, IsRefusedWithOneLine) {
          "f.json: teams[1].name: \"Германия\" is listed twice"},
         {"unknown criterion", changed("\"slot\"", "\"lots\""),
          "f.json: tie_break[3]: unknown criterion \"lots\""},
+        {"line break in a name", changed("\"slot\"", "\"sl\\not\""),
+         "f.json: tie_break[3]: unknown criterion \"sl?ot\""},
         {"fixed order not given", changed("\"slot\"", "\"fixed_order\""),
          "f.json: \"fixed_order\" is missing"},
         {"flag up a folder", changed("\"flag\": \"de\"", "\"flag\": \"..\""),
