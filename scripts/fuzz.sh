@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Fuzzes the results files and the journal with libFuzzer, built with clang under AddressSanitizer and UBSan:
+# Fuzzes the results files, the journal and the championship descriptions with libFuzzer, built
+# with clang under AddressSanitizer and UBSan:
 #   fuzz.sh smoke      each target for 20 s from the seed corpus in tests/fuzz/corpus (the test
 #                      suite runs this); new inputs go to a temporary folder
 #   fuzz.sh [RUNS]     the long campaign, RUNS runs in all (default 10 000 000), an equal share
@@ -17,10 +18,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/fuzz
-targets=(fuzz_results_file fuzz_score_lines fuzz_journal)
+targets=(fuzz_results_file fuzz_score_lines fuzz_journal fuzz_description)
 workers=${VEXO_FUZZ_WORKERS:-4}  # cores the long campaign takes
 # Raw files may be long enough to reach the cut of a box; score lines come from at most 33 bytes.
-declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33 [fuzz_journal]=4096)
+# A description is some kilobytes: room for the whole Euro 2000 one.
+declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33 [fuzz_journal]=4096 [fuzz_description]=16384)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVEXO_BUILD_GUI=OFF -DVEXO_BUILD_FUZZ=ON -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// A championship as its description file gives it: plain data, checked for consistency when read.
+// The format is documented in docs/tournament-format.md.
+namespace vexo {
+
+struct CalendarDate {
+    int year, month, day;
+    bool operator==(const CalendarDate&) const = default;
+};
+
+// The kick-off as published: local time and that place's offset from UTC on the day.
+struct Kickoff {
+    int hour, minute;
+    int utcOffsetMinutes;
+    bool operator==(const Kickoff&) const = default;
+};
+
+struct TeamEntry {
+    std::string name;  // Russian, UTF-8
+    std::string flag;  // picture name, as in resources/flags/NAME.svg
+    std::string group;
+};
+
+struct GroupFixture {
+    int first, second;  // indexes into the group's teams
+    CalendarDate date;
+    Kickoff kickoff;
+    std::string city;
+};
+
+struct StageTexts {
+    std::string caption, title, tab;
+    std::string resultsFile;
+};
+
+struct GroupEntry {
+    std::string letter;
+    StageTexts texts;
+    std::vector<int> teams;  // indexes into Description::teams, in the order the file lists them
+    std::vector<GroupFixture> fixtures;
+};
+
+// Where the team of a knockout slot comes from.
+struct GroupPlace {
+    int group;  // index into Description::groups
+    int place;  // 1 for the winner
+};
+struct BestThird {
+    int rank;  // 1 for the best of the third-placed teams
+};
+struct MatchWinner {
+    int round, match;  // indexes into Description::rounds and that round's matches
+};
+struct MatchLoser {
+    int round, match;
+};
+using SlotSource = std::variant<GroupPlace, BestThird, MatchWinner, MatchLoser>;
+
+struct SlotEntry {
+    SlotSource source;
+    std::string label;  // the seed label shown beside the slot
+};
+
+struct MatchEntry {
+    std::string id;
+    CalendarDate date;
+    Kickoff kickoff;
+    std::string city;
+    SlotEntry first, second;
+};
+
+struct RoundEntry {
+    std::string id;
+    StageTexts texts;
+    std::vector<MatchEntry> matches;
+};
+
+enum class Criterion : std::uint8_t {
+    Points,
+    HeadToHeadPoints,
+    HeadToHeadGoalDifference,
+    HeadToHeadGoals,
+    GoalDifference,
+    Goals,
+    Wins,
+    Slot,        // the team's place in its group's list
+    FixedOrder,  // Description::fixedOrder, for what scores cannot decide
+};
+
+struct Description {
+    std::string id;
+    std::string appTitle, mainCaption;
+    std::vector<std::string> hosts;
+    std::vector<TeamEntry> teams;
+    std::vector<GroupEntry> groups;
+    std::vector<RoundEntry> rounds;
+    std::vector<Criterion> tieBreak;
+    std::vector<int> fixedOrder;  // indexes into teams, first ranked highest
+};
+
+// One line: "FILE:LINE:COLUMN: what is wrong" for a fault of the JSON text, "FILE: PATH: what is
+// wrong" for a fault of its content (PATH as in teams[3].flag), "FILE: what is wrong" otherwise.
+struct DescriptionError {
+    std::string line;
+};
+
+inline constexpr std::size_t kMaxDescriptionBytes = 4 * 1024 * 1024;
+inline constexpr int kMaxDescriptionDepth = 32;
+
+std::variant<Description, DescriptionError> parseDescription(std::string_view text,
+                                                             std::string_view fileName);
+
+}  // namespace vexo
