@@ -5,8 +5,8 @@
 #   install-deps.sh test   that, plus what the test suite takes
 set -euo pipefail
 
-run_packages=(cmake make g++ nlohmann-json3-dev qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libpng-dev fonts-dejavu-core fonts-liberation)
 # nlohmann-json3-dev (header-only) reads the championship descriptions, also in the Windows build.
+run_packages=(cmake make g++ nlohmann-json3-dev qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libpng-dev fonts-dejavu-core fonts-liberation)
 # mingw-w64 and 64-bit Wine run the core's tests as a Windows program (no wine32 needed). Without
 # wine64-preloader about one wine start in some thousands fails at random: "failed to map the shared
 # user data", when the loader's address space randomisation takes the place Windows needs.
