@@ -51,8 +51,8 @@ private Q_SLOTS:
             QVERIFY2(picture.isValid(), qPrintable(name));
             const QSizeF box = picture.viewBoxF().size();
             const double aspect = box.height() > 0 ? box.width() / box.height() : 0;
-            // From the square of Switzerland to the 1:2 of Croatia, Latvia or Ireland.
-            QVERIFY2(aspect >= 1.0 && aspect <= 2.0, qPrintable(name));
+            // From the square of Switzerland to the 11:28 of Qatar.
+            QVERIFY2(aspect >= 1.0 && aspect <= 28.0 / 11.0 + 1e-9, qPrintable(name));
             QVERIFY2(coversItsBox(picture), qPrintable(name));
         }
     }
