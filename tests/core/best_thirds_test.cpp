@@ -8,6 +8,7 @@
 #include "core/app/championship.h"
 #include "core/group/thirds.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/shipped_tournament.h"
 #include "tests/support/test_tournament.h"
 
 namespace vexo {
@@ -60,9 +61,9 @@ struct ThirdsRun {
 
 // Every row of the table: the thirds of its groups go through and play where it says.
 TEST(BestThirds, EveryRowOfTheCombinationTableSeedsItsPairings) {
-    const std::string text = test::testDataText("shape_euro2016.json");
+    const std::string text = std::string(test::shippedDescription("euro2016").text);
     const Description d = test::testDescription(text, "euro2016.json");
-    const Tournament t = test::testTournament("shape_euro2016.json");
+    const Tournament t = test::shippedTournament("euro2016");
     ASSERT_EQ(d.thirds->combinations.size(), 15U);
     for (const ThirdsCombination& row : d.thirds->combinations) {
         std::string letters;
@@ -97,7 +98,7 @@ TEST(BestThirds, EveryRowOfTheCombinationTableSeedsItsPairings) {
 
 // Until every group has its places, the slots of the thirds stay as they were.
 TEST(BestThirds, WaitForEveryGroup) {
-    const Tournament t = test::testTournament("shape_euro2016.json");
+    const Tournament t = test::shippedTournament("euro2016");
     ThirdsRun run(t);
     for (int g = 0; g + 1 < t.groupCount(); ++g) run.playGroup(g, g < 4 ? 5 : 1);
     run.app.seedThrough(t.roundStage(0));
@@ -113,7 +114,7 @@ TEST(BestThirds, WaitForEveryGroup) {
 // Thirds level on every figure are ranked by the thirds' own criteria: their fixed order, or
 // the order of their groups.
 TEST(BestThirds, LevelThirdsGoByTheLastCriterion) {
-    const std::string text = test::testDataText("shape_euro2016.json");
+    const std::string text = std::string(test::shippedDescription("euro2016").text);
     const Description fixedOrder = test::testDescription(text, "euro2016.json");
     std::string bySlot = text;
     const std::string from = R"("tie_break": [
@@ -168,7 +169,7 @@ struct ReaderCase {
 
 // A thirds block that cannot be followed is refused with one line that says where.
 TEST(BestThirds, AFaultyThirdsBlockIsRefused) {
-    const std::string text = test::testDataText("shape_euro2016.json");
+    const std::string text = std::string(test::shippedDescription("euro2016").text);
     const std::string first = R"({
         "groups": "ABCD",
         "thirds": "CDAB"

@@ -13,8 +13,14 @@
 #include "tests/support/played_euro2020.h"
 #include "tests/support/played_euro2024.h"
 #include "tests/support/played_wc1998.h"
+#include "tests/support/played_wc2002.h"
+#include "tests/support/played_wc2006.h"
+#include "tests/support/played_wc2010.h"
 #include "tests/support/played_wc2014.h"
+#include "tests/support/played_wc2018.h"
+#include "tests/support/played_wc2022.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/shipped_tournament.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_tournament.h"
 
@@ -28,12 +34,12 @@ class RealShape : public ::testing::TestWithParam<const test::ChampionshipPlayed
 TEST_P(RealShape, ResultsGiveTheRealTablesThirdsAndRounds) {
     const test::ChampionshipPlayedRounds& played = *GetParam();
     const std::string id = played.id;
-    const Tournament tournament = test::testTournament("shape_" + id + ".json");
+    const Tournament tournament = test::shippedTournament(id);
     ASSERT_EQ(tournament.groupCount(), static_cast<int>(played.groups.size()));
     ASSERT_EQ(tournament.roundCount(), static_cast<int>(played.rounds.size()));
     test::RecordingUi ui;
     Championship app{ui,
-                     std::string(VEXO_TEST_DATA_DIR) + "shape_" + id + "/",
+                     std::string(VEXO_EXAMPLES_ROOT) + id + "/",
                      systemRegistry(),
                      systemStarter(),
                      systemFileSystem(),
@@ -72,14 +78,17 @@ TEST_P(RealShape, ResultsGiveTheRealTablesThirdsAndRounds) {
 
 INSTANTIATE_TEST_SUITE_P(Played, RealShape,
                          ::testing::Values(&test::kEuro2016, &test::kEuro2020, &test::kEuro2024,
-                                           &test::kWorldCup1998, &test::kWorldCup2014),
+                                           &test::kWorldCup1998, &test::kWorldCup2002,
+                                           &test::kWorldCup2006, &test::kWorldCup2010,
+                                           &test::kWorldCup2014, &test::kWorldCup2018,
+                                           &test::kWorldCup2022),
                          [](const auto& info) { return std::string(info.param->id); });
 
 // The stages follow the description: groups, then rounds; the window names are unique, the
 // third-place match's taken from its round.
 TEST(RealShape, StagesAndWindowsComeFromTheDescription) {
-    const Tournament euro = test::testTournament("shape_euro2016.json");
-    const Tournament cup = test::testTournament("shape_wc2014.json");
+    const Tournament euro = test::shippedTournament("euro2016");
+    const Tournament cup = test::shippedTournament("wc2014");
     EXPECT_EQ(euro.stageCount(), 10);
     EXPECT_EQ(cup.stageCount(), 13);
     std::vector<std::string> windows;
@@ -97,7 +106,7 @@ TEST(RealShape, StagesAndWindowsComeFromTheDescription) {
 // The main window drives thirteen stages as it drives seven: one shows at a time, the dialogs
 // keep windows of their own, and the journal gives back what the last stage held.
 TEST(RealShape, ThirteenStagesShowSaveAndComeBack) {
-    const Tournament cup = test::testTournament("shape_wc2014.json");
+    const Tournament cup = test::shippedTournament("wc2014");
     const test::TempFolder data, state;
     test::FixedClock clock;
     const StageId last = cup.finalStage();
