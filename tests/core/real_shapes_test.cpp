@@ -159,5 +159,38 @@ TEST(RealShape, ThirteenStagesShowSaveAndComeBack) {
     EXPECT_EQ(app.boxText(StageId::Final, 0), "1");
 }
 
+// 2018 group H: Japan and Senegal level on every criterion the scores give, Japan second on
+// fair play. The file's fixed order stands for it: turned round, it puts Senegal second.
+TEST(RealShape, FairPlayIsTheFixedOrder) {
+    const std::string text = std::string(test::shippedDescription("wc2018").text);
+    const std::string japan = "\"Япония\",", senegal = "\"Сенегал\"";
+    const std::size_t order = text.find("\"fixed_order\": [");
+    ASSERT_NE(order, std::string::npos);
+    std::string swapped = text;
+    const std::size_t j = swapped.find(japan, order), s = swapped.find(senegal, order);
+    ASSERT_LT(j, s);
+    swapped.replace(s, senegal.size(), "\"Япония\"");
+    swapped.replace(j, japan.size(), senegal + ",");
+    const auto secondInH = [](const std::string& description) {
+        const Tournament cup = std::get<Tournament>(
+            Tournament::build(test::testDescription(description, "wc2018.json"), "wc2018.json"));
+        test::RecordingUi ui;
+        Championship app{ui,
+                         std::string(VEXO_EXAMPLES_ROOT) + "wc2018/",
+                         systemRegistry(),
+                         systemStarter(),
+                         systemFileSystem(),
+                         cup};
+        app.clickLoadAll();
+        const GroupStage& h = app.group(cup.groupStage(7));
+        for (int slot = 0; slot < kGroupTeams; ++slot) {
+            if (h.standing(slot).LebM == "2") return h.nameA(slot);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(secondInH(text), "Япония");
+    EXPECT_EQ(secondInH(swapped), "Сенегал");
+}
+
 }  // namespace
 }  // namespace vexo
