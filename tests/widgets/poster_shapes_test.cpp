@@ -87,6 +87,51 @@ public:
     QPageLayout page;
 };
 
+// Everything inside the field the poster is drawn in, within its margins, and nothing over
+// anything else.
+void expectEverythingInsideAndApart(const Tournament& t, const layout::PosterLayout& poster) {
+    const std::vector<Drawn> drawn = drawnAreas(t, poster);
+    for (const Drawn& d : drawn) {
+        const layout::Area& a = d.area;
+        QVERIFY2(a.x >= layout::kMargin && a.y >= layout::kMargin &&
+                     a.x + a.width <= poster.width - layout::kMargin &&
+                     a.y + a.height <= poster.height - layout::kMargin,
+                 qPrintable(d.what));
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            QVERIFY2(!overlap(drawn[i].area, drawn[j].area),
+                     qPrintable(drawn[i].what + QStringLiteral(" and ") + drawn[j].what));
+        }
+    }
+}
+
+// The 2014 World Cup with four more groups, copies of its last four under new names: twelve
+// groups stand in three rows, too high for A2 with the round of 16 under them.
+Tournament twelveGroups() {
+    const ShippedDescription& shipped = test::shippedDescription("wc2014");
+    Description d =
+        std::get<Description>(parseDescription(shipped.text, shipped.fileName, isShippedFlag));
+    for (std::size_t g = 4; g < 8; ++g) {
+        GroupEntry group = d.groups[g];
+        group.letter = std::string(1, char('I' + g - 4));
+        group.texts.title = "Группа " + group.letter;
+        group.texts.resultsFile = "VexoRez" + group.letter + ".txt";
+        for (int& team : group.teams) {
+            TeamEntry copy = d.teams[static_cast<std::size_t>(team)];
+            copy.name += " II";
+            copy.group = group.letter;
+            team = static_cast<int>(d.teams.size());
+            d.fixedOrder.push_back(team);
+            d.teams.push_back(copy);
+        }
+        d.groups.push_back(group);
+    }
+    auto built = Tournament::build(d, "twelve.json");
+    if (auto* error = std::get_if<DescriptionError>(&built)) qFatal("%s", error->line.c_str());
+    return std::get<Tournament>(std::move(built));
+}
+
 }  // namespace
 
 // The poster of every shape: the sheet its shape takes, everything on it in a place of its own,
@@ -116,20 +161,18 @@ private Q_SLOTS:
         QCOMPARE(poster.height, layout::paperHeight(poster.paper));
         QCOMPARE(int(poster.groups.size()), t.groupCount());
 
-        const std::vector<Drawn> drawn = drawnAreas(t, poster);
-        for (const Drawn& d : drawn) {
-            const layout::Area& a = d.area;
-            QVERIFY2(a.x >= layout::kMargin && a.y >= layout::kMargin &&
-                         a.x + a.width <= poster.width - layout::kMargin &&
-                         a.y + a.height <= poster.height - layout::kMargin,
-                     qPrintable(d.what));
-        }
-        for (std::size_t i = 0; i < drawn.size(); ++i) {
-            for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-                QVERIFY2(!overlap(drawn[i].area, drawn[j].area),
-                         qPrintable(drawn[i].what + QStringLiteral(" and ") + drawn[j].what));
-            }
-        }
+        expectEverythingInsideAndApart(t, poster);
+    }
+
+    // A shape too large for A2 at the sizes of the others: drawn larger, scaled down to A2.
+    void aShapeTooLargeForA2IsDrawnSmallerOnIt() {
+        const Tournament t = twelveGroups();
+        const layout::PosterLayout poster = layout::posterLayout(t);
+        QCOMPARE(poster.paper, layout::Paper::A2);
+        QVERIFY(poster.width > layout::kA2Width);
+        QCOMPARE(qRound(double(poster.width) / poster.height * 1000),
+                 qRound(double(layout::kA2Width) / layout::kA2Height * 1000));
+        expectEverythingInsideAndApart(t, poster);
     }
 
     void realResultsOnThePoster_data() {
