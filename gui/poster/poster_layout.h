@@ -28,8 +28,8 @@ inline constexpr int kMargin = 567;                        // 10 mm
 inline constexpr int kBannerHeight = 2400;
 
 // A group panel; every measure inside it is from its top-left corner. Its columns are given
-// for the narrowest panel, four to a row on A3; a wider one widens each in proportion.
-inline constexpr int kGroupTop = 3207, kGroupWidth = 5489, kGroupGap = 240;
+// for the narrowest panel, four to a row on A3; a wider one widens them to fill it.
+inline constexpr int kGroupTop = 3207, kGroupGap = 240;
 inline constexpr int kGroupTitleHeight = 420;
 // The cross table and the standings: a heading row and one row per team slot.
 inline constexpr int kTableTop = 480, kTableRow = 330;
@@ -53,7 +53,8 @@ struct GroupPanel {
 // A knockout match: a caption line (date, time, city) above the lines of its two slots.
 inline constexpr int kMatchWidth = 3800, kCaptionHeight = 340, kSlotLine = 520;
 inline constexpr int kMatchHeight = kCaptionHeight + 2 * kSlotLine;
-// Across a slot line, left to right: seed label, flag, name, score box, penalty box.
+// Across a slot line, left to right: seed label (wider in a round of long labels), flag, name,
+// score box, penalty box.
 inline constexpr int kSeedWidth = 440, kFlagWidth = 660, kFlagHeight = 420, kScoreWidth = 500,
                      kPenaltyWidth = 420;
 inline constexpr int kColumnGap = 919;

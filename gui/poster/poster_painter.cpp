@@ -15,6 +15,7 @@
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_bracket.h"
 #include "gui/poster/poster_layout.h"
+#include "gui/poster/poster_text.h"
 
 namespace vexo::view {
 
@@ -28,10 +29,6 @@ const QColor kNavy(0x0B, 0x2A, 0x6F), kBlue(0x1D, 0x4F, 0xB0), kGold(0xFF, 0xC4,
 const QColor kRule(0x40, 0x40, 0x40), kHeading(0xE6, 0xEC, 0xF7), kWinner(0xFF, 0xF1, 0xC4),
     kMuted(0x60, 0x60, 0x60);
 constexpr double kThin = 12, kFrame = 18;  // line widths in twips
-// A text too long for its place is set smaller, down to this share of its size, before it is
-// cut short.
-constexpr double kLeastTextScale = 0.7;
-constexpr double kTwoLineScale = 0.85;
 // The seed labels' column grows for a round whose labels are long, up to this width.
 constexpr double kWidestSeedColumn = 760;
 
@@ -40,12 +37,6 @@ QFont posterFont(Face face, double points, bool bold = true, bool italic = false
     QFont f = makeFont(face, points, bold, italic);
     f.setPixelSize(qRound(points * 20));
     return f;
-}
-
-// The pixel size that sets the text in the width, no smaller than the least share of the font's.
-int scaledToFit(const QFont& f, const QString& s, double width, double least) {
-    const double scale = width / QFontMetricsF(f).horizontalAdvance(s);
-    return qRound(f.pixelSize() * std::clamp(scale, least, 1.0));
 }
 
 QRectF rectOf(const Area& a) {
@@ -76,39 +67,7 @@ private:
               const QColor& colour = Qt::black) {
         if (s.isEmpty()) return;
         p_.setPen(colour);
-        const bool fits = QFontMetricsF(f).elidedText(s, Qt::ElideRight, r.width()) == s;
-        if (!fits && twoLines(r, s, f, align)) return;
-        QFont font = f;
-        if (!fits) font.setPixelSize(scaledToFit(f, s, r.width(), kLeastTextScale));
-        p_.setFont(font);
-        const QString shown = QFontMetricsF(font).elidedText(s, Qt::ElideRight, r.width());
-        p_.drawText(r, static_cast<int>(align | Qt::TextSingleLine), shown);
-    }
-    // A long name of words, where the place is high enough, on two lines a little smaller,
-    // broken at the blank nearest its middle.
-    bool twoLines(const QRectF& r, const QString& s, const QFont& f, Qt::Alignment align) {
-        QFont font = f;
-        font.setPixelSize(qRound(f.pixelSize() * kTwoLineScale));
-        if (2 * QFontMetricsF(font).lineSpacing() > r.height()) return false;
-        int blank = -1;
-        for (int i = 0; i < s.size(); ++i) {
-            if (s[i] == ' ' &&
-                (blank < 0 || std::abs(s.size() - 2 * i) < std::abs(s.size() - 2 * blank)))
-                blank = i;
-        }
-        if (blank < 0) return false;
-        const QString first = s.left(blank), second = s.mid(blank + 1);
-        const QString wider = QFontMetricsF(font).horizontalAdvance(first) >
-                                      QFontMetricsF(font).horizontalAdvance(second)
-                                  ? first
-                                  : second;
-        font.setPixelSize(scaledToFit(font, wider, r.width(), kLeastTextScale / kTwoLineScale));
-        p_.setFont(font);
-        const QFontMetricsF metrics(font);
-        const QString both = metrics.elidedText(first, Qt::ElideRight, r.width()) + '\n' +
-                             metrics.elidedText(second, Qt::ElideRight, r.width());
-        p_.drawText(r, static_cast<int>(align), both);
-        return true;
+        drawFittedText(p_, r, s, f, align);
     }
     void frame(const QRectF& r, double width = kThin, const QColor& colour = kRule) {
         p_.setPen(QPen(colour, width));
