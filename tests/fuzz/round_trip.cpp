@@ -115,10 +115,11 @@ struct Program {
 // ended by CR LF. The model knows plain lines only, not how other bytes load.
 std::map<std::string, std::string> modelFiles(const std::string& bytes) {
     std::map<std::string, std::string> files;
-    for (StageId stage : euro2000().stageIds()) {
-        std::string& file = files[model::fileName(stage)];
+    const model::ChampionshipRules& rules = model::shippedRules(idOf(edition));
+    for (StageId stage : tournament().stageIds()) {
+        std::string& file = files[rules.fileName(stage)];
         for (const std::string& line :
-             expectedLines(bytes, static_cast<std::size_t>(model::lineCount(stage))))
+             expectedLines(bytes, static_cast<std::size_t>(rules.lineCount(stage))))
             file += line + "\r\n";
     }
     return files;
@@ -126,7 +127,8 @@ std::map<std::string, std::string> modelFiles(const std::string& bytes) {
 
 std::string listed(const std::vector<model::Effect>& effects) {
     std::string out;
-    for (const model::Effect& e : effects) out += model::describe(e) + "; ";
+    const model::ChampionshipRules& rules = model::shippedRules(idOf(edition));
+    for (const model::Effect& e : effects) out += model::describe(e, rules) + "; ";
     return out;
 }
 
@@ -155,7 +157,8 @@ struct ModelledProgram {
         onModel(model);
         const model::ProgramState core = model::snapshot(program.app);
         if (!(core == model.state())) {  // told apart field by field only when they differ
-            const std::vector<std::string> found = model::differences(model.state(), core, 1);
+            const std::vector<std::string> found =
+                model::differences(model.state(), core, model.rules().stageNames, 1);
             fail(what + ": " + (found.empty() ? "the states differ" : found.front()), "core",
                  "model");
         }
@@ -348,7 +351,8 @@ void checkResultsFile(const std::string& bytes, Storage chosen, Edition champion
         for (int b = 0; b < loaded.app.boxCount(stage); ++b)
             want += loaded.app.boxText(stage, b) + "\r\n";
         expectEqual(readFile(prefix() + name(stage)), want, "saved " + name(stage));
-        expectEqual(want, modelled.model.files[model::fileName(stage)], "modelled " + name(stage));
+        expectEqual(want, modelled.model.files[modelled.model.rules().fileName(stage)],
+                    "modelled " + name(stage));
     }
     if (fileCount() != euro2000().stageIds().size())
         fail("Save All", std::to_string(fileCount()) + " files", "the seven results files only");

@@ -175,8 +175,10 @@ TEST(ModelPrinting, StepsPrintAsCppThatYieldsTheSameBytes) {
     EXPECT_EQ(cppString("1" + std::string(20, '0') + "'"),
               R"(std::string("1") + std::string(20, '0') + "'")");
     EXPECT_EQ(cppString(std::string(16, '\'')), R"(std::string(16, '\''))");
-    EXPECT_EQ(toCpp({Step::Kind::SetBox, StageId::Semi, 3, "x"}),
+    EXPECT_EQ(toCpp({Step::Kind::SetBox, StageId::Semi, 3, "x"}, shippedRules("euro2000")),
               R"(run.setBox(StageId::Semi, 3, "x");)");
+    EXPECT_EQ(toCpp({Step::Kind::ClickTab, stageAtIndex(8)}, shippedRules("wc2014")),
+              R"(run.clickTab(stageAtIndex(8));)");
 }
 
 // Core and model alike through the roads the rules describe most closely.
