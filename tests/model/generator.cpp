@@ -21,6 +21,7 @@ public:
         std::vector<Step> steps;
         const int length = 1 + below(61);
         if (levelScores_) mainGroup_ = static_cast<StageId>(below(rules_.groupCount()));
+        if (playsThrough_ && chance(20)) playCampaign(steps);
         while (static_cast<int>(steps.size()) < length) addStep(steps);
         return steps;
     }
@@ -135,11 +136,10 @@ private:
         }
     }
 
-    // The next round shown by its tab and its matches played, penalties where the score is level,
-    // so that later rounds and the match for third place get teams.
-    void playNextRound(std::vector<Step>& steps) {
-        const StageId round = rules_.roundStage(nextRound_);
-        nextRound_ = (nextRound_ + 1) % rules_.roundCount();
+    // A round shown by its tab and its matches played, penalties where the score is level, so
+    // that later rounds and the match for third place get teams.
+    void playRound(std::vector<Step>& steps, int index) {
+        const StageId round = rules_.roundStage(index);
         showing_ = indexOf(round);
         steps.push_back({Step::Kind::ClickTab, round});
         for (int m = 0; m < rules_.matchesOf(rules_.roundOf(round)); ++m) {
@@ -153,10 +153,24 @@ private:
         }
     }
 
+    // Every group, then every round in its order, with a few other steps between: the match for
+    // third place and the final get their teams.
+    void playCampaign(std::vector<Step>& steps) {
+        typeAllGroups(steps);
+        for (int r = 0; r < rules_.roundCount(); ++r) {
+            for (int other = below(3); other > 0; --other) addStep(steps);
+            playRound(steps, r);
+        }
+    }
+
     void addStep(std::vector<Step>& steps) {
         if (levelScores_ && chance(4)) return typeGroupResults(steps);
         if (playsThrough_ && chance(3)) return typeAllGroups(steps);
-        if (playsThrough_ && chance(5)) return playNextRound(steps);
+        if (playsThrough_ && chance(5)) {
+            playRound(steps, nextRound_);
+            nextRound_ = (nextRound_ + 1) % rules_.roundCount();
+            return;
+        }
         const int roll = below(100);
         if (roll < 58) {
             const StageId stage = editedStage();
