@@ -3,7 +3,8 @@
 // which it shrinks to a short sequence and prints as a test case for model_cases_test.cpp.
 //   vexo_model_check [--tournament ID] [--sequences N] [--seed S] [--keep-going]
 // --tournament names a shipped championship (euro2000 unless given); one that ranks head to head
-// gets small, often drawn group scores. --keep-going prints every failing sequence's case and
+// gets small, often drawn group scores, and one of another shape than 2000's now and then plays
+// every group and every round in turn. --keep-going prints every failing sequence's case and
 // counts them instead of stopping.
 #include <chrono>
 #include <cstdlib>
