@@ -2,12 +2,17 @@
 // How long the core takes for what the user does most: a keystroke, a load, a seeding.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <variant>
 
 #include "bench/silent_ui.h"
 #include "core/app/championship.h"
+#include "core/app/tournament_choice.h"
 #include "core/data/tournament.h"
 #include "core/journal/backups.h"
 
@@ -122,6 +127,59 @@ void BM_SaveAllKeepingBackups(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveAllKeepingBackups)->Unit(benchmark::kMillisecond);
+
+// The same costs in a championship of another shape beside the 2000 one, each the program's own
+// reading of its shipped description and the real results in examples/.
+const Tournament& shipped(const std::string& id) {
+    static std::map<std::string, Tournament> read;
+    if (const auto known = read.find(id); known != read.end()) return known->second;
+    auto chosen = chooseTournament(systemFileSystem(), id);
+    if (const auto* error = std::get_if<DescriptionError>(&chosen)) {
+        std::fprintf(stderr, "%s\n", error->line.c_str());
+        std::exit(2);
+    }
+    return read.emplace(id, std::get<Tournament>(std::move(chosen))).first->second;
+}
+
+std::string examples(const std::string& id) {
+    return std::string(VEXO_EXAMPLES_ROOT) + id + "/";
+}
+
+// A score typed into the last row of group A once every file is loaded: the score check, the
+// recount, the places and, where best thirds go on, their ranking across the groups when the
+// round after is seeded (as the next tab click does).
+void BM_TypedScoreWithItsConsequences(benchmark::State& state, const char* id) {
+    SilentUi ui;
+    const Tournament& tournament = shipped(id);
+    Championship app(ui, examples(id), systemRegistry(), systemStarter(), systemFileSystem(),
+                     tournament);
+    app.clickLoadAll();
+    int digit = 0;
+    for (auto _ : state) {
+        app.setBox(tournament.groupStage(0), 11, std::string(1, static_cast<char>('0' + digit)));
+        app.seedThrough(tournament.roundStage(0));
+        digit = (digit + 1) % 10;
+    }
+}
+BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, euro2000, "euro2000");
+BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, euro2016, "euro2016");
+BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, wc2014, "wc2014");
+
+// Load All of the real results: 7 files for 2000, 10 for 2016, 13 for 2014, and every round
+// seeded as its window is created.
+void BM_LoadAllOfTheRealResults(benchmark::State& state, const char* id) {
+    const Tournament& tournament = shipped(id);
+    for (auto _ : state) {
+        SilentUi ui;
+        Championship app(ui, examples(id), systemRegistry(), systemStarter(), systemFileSystem(),
+                         tournament);
+        app.clickLoadAll();
+        benchmark::DoNotOptimize(app.knockout(tournament.finalStage()).box(0).text);
+    }
+}
+BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, euro2000, "euro2000");
+BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, euro2016, "euro2016");
+BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, wc2014, "wc2014");
 
 }  // namespace
 

@@ -8,8 +8,9 @@ the repainted window, against a box that one label follows.
 
 Every process is timed from outside: bench/frame_hook.cpp, preloaded into the program and the
 floors alike, reports the frames, the memory and the keys on a pipe and quits the process. The
-program starts as a user starts it, `vexo2000` with no arguments (and `--tournament euro2004` for
-the start-up of another championship), in folders of its own (the caller gives the session bus
+program starts as a user starts it, `vexo2000` with no arguments (and `--tournament euro2004`,
+`euro2016` or `wc2014` for the start-up of another championship, and the typed score in the
+32-team one), in folders of its own (the caller gives the session bus
 that its single-instance guard takes a name on).
 
 Every round starts each kind once, in random order, so that noise of the machine falls on all of
@@ -37,15 +38,22 @@ runs = {  # name: the command and what the hook does in it
     "one-label": ([floor, "one-label"], {}),
     "program": ([program], {}),
     "program, euro2004": ([program, "--tournament", "euro2004"], {}),
+    "program, euro2016": ([program, "--tournament", "euro2016"], {}),
+    "program, wc2014": ([program, "--tournament", "wc2014"], {}),
     "ten windows": ([program], {"VEXO_BENCH_CLICKS": ",".join(tabs + ["frmFirst/butHelp",
                                                                         "frmFirst/butAbout"])}),
     "typed, program": ([program], {"VEXO_BENCH_CLICKS": "frmFirst/Image1",
                                    "VEXO_BENCH_TYPE": "frmG_A/Text0_0,frmG_A/Text1_0=1"}),
     "typed, floor": ([floor, "typing"], {"VEXO_BENCH_TYPE": "box"}),
+    "typed, program, wc2014": ([program, "--tournament", "wc2014"],
+                               {"VEXO_BENCH_CLICKS": "frmFirst/Image1",
+                                "VEXO_BENCH_TYPE": "frmG_A/Text0_0,frmG_A/Text1_0=1"}),
 }
+others = ("program, euro2004", "program, euro2016", "program, wc2014")
 kinds = [("xcb", name) for name in runs] + \
-        [("offscreen", name) for name in ("bare", "one-label", "program", "program, euro2004",
-                                          "typed, program", "typed, floor")]
+        [("offscreen", name) for name in ("bare", "one-label", "program", *others,
+                                          "typed, program", "typed, floor",
+                                          "typed, program, wc2014")]
 
 # Beside the build, on the disk: the journal of every typed digit is synced there, and a
 # memory file system would hide what that costs.
@@ -149,12 +157,15 @@ private = within(("xcb", "ten windows"), ("xcb", "one-label"), "private_dirty_kb
 print(f"first paint, xcb: program / one-label floor = {statistics.median(first_paint['xcb']):.2f}")
 print("first paint, offscreen: program / one-label floor = "
       f"{statistics.median(first_paint['offscreen']):.2f}")
-another = {platform: within((platform, "program, euro2004"), (platform, "program"), "first_frame_ms")
-           for platform in ("xcb", "offscreen")}
-for platform in ("xcb", "offscreen"):
-    print(f"start-up of another championship, {platform}: euro2004 / euro2000 = "
-          f"{statistics.median(another[platform]):.3f}")
+for other in others:
+    for platform in ("xcb", "offscreen"):
+        ratio = within((platform, other), (platform, "program"), "first_frame_ms")
+        print(f"start-up of another championship, {platform}: {other.split(', ')[1]} / euro2000 = "
+              f"{statistics.median(ratio):.3f}")
 print(f"typed score, xcb: program / floor = {statistics.median(typed):.2f}")
+for platform in ("xcb", "offscreen"):
+    ratio = within((platform, "typed, program, wc2014"), (platform, "typed, program"), "repaint_us")
+    print(f"typed score, {platform}: wc2014 / euro2000 = {statistics.median(ratio):.2f}")
 print(f"peak RSS, ten windows: program / one-label floor = {statistics.median(rss):.2f}")
 print(f"private memory, ten windows: program / one-label floor = {statistics.median(private):.2f}")
 
@@ -162,14 +173,14 @@ print(f"  medians of {rounds} interleaved rounds, inside one D-Bus session bus; 
       f"journal in a fresh state folder on {state_kind} each run:")
 for platform in ("xcb", "offscreen"):
     line = ", ".join(f"{name} {median((platform, name), 'first_frame_ms'):.1f} ms"
-                     for name in ("bare", "one-label", "program", "program, euro2004"))
+                     for name in ("bare", "one-label", "program", *others))
     print(f"  first paint, {platform}: {line}")
 print(f"  ten windows, xcb: the last painted {median(('xcb', 'ten windows'), 'last_frame_ms'):.0f} "
       "ms after the spawn")
 for platform in ("xcb", "offscreen"):
     line = ", ".join(f"{who} {median((platform, 'typed, ' + who), 'repaint_us'):.0f} µs "
                      f"(through the views {median((platform, 'typed, ' + who), 'views_us'):.1f} µs)"
-                     for who in ("program", "floor"))
+                     for who in ("program", "floor", "program, wc2014"))
     print(f"  typed score, {platform}, key to repainted window: {line}")
 for key, what in (("peak_rss_kb", "peak RSS"), ("private_dirty_kb", "private dirty"),
                   ("shared_dirty_kb", "dirty, shared with the X server (backing stores)")):

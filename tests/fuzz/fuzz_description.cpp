@@ -27,6 +27,10 @@ bool inside(int index, std::size_t size) {
 void checkSlot(const vexo::Description& d, const vexo::SlotEntry& slot, std::size_t round) {
     if (const auto* place = std::get_if<vexo::GroupPlace>(&slot.source)) {
         check(inside(place->group, d.groups.size()) && place->place >= 1 && place->place <= 4);
+    } else if (const auto* third = std::get_if<vexo::BestThird>(&slot.source)) {
+        check(d.thirds && !d.thirds->combinations.empty() && third->rank >= 1 &&
+              static_cast<std::size_t>(third->rank) <=
+                  d.thirds->combinations.front().thirds.size());
     } else if (const auto* winner = std::get_if<vexo::MatchWinner>(&slot.source)) {
         check(inside(winner->round, round) &&
               inside(winner->match,
@@ -53,6 +57,13 @@ void checkDescription(const vexo::Description& d) {
         }
     }
     for (int team : d.fixedOrder) check(inside(team, d.teams.size()));
+    if (!d.thirds) return;
+    for (int team : d.thirds->fixedOrder) check(inside(team, d.teams.size()));
+    for (const vexo::ThirdsCombination& row : d.thirds->combinations) {
+        check(row.groups.size() == row.thirds.size());
+        for (int g : row.groups) check(inside(g, d.groups.size()));
+        for (int g : row.thirds) check(inside(g, d.groups.size()));
+    }
 }
 
 class SilentUi : public vexo::UiPort {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input, byte for byte, as the journal at a start: it is read, restored into the boxes and
-// kept, and what was read must be exactly the records of its valid prefix, written back alike.
+// kept, and what was read must be exactly the records of its valid prefix, written back alike,
+// for championships of every shape.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "tests/fuzz/memory_files.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/shipped_tournament.h"
 
 namespace {
 
@@ -22,13 +24,11 @@ void check(bool condition) {
     if (!condition) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+// The journal of one championship: its stage codes run as far as its stages do.
+void checkJournal(const std::string& bytes, const Tournament& tournament) {
     // The valid prefix holds records in their one written form: nothing else is taken. A torn
     // or foreign header leaves none.
-    const ParsedJournal parsed = parseJournal(bytes, euro2000().stageCount());
+    const ParsedJournal parsed = parseJournal(bytes, tournament.stageCount());
     if (parsed.validBytes == 0) {
         check(parsed.records.empty());
     } else {
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::FixedClock clock;
     test::RecordingUi ui;
     Journal journal(files, "/state/", clock);
-    Championship app(ui, "/data/", systemRegistry(), systemStarter(), files);
+    Championship app(ui, "/data/", systemRegistry(), systemStarter(), files, tournament);
     app.keepJournal(&journal);
     const JournalFindings& found = app.journalFindings();
     check(found.dropped.find('\n') == std::string::npos);
@@ -50,16 +50,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const JournalText& t : journal.texts()) check(fitToBox(t.text) == t.text);
     const std::vector<JournalText> texts = journal.texts();
     app.restoreJournal();
-    for (StageId stage : euro2000().stageIds()) check(!files.files.count(app.resultsPath(stage)));
+    for (StageId stage : tournament.stageIds()) check(!files.files.count(app.resultsPath(stage)));
 
     // Kept, the journal reads back whole, with the same texts.
     Journal next(files, "/state/", clock);
-    next.read(euro2000().stageCount());
+    next.read(tournament.stageCount());
     check(next.findings().dropped.empty());
     check(next.texts().size() == texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         check(next.texts()[i].stage == texts[i].stage && next.texts()[i].box == texts[i].box &&
               next.texts()[i].text == texts[i].text && next.texts()[i].typed == texts[i].typed);
     }
+}
+
+}  // namespace
+
+// The 2000 championship, a 24-team and a 32-team one.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const Tournament euro2016 = test::shippedTournament("euro2016");
+    static const Tournament wc2014 = test::shippedTournament("wc2014");
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (const Tournament* t : {&euro2000(), &euro2016, &wc2014}) checkJournal(bytes, *t);
     return 0;
 }

@@ -3,7 +3,8 @@
 // files near the valid ones: digits, blanks, signs, long digit runs, lines around the cut of a
 // box, characters of every UTF-8 length and bytes that are none. The files are held in memory,
 // behind the file layer's seam (the disk is the other target's part), for many more runs. Each
-// file goes to the 2000 championship and to 2004, whose groups are ranked head to head.
+// file goes to the 2000 championship, to 2004, whose groups are ranked head to head, and to a
+// 24-team (2016: best thirds) or a 32-team one (2014: a match for third place).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -63,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         --size;
     }
     for (std::size_t i = 0; i < size && i < 32; ++i) file += token(data[i]) + lineEnd(data[i]);
-    vexo::fuzz::checkResultsFile(file, vexo::fuzz::Storage::Memory);
-    vexo::fuzz::checkResultsFile(file, vexo::fuzz::Storage::Memory, vexo::fuzz::Edition::Euro2004);
+    using vexo::fuzz::Edition;
+    // A 24-team or a 32-team one by the input's length, so that a run costs not twice as much.
+    const Edition larger = size % 2 ? Edition::Euro2016 : Edition::Wc2014;
+    for (Edition e : {Edition::Euro2000, Edition::Euro2004, larger})
+        vexo::fuzz::checkResultsFile(file, vexo::fuzz::Storage::Memory, e);
     return 0;
 }

@@ -162,7 +162,17 @@ std::vector<std::string> expectedLines(std::string_view bytes, std::size_t maxLi
 }
 
 const char* idOf(Edition edition) {
-    return edition == Edition::Euro2004 ? "euro2004" : "euro2000";
+    switch (edition) {
+        case Edition::Euro2000:
+            break;
+        case Edition::Euro2004:
+            return "euro2004";
+        case Edition::Euro2016:
+            return "euro2016";
+        case Edition::Wc2014:
+            return "wc2014";
+    }
+    return "euro2000";
 }
 
 int seededSlot(Edition edition, StageId group, int place) {
@@ -175,9 +185,11 @@ int sourceMatch(Edition edition, StageId stage, int slot) {
     return stage == StageId::Semi ? rules.semiFrom[slot] : rules.finalFrom[slot];
 }
 
-ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<std::string>& lines) {
-    const Rules& rules = rulesOf(edition);
-    const Rows& fixtures = rules.fixtures[static_cast<std::size_t>(group)];
+namespace {
+
+// The rules rank the teams; without them the places stay empty.
+ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group,
+                       const std::vector<std::string>& lines) {
     ExpectedGroup g;
     const std::size_t paired = std::min<std::size_t>(12, lines.size() - lines.size() % 2);
     for (std::size_t b = 0; b < paired; ++b) g.boxes[b] = lines[b];
@@ -231,7 +243,8 @@ ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<st
         row.losses = std::to_string(t.losses);
         row.goals = std::to_string(t.goalsFor) + " : " + std::to_string(t.against);
         row.points = std::to_string(3 * t.wins + t.draws);
-        if (!played) continue;
+        if (!played || !ranking) continue;
+        const Rules& rules = *ranking;
         int ahead = 0;
         for (int o = 0; o < 4; ++o) {
             if (o == s) continue;
@@ -254,6 +267,19 @@ ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<st
         row.red = ahead < 2;
     }
     return g;
+}
+
+}  // namespace
+
+ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<std::string>& lines) {
+    const Rules& rules = rulesOf(edition);
+    return expected(rules.fixtures[static_cast<std::size_t>(group)], &rules, group, lines);
+}
+
+ExpectedGroup expectedFigures(const FixtureRows& rows, const std::vector<std::string>& lines) {
+    Rows fixtures{};
+    for (std::size_t r = 0; r < rows.size(); ++r) fixtures[r] = {rows[r][0], rows[r][1]};
+    return expected(fixtures, nullptr, StageId::GroupA, lines);
 }
 
 int expectedWinner(const std::string& score0, const std::string& score1,

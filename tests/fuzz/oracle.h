@@ -13,9 +13,15 @@
 // the rules and not from the core's code: the fuzz targets hold the core against it.
 namespace vexo::fuzz {
 
-// The championships the oracle knows, each from tables of its own: 2000, ranked by points, goal
-// difference, goals and slot, and 2004, ranked head to head among the teams level on points.
-enum class Edition : std::uint8_t { Euro2000, Euro2004 };
+// The championships the runs follow. The oracle ranks and seeds two from tables of its own: 2000,
+// ranked by points, goal difference, goals and slot, and 2004, ranked head to head among the
+// teams level on points. Of a 24-team (2016) and a 32-team (2014) one it knows the figures a
+// group's results give, from the fixture rows it is handed; their places and slots are the
+// model's part.
+enum class Edition : std::uint8_t { Euro2000, Euro2004, Euro2016, Wc2014 };
+inline constexpr bool ranksAndSeeds(Edition edition) {
+    return edition == Edition::Euro2000 || edition == Edition::Euro2004;
+}
 // Its id, as the program ships it: "euro2000".
 const char* idOf(Edition edition);
 
@@ -36,6 +42,11 @@ struct ExpectedGroup {
 
 // A fresh group window after loading these box texts (complete pairs only).
 ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<std::string>& lines);
+
+// The same without places (left empty), for a group whose rows pair these slots, the first-named
+// team first.
+using FixtureRows = std::array<std::array<int, 2>, 6>;
+ExpectedGroup expectedFigures(const FixtureRows& rows, const std::vector<std::string>& lines);
 
 // The quarter-final slot that takes the team a group places "1" or "2" (place 1 or 2).
 int seededSlot(Edition edition, StageId group, int place);

@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <array>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,9 +53,11 @@ Edition edition = Edition::Euro2000;
 
 // The championship of this run, as the program reads it.
 const Tournament& tournament() {
-    static const Tournament euro2000 = test::shippedTournament(idOf(Edition::Euro2000));
-    static const Tournament euro2004 = test::shippedTournament(idOf(Edition::Euro2004));
-    return edition == Edition::Euro2004 ? euro2004 : euro2000;
+    static const std::array<Tournament, 4> read = {test::shippedTournament(idOf(Edition::Euro2000)),
+                                                   test::shippedTournament(idOf(Edition::Euro2004)),
+                                                   test::shippedTournament(idOf(Edition::Euro2016)),
+                                                   test::shippedTournament(idOf(Edition::Wc2014))};
+    return read[static_cast<std::size_t>(edition)];
 }
 
 std::string prefix() {
@@ -115,10 +119,11 @@ struct Program {
 // ended by CR LF. The model knows plain lines only, not how other bytes load.
 std::map<std::string, std::string> modelFiles(const std::string& bytes) {
     std::map<std::string, std::string> files;
-    for (StageId stage : euro2000().stageIds()) {
-        std::string& file = files[model::fileName(stage)];
+    const model::ChampionshipRules& rules = model::shippedRules(idOf(edition));
+    for (StageId stage : tournament().stageIds()) {
+        std::string& file = files[rules.fileName(stage)];
         for (const std::string& line :
-             expectedLines(bytes, static_cast<std::size_t>(model::lineCount(stage))))
+             expectedLines(bytes, static_cast<std::size_t>(rules.lineCount(stage))))
             file += line + "\r\n";
     }
     return files;
@@ -126,7 +131,8 @@ std::map<std::string, std::string> modelFiles(const std::string& bytes) {
 
 std::string listed(const std::vector<model::Effect>& effects) {
     std::string out;
-    for (const model::Effect& e : effects) out += model::describe(e) + "; ";
+    const model::ChampionshipRules& rules = model::shippedRules(idOf(edition));
+    for (const model::Effect& e : effects) out += model::describe(e, rules) + "; ";
     return out;
 }
 
@@ -155,7 +161,8 @@ struct ModelledProgram {
         onModel(model);
         const model::ProgramState core = model::snapshot(program.app);
         if (!(core == model.state())) {  // told apart field by field only when they differ
-            const std::vector<std::string> found = model::differences(model.state(), core, 1);
+            const std::vector<std::string> found =
+                model::differences(model.state(), core, model.rules().stageNames, 1);
             fail(what + ": " + (found.empty() ? "the states differ" : found.front()), "core",
                  "model");
         }
@@ -172,9 +179,19 @@ struct ModelledProgram {
     model::Model model{model::shippedRules(idOf(edition))};
 };
 
+// The oracle's account of a group: its own tables where it has them, else the figures of the
+// rows the model read in the description (places are then the model's part).
+ExpectedGroup expectedOf(StageId stage, const std::vector<std::string>& lines) {
+    if (ranksAndSeeds(edition)) return expectedGroup(edition, stage, lines);
+    const model::GroupRules& group = model::shippedRules(idOf(edition)).groups[indexOf(stage)];
+    FixtureRows rows{};
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = {group.first[r], group.second[r]};
+    return expectedFigures(rows, lines);
+}
+
 void checkGroupAgainstOracle(Championship& app, StageId stage, const std::string& bytes,
                              const std::string& when) {
-    const ExpectedGroup want = expectedGroup(edition, stage, expectedLines(bytes, 12));
+    const ExpectedGroup want = expectedOf(stage, expectedLines(bytes, 12));
     const GroupStage& g = app.group(stage);
     const std::string where = when + " " + name(stage);
     for (int b = 0; b < 12; ++b) {
@@ -190,6 +207,7 @@ void checkGroupAgainstOracle(Championship& app, StageId stage, const std::string
         expectEqual(row.lebP, w.losses, at + " losses");
         expectEqual(row.lebG, w.goals, at + " goals");
         expectEqual(row.lebO, w.points, at + " points");
+        if (!ranksAndSeeds(edition)) continue;
         expectEqual(row.LebM, w.place, at + " place");
         const PlaceColour colour = w.place.empty() ? PlaceColour::Default
                                    : w.red         ? PlaceColour::Red
@@ -247,7 +265,7 @@ void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
 }
 
 void checkSameFields(Championship& a, Championship& b, const std::string& when) {
-    for (StageId stage : euro2000().stageIds()) {
+    for (StageId stage : tournament().stageIds()) {
         const std::string where = when + " " + name(stage);
         for (int i = 0; i < a.boxCount(stage); ++i)
             expectEqual(b.boxText(stage, i), a.boxText(stage, i),
@@ -292,14 +310,14 @@ void useStorage(Storage chosen, Edition championship) {
 
 void checkResultsFile(const std::string& bytes, Storage chosen, Edition championship) {
     useStorage(chosen, championship);
-    for (StageId stage : euro2000().stageIds()) writeFile(prefix() + name(stage), bytes);
+    for (StageId stage : tournament().stageIds()) writeFile(prefix() + name(stage), bytes);
 
     {  // Each stage's own load, the final first: seeding then finds the groups empty.
         ModelledProgram modelled(modelFiles(bytes));
-        for (auto it = euro2000().stageIds().rbegin(); it != euro2000().stageIds().rend(); ++it)
+        for (auto it = tournament().stageIds().rbegin(); it != tournament().stageIds().rend(); ++it)
             modelled.loadStage(*it, "stage load");
         Program& p = modelled.program;
-        for (StageId stage : euro2000().stageIds()) {
+        for (StageId stage : tournament().stageIds()) {
             if (tournament().isGroup(stage)) {
                 checkGroupAgainstOracle(p.app, stage, bytes, "stage load");
             } else {
@@ -315,7 +333,7 @@ void checkResultsFile(const std::string& bytes, Storage chosen, Edition champion
 
     {  // Each stage shown by its tab, then loaded by its own button: the focus walks the boxes.
         ModelledProgram shown(modelFiles(bytes));
-        for (StageId stage : euro2000().stageIds()) {
+        for (StageId stage : tournament().stageIds()) {
             shown.step(
                 "tab " + name(stage), [&](Championship& app) { app.clickTab(stage); },
                 [&](model::Model& m) { m.clickTab(stage); });
@@ -328,14 +346,14 @@ void checkResultsFile(const std::string& bytes, Storage chosen, Edition champion
         "Load All", [](Championship& app) { app.clickLoadAll(); },
         [](model::Model& m) { m.clickLoadAll(); });
     Program& loaded = modelled.program;
-    for (StageId stage : euro2000().stageIds()) {
+    for (StageId stage : tournament().stageIds()) {
         if (tournament().isGroup(stage)) {
             checkGroupAgainstOracle(loaded.app, stage, bytes, "Load All");
         } else {
             checkKnockoutBoxes(loaded.app, stage, bytes, "Load All");
         }
     }
-    checkSlotsAgainstOracle(loaded.app, "Load All");
+    if (ranksAndSeeds(edition)) checkSlotsAgainstOracle(loaded.app, "Load All");
 
     modelled.step(
         "Save All", [](Championship& app) { app.clickSaveAll(); },
@@ -343,15 +361,16 @@ void checkResultsFile(const std::string& bytes, Storage chosen, Edition champion
     if (!loaded.ui.messages().empty() &&
         loaded.ui.messages().back().find("could not be saved") != std::string::npos)
         fail("Save All", loaded.ui.messages().back(), "no failure");
-    for (StageId stage : euro2000().stageIds()) {
+    for (StageId stage : tournament().stageIds()) {
         std::string want;
         for (int b = 0; b < loaded.app.boxCount(stage); ++b)
             want += loaded.app.boxText(stage, b) + "\r\n";
         expectEqual(readFile(prefix() + name(stage)), want, "saved " + name(stage));
-        expectEqual(want, modelled.model.files[model::fileName(stage)], "modelled " + name(stage));
+        expectEqual(want, modelled.model.files[modelled.model.rules().fileName(stage)],
+                    "modelled " + name(stage));
     }
-    if (fileCount() != euro2000().stageIds().size())
-        fail("Save All", std::to_string(fileCount()) + " files", "the seven results files only");
+    if (fileCount() != tournament().stageIds().size())
+        fail("Save All", std::to_string(fileCount()) + " files", "the results files only");
 
     ModelledProgram again(modelled.model.files);  // saved lines, which the model reads as they are
     again.step(

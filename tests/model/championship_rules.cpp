@@ -28,42 +28,69 @@ std::string_view shippedText(const std::string& fileName) {
 SlotFrom slotFrom(const SlotSource& source) {
     if (const auto* p = std::get_if<GroupPlace>(&source))
         return {SlotFrom::Kind::GroupPlace, p->group, p->place};
+    if (const auto* t = std::get_if<BestThird>(&source))
+        return {SlotFrom::Kind::BestThird, 0, t->rank};
     if (const auto* w = std::get_if<MatchWinner>(&source))
         return {SlotFrom::Kind::Winner, w->round, w->match};
-    refuse("a slot takes a third-placed team or a match's loser");
+    const auto& l = std::get<MatchLoser>(source);
+    return {SlotFrom::Kind::Loser, l.round, l.match};
+}
+
+int placeIn(const std::vector<int>& order, int team) {
+    return static_cast<int>(std::find(order.begin(), order.end(), team) - order.begin());
+}
+
+// The 2000 championship's stages keep the names its cases use.
+std::vector<std::string> stageNamesOf(const Description& d, bool shapeOf2000) {
+    if (shapeOf2000) return {"GroupA", "GroupB", "GroupC", "GroupD", "Quarter", "Semi", "Final"};
+    std::vector<std::string> names;
+    for (const GroupEntry& g : d.groups) names.push_back("Group" + g.letter);
+    for (const RoundEntry& r : d.rounds) names.push_back(r.id);
+    return names;
 }
 
 ChampionshipRules rulesFrom(const Description& d) {
-    if (d.groups.size() != 4 || d.rounds.size() != 3) refuse("not four groups and three rounds");
     ChampionshipRules rules;
     rules.id = d.id;
-    for (std::size_t g = 0; g < 4; ++g) {
-        const GroupEntry& entry = d.groups[g];
-        GroupRules& group = rules.groups[g];
+    for (const GroupEntry& entry : d.groups) {
+        GroupRules& group = rules.groups.emplace_back();
         if (entry.teams.size() != 4 || entry.fixtures.size() != 6)
             refuse("group " + entry.letter + " is not four teams in six matches");
         for (std::size_t s = 0; s < 4; ++s) {
             const int team = entry.teams[s];
             const TeamEntry& t = d.teams[static_cast<std::size_t>(team)];
             group.teams[s] = {t.name, t.flag};
-            const auto fixed = std::find(d.fixedOrder.begin(), d.fixedOrder.end(), team);
-            group.fixedPlace[s] = static_cast<int>(fixed - d.fixedOrder.begin());
+            group.fixedPlace[s] = placeIn(d.fixedOrder, team);
+            if (d.thirds) group.thirdsFixedPlace[s] = placeIn(d.thirds->fixedOrder, team);
         }
         for (std::size_t row = 0; row < 6; ++row) {
             group.first[row] = entry.fixtures[row].first;
             group.second[row] = entry.fixtures[row].second;
         }
+        rules.fileNames.push_back(entry.texts.resultsFile);
     }
-    for (std::size_t r = 0; r < 3; ++r) {
-        for (const MatchEntry& match : d.rounds[r].matches) {
-            rules.rounds[r].push_back(slotFrom(match.first.source));
-            rules.rounds[r].push_back(slotFrom(match.second.source));
+    for (const RoundEntry& round : d.rounds) {
+        std::vector<SlotFrom>& slots = rules.rounds.emplace_back();
+        for (const MatchEntry& match : round.matches) {
+            slots.push_back(slotFrom(match.first.source));
+            slots.push_back(slotFrom(match.second.source));
         }
-        if (rules.rounds[r].size() != static_cast<std::size_t>(2 * kMatchesOf[r]))
-            refuse("round " + d.rounds[r].id + " has not the matches of its stage");
+        rules.fileNames.push_back(round.texts.resultsFile);
     }
+    rules.shapeOf2000 = rules.groupCount() == 4 && rules.roundCount() == 3 &&
+                        rules.matchesOf(0) == 4 && rules.matchesOf(1) == 2 &&
+                        rules.matchesOf(2) == 1;
+    rules.stageNames = stageNamesOf(d, rules.shapeOf2000);
     rules.tieBreak = d.tieBreak;
     rules.ranksHeadToHead = std::any_of(d.tieBreak.begin(), d.tieBreak.end(), isHeadToHead);
+    if (d.thirds) {
+        rules.thirdsTieBreak = d.thirds->tieBreak;
+        for (const ThirdsCombination& c : d.thirds->combinations) {
+            ThirdsRow row{c.groups, c.thirds};
+            std::sort(row.groups.begin(), row.groups.end());
+            rules.thirdsRows.push_back(std::move(row));
+        }
+    }
     return rules;
 }
 

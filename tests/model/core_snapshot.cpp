@@ -40,22 +40,26 @@ KnockoutWindow readKnockout(const KnockoutStage& k) {
 }  // namespace
 
 ProgramState snapshot(Championship& app) {
-    ProgramState state;
-    for (StageId s : euro2000().stageIds()) {
+    const Tournament& t = app.tournament();
+    std::vector<int> matches;
+    for (int r = 0; r < t.roundCount(); ++r) matches.push_back(t.round(t.roundStage(r)).matchCount);
+    ProgramState state(t.groupCount(), matches);
+    for (StageId s : t.stageIds()) {
         state.flags[indexOf(s)] = app.showFlag(s);
         state.tabPressed[indexOf(s)] = app.tabPressed(s);
     }
-    for (int w = 0; w < kModelWindows; ++w) {
-        state.exists[w] = app.windowExists(windowAtModel(w));
-        state.visible[w] = app.windowVisible(windowAtModel(w));
+    for (std::size_t w = 0; w < state.exists.size(); ++w) {
+        const WindowId id = state.windowAt(static_cast<int>(w));
+        state.exists[w] = app.windowExists(id);
+        state.visible[w] = app.windowVisible(id);
     }
-    for (int g = 0; g < 4; ++g) {
-        const StageId id = static_cast<StageId>(g);
-        if (state.exists[g]) state.groups[g] = readGroup(app.group(id));
+    for (int g = 0; g < t.groupCount(); ++g) {
+        const StageId id = t.groupStage(g);
+        if (state.exists[indexOf(id)]) state.groups[g] = readGroup(app.group(id));
     }
-    for (int k = 0; k < 3; ++k) {
-        const StageId id = static_cast<StageId>(4 + k);
-        if (state.exists[4 + k]) state.knockouts[k] = readKnockout(app.knockout(id));
+    for (int r = 0; r < t.roundCount(); ++r) {
+        const StageId id = t.roundStage(r);
+        if (state.exists[indexOf(id)]) state.knockouts[r] = readKnockout(app.knockout(id));
     }
     return state;
 }

@@ -11,12 +11,17 @@ namespace {
 
 class Generator {
 public:
-    Generator(std::uint64_t seed, bool levelScores) : rng_(seed), levelScores_(levelScores) {}
+    Generator(std::uint64_t seed, const ChampionshipRules& rules)
+        : rng_(seed),
+          rules_(rules),
+          levelScores_(rules.ranksHeadToHead),
+          playsThrough_(!rules.shapeOf2000) {}
 
     std::vector<Step> sequence() {
         std::vector<Step> steps;
         const int length = 1 + below(61);
-        if (levelScores_) mainGroup_ = static_cast<StageId>(below(4));
+        if (levelScores_) mainGroup_ = static_cast<StageId>(below(rules_.groupCount()));
+        if (playsThrough_ && chance(20)) playCampaign(steps);
         while (static_cast<int>(steps.size()) < length) addStep(steps);
         return steps;
     }
@@ -24,8 +29,8 @@ public:
 private:
     int below(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
     bool chance(int percent) { return below(100) < percent; }
-    StageId anyStage() { return static_cast<StageId>(below(kModelStages)); }
-    StageId knockoutStage() { return static_cast<StageId>(4 + below(3)); }
+    StageId anyStage() { return stageAtIndex(below(rules_.stageCount())); }
+    StageId knockoutStage() { return rules_.roundStage(below(rules_.roundCount())); }
 
     // Edits go mostly to the stage on show, as a user's would.
     StageId editedStage() {
@@ -37,7 +42,7 @@ private:
 
     std::string digit(StageId stage) {
         // Few goals in the knockout stages, so that level scores and penalties are common.
-        const int top = indexOf(stage) >= 4 || levelScores_ ? 4 : 10;
+        const int top = !rules_.isGroup(stage) || levelScores_ || playsThrough_ ? 4 : 10;
         return std::string(1, static_cast<char>('0' + below(top)));
     }
 
@@ -88,7 +93,7 @@ private:
 
     std::string fileBytes(StageId stage) {
         static const char* const kEnds[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
-        const int lines = below(lineCount(stage) + 4);
+        const int lines = below(rules_.lineCount(stage) + 4);
         std::string out;
         for (int i = 0; i < lines; ++i) {
             const int roll = below(100);
@@ -117,21 +122,69 @@ private:
         }
     }
 
+    // Results in every group, a few rows each, small and often drawn: every group gets its places,
+    // and the third-placed teams are often level on points.
+    void typeAllGroups(std::vector<Step>& steps) {
+        for (int g = 0; g < rules_.groupCount(); ++g) {
+            const StageId group = stageAtIndex(g);
+            for (int row = 0, rows = 1 + below(6); row < rows; ++row) {
+                const std::string first = digit(group);
+                const std::string second = chance(35) ? first : digit(group);
+                steps.push_back({Step::Kind::SetBox, group, 2 * row, first});
+                steps.push_back({Step::Kind::SetBox, group, 2 * row + 1, second});
+            }
+        }
+    }
+
+    // A round shown by its tab and its matches played, penalties where the score is level, so
+    // that later rounds and the match for third place get teams.
+    void playRound(std::vector<Step>& steps, int index) {
+        const StageId round = rules_.roundStage(index);
+        showing_ = indexOf(round);
+        steps.push_back({Step::Kind::ClickTab, round});
+        for (int m = 0; m < rules_.matchesOf(rules_.roundOf(round)); ++m) {
+            const std::string first = digit(round);
+            const std::string second = chance(30) ? first : digit(round);
+            steps.push_back({Step::Kind::SetBox, round, 4 * m, first});
+            steps.push_back({Step::Kind::SetBox, round, 4 * m + 1, second});
+            if (first != second) continue;
+            steps.push_back({Step::Kind::SetBox, round, 4 * m + 2, digit(round)});
+            steps.push_back({Step::Kind::SetBox, round, 4 * m + 3, digit(round)});
+        }
+    }
+
+    // Every group, then every round in its order, with a few other steps between: the match for
+    // third place and the final get their teams.
+    void playCampaign(std::vector<Step>& steps) {
+        typeAllGroups(steps);
+        for (int r = 0; r < rules_.roundCount(); ++r) {
+            for (int other = below(3); other > 0; --other) addStep(steps);
+            playRound(steps, r);
+        }
+    }
+
     void addStep(std::vector<Step>& steps) {
         if (levelScores_ && chance(4)) return typeGroupResults(steps);
+        if (playsThrough_ && chance(3)) return typeAllGroups(steps);
+        if (playsThrough_ && chance(5)) {
+            playRound(steps, nextRound_);
+            nextRound_ = (nextRound_ + 1) % rules_.roundCount();
+            return;
+        }
         const int roll = below(100);
         if (roll < 58) {
             const StageId stage = editedStage();
-            const int boxes = lineCount(stage);
+            const int boxes = rules_.lineCount(stage);
             const int box = below(boxes);
             const std::string first = text(stage);
             steps.push_back({Step::Kind::SetBox, stage, box, first});
             // Often the partner box follows, as when a score is typed; a long number meets one
             // like it.
-            if (chance(levelScores_ && indexOf(stage) < 4 ? 90 : 50)) {
+            const bool inGroup = rules_.isGroup(stage);
+            if (chance(levelScores_ && inGroup ? 90 : 50)) {
                 std::string second =
                     first.starts_with(kLongNumber) && chance(60) ? longNumber(stage) : text(stage);
-                if (levelScores_ && indexOf(stage) < 4 && chance(40)) second = first;
+                if (levelScores_ && inGroup && chance(40)) second = first;
                 steps.push_back({Step::Kind::SetBox, stage, box ^ 1, second});
             }
         } else if (roll < 67) {
@@ -165,15 +218,18 @@ private:
     }
 
     std::mt19937_64 rng_;
+    const ChampionshipRules& rules_;
     bool levelScores_;
+    bool playsThrough_;
+    int nextRound_ = 0;
     StageId mainGroup_ = StageId::GroupA;
     int showing_ = -1;
 };
 
 }  // namespace
 
-std::vector<Step> randomSequence(std::uint64_t seed, bool levelScores) {
-    return Generator(seed, levelScores).sequence();
+std::vector<Step> randomSequence(std::uint64_t seed, const ChampionshipRules& rules) {
+    return Generator(seed, rules).sequence();
 }
 
 }  // namespace vexo::model

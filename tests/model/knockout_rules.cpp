@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "tests/model/model.h"
 #include "tests/model/text_rules.h"
 
@@ -44,42 +46,46 @@ void Model::knockoutRule(StageId stage, int box) {
 }
 
 // Each slot of the round takes its team where its source has one: the team a group places so
-// (a group without places leaves the slot as it was), the winner of a match of an earlier round
-// that its scores, or else its penalties, decide (an undecided one leaves it as it was).
-void Model::seed(StageId round) {
-    KnockoutWindow& target = knockout(round);
-    const std::vector<SlotFrom>& sources = rules_.rounds[indexOf(round) - 4];
+// (a group without places leaves the slot as it was), the third-placed team the combination
+// table puts in its column (while a group has no places, the slot stays as it was), the winner or
+// the loser of a match of an earlier round that its scores, or else its penalties, decide (an
+// undecided one leaves it as it was).
+void Model::seed(int round) {
+    KnockoutWindow& target = knockout(rules_.roundStage(round));
+    const std::vector<SlotFrom>& sources = rules_.rounds[round];
+    std::vector<int> columns;
+    if (std::any_of(sources.begin(), sources.end(),
+                    [](const SlotFrom& f) { return f.kind == SlotFrom::Kind::BestThird; })) {
+        std::vector<const GroupWindow*> groups;
+        for (int g = 0; g < rules_.groupCount(); ++g) groups.push_back(&group(stageAtIndex(g)));
+        columns = thirdsColumns(groups, rules_);
+    }
     for (std::size_t k = 0; k < sources.size(); ++k) {
         const SlotFrom& from = sources[k];
-        if (from.kind == SlotFrom::Kind::GroupPlace) {
-            const GroupWindow& g = group(static_cast<StageId>(from.from));
+        if (from.kind == SlotFrom::Kind::GroupPlace || from.kind == SlotFrom::Kind::BestThird) {
+            const bool third = from.kind == SlotFrom::Kind::BestThird;
+            if (third && columns.empty()) continue;
+            const int g = third ? columns[from.which - 1] : from.from;
+            const std::string place = third ? "3" : std::to_string(from.which);
+            const GroupWindow& window = group(stageAtIndex(g));
             for (int r = 0; r < 4; ++r) {
-                if (g.standings[r].LebM == std::to_string(from.which))
-                    target.slots[k] = rules_.groups[from.from].teams[r];
+                if (window.standings[r].LebM == place) target.slots[k] = rules_.groups[g].teams[r];
             }
             continue;
         }
-        const KnockoutWindow& source = knockout(static_cast<StageId>(4 + from.from));
+        const KnockoutWindow& source = knockout(rules_.roundStage(from.from));
         const std::string* box = &source.boxes[4 * from.which];
         int verdict = compareNumbers(box[0], box[1]);
         if (verdict == 0) verdict = compareNumbers(box[2], box[3]);
         if (verdict == 0) continue;
-        target.slots[k] = source.slots[2 * from.which + (verdict > 0 ? 0 : 1)];
+        const bool firstGoesOn = verdict > 0;
+        const bool takesFirst = from.kind == SlotFrom::Kind::Winner ? firstGoesOn : !firstGoesOn;
+        target.slots[k] = source.slots[2 * from.which + (takesFirst ? 0 : 1)];
     }
 }
 
-void Model::Open14() {
-    seed(StageId::Quarter);
-}
-
-void Model::Open12() {
-    Open14();
-    seed(StageId::Semi);
-}
-
-void Model::Open1() {
-    Open12();
-    seed(StageId::Final);
+void Model::seedThrough(StageId round) {
+    for (int r = 0; r <= rules_.roundOf(round); ++r) seed(r);
 }
 
 }  // namespace vexo::model

@@ -8,48 +8,28 @@
 // The main window, the life of the windows, and the results files.
 namespace vexo::model {
 
-namespace {
-
-constexpr StageId kOrder[kModelStages] = {StageId::GroupA, StageId::GroupB,  StageId::GroupC,
-                                          StageId::GroupD, StageId::Quarter, StageId::Semi,
-                                          StageId::Final};
-
-int at(StageId stage) {
-    return indexOf(stage);
-}
-bool isGroup(StageId stage) {
-    return at(stage) < 4;
-}
-
-}  // namespace
-
-std::string fileName(StageId stage) {
-    static const char* const names[] = {"VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt",
-                                        "VexoRezD.txt", "VexoRe14.txt", "VexoRe12.txt",
-                                        "VexoRe1.txt"};
-    return names[at(stage)];
-}
-
-int lineCount(StageId stage) {
-    return isGroup(stage) ? 12 : 4 * kMatchesOf[at(stage) - 4];
-}
-
-std::string describe(const Effect& effect) {
+std::string describe(const Effect& effect, const ChampionshipRules& rules) {
     if (effect.kind == Effect::Kind::Message) return "message \"" + effect.message + "\"";
     const FieldRef& f = effect.focus;
     if (f.kind == FieldRef::Kind::SaveButton) {
-        return std::string("focus ") + stageName(f.stage) + " Save button";
+        return "focus " + rules.nameOf(f.stage) + " Save button";
     }
-    return std::string("focus ") + stageName(f.stage) + " box " + std::to_string(f.index);
+    return "focus " + rules.nameOf(f.stage) + " box " + std::to_string(f.index);
 }
 
-Model::Model(const ChampionshipRules& rules) : rules_(rules) {
-    state_.exists[modelWindow(WindowId::Main)] = true;
-    state_.visible[modelWindow(WindowId::Main)] = true;
+Model::Model(const ChampionshipRules& rules) : rules_(rules), state_(emptyState()) {}
+
+ProgramState Model::emptyState() const {
+    std::vector<int> matches;
+    for (int r = 0; r < rules_.roundCount(); ++r) matches.push_back(rules_.matchesOf(r));
+    ProgramState state(rules_.groupCount(), matches);
+    state.exists[state.windowSlot(WindowId::Main)] = true;
+    state.visible[state.windowSlot(WindowId::Main)] = true;
+    return state;
 }
 
 bool Model::shown(StageId stage) const {
-    return state_.flags[at(stage)] == -1;
+    return state_.flags[indexOf(stage)] == -1;
 }
 
 void Model::focus(const FieldRef& target) {
@@ -61,28 +41,27 @@ void Model::message() {
 }
 
 GroupWindow& Model::group(StageId stage) {
-    auto& window = state_.groups[at(stage)];
+    auto& window = state_.groups[indexOf(stage)];
     if (!window) {
         window.emplace();
-        state_.exists[at(stage)] = true;
+        state_.exists[indexOf(stage)] = true;
     }
     return *window;
 }
 
 KnockoutWindow& Model::knockout(StageId stage) {
-    auto& window = state_.knockouts[at(stage) - 4];
+    const int round = rules_.roundOf(stage);
+    auto& window = state_.knockouts[round];
     if (!window) {
-        window.emplace(kMatchesOf[at(stage) - 4]);
-        state_.exists[at(stage)] = true;
-        if (stage == StageId::Quarter) Open14();
-        if (stage == StageId::Semi) Open12();
-        if (stage == StageId::Final) Open1();
+        window.emplace(rules_.matchesOf(round));
+        state_.exists[indexOf(stage)] = true;
+        seedThrough(stage);
     }
     return *window;
 }
 
 void Model::ensureExists(StageId stage) {
-    if (isGroup(stage)) {
+    if (rules_.isGroup(stage)) {
         group(stage);
     } else {
         knockout(stage);
@@ -91,25 +70,26 @@ void Model::ensureExists(StageId stage) {
 
 void Model::hide(StageId stage) {
     ensureExists(stage);
-    state_.visible[at(stage)] = false;
+    state_.visible[indexOf(stage)] = false;
 }
 
 void Model::show(StageId stage) {
     ensureExists(stage);
-    state_.visible[at(stage)] = true;
+    state_.visible[indexOf(stage)] = true;
 }
 
 void Model::setBox(StageId stage, int box, const std::string& typed) {
     std::string text = fitted(typed);
-    std::string& current = isGroup(stage) ? group(stage).boxes[box] : knockout(stage).boxes[box];
+    const bool inGroup = rules_.isGroup(stage);
+    std::string& current = inGroup ? group(stage).boxes[box] : knockout(stage).boxes[box];
     if (current == text) return;
     if (!restoring_) {
         // The journal takes a stage whole: its other texts go in with the first change.
         if (std::none_of(journal_.begin(), journal_.end(),
                          [&](const Kept& k) { return k.stage == stage; })) {
-            for (int other = 0; other < lineCount(stage); ++other) {
+            for (int other = 0; other < rules_.lineCount(stage); ++other) {
                 const std::string& standing =
-                    isGroup(stage) ? group(stage).boxes[other] : knockout(stage).boxes[other];
+                    inGroup ? group(stage).boxes[other] : knockout(stage).boxes[other];
                 if (other != box && !standing.empty())
                     journal_.push_back({stage, other, standing, false});
             }
@@ -118,44 +98,46 @@ void Model::setBox(StageId stage, int box, const std::string& typed) {
         journal_.push_back({stage, box, text, !loading_});
     }
     current = std::move(text);
-    if (isGroup(stage)) {
+    if (inGroup) {
         groupScoreCheck(stage, box);
     } else {
         knockoutRule(stage, box);
     }
 }
 
+// The first round takes its teams once its window is the one showing, later rounds before the
+// other windows hide.
 void Model::clickTab(StageId stage) {
-    const bool wasShowing = state_.visible[at(stage)];
-    if (stage == StageId::Semi) Open12();
-    if (stage == StageId::Final) Open1();
-    for (StageId other : kOrder) {
-        if (other == stage) continue;
-        state_.tabPressed[at(other)] = false;
-        state_.flags[at(other)] = 0;
-        hide(other);
+    const bool wasShowing = state_.visible[indexOf(stage)];
+    const bool firstRound = !rules_.isGroup(stage) && rules_.roundOf(stage) == 0;
+    if (!rules_.isGroup(stage) && !firstRound) seedThrough(stage);
+    for (int other = 0; other < rules_.stageCount(); ++other) {
+        if (other == indexOf(stage)) continue;
+        state_.tabPressed[other] = false;
+        state_.flags[other] = 0;
+        hide(stageAtIndex(other));
     }
-    state_.flags[at(stage)] = -1;
-    state_.tabPressed[at(stage)] = true;
-    if (stage == StageId::Quarter) Open14();
+    state_.flags[indexOf(stage)] = -1;
+    state_.tabPressed[indexOf(stage)] = true;
+    if (firstRound) seedThrough(stage);
     show(stage);
     if (!wasShowing) focus({stage, FieldRef::Kind::ScoreBox, 0});
 }
 
 void Model::clickStageExit(StageId stage) {
-    state_.tabPressed[at(stage)] = false;
-    state_.flags[at(stage)] = 0;
+    state_.tabPressed[indexOf(stage)] = false;
+    state_.flags[indexOf(stage)] = 0;
     hide(stage);
 }
 
 void Model::load(StageId stage) {
     ensureExists(stage);
-    const auto file = files.find(fileName(stage));
+    const auto file = files.find(rules_.fileName(stage));
     if (file == files.end()) return;
     const std::vector<std::string> lines =
-        fileLines(file->second, static_cast<std::size_t>(lineCount(stage)));
+        fileLines(file->second, static_cast<std::size_t>(rules_.lineCount(stage)));
     // A group takes its rows in pairs of lines; a knockout window one box per line.
-    const std::size_t usable = isGroup(stage) ? lines.size() / 2 * 2 : lines.size();
+    const std::size_t usable = rules_.isGroup(stage) ? lines.size() / 2 * 2 : lines.size();
     loading_ = true;
     for (std::size_t i = 0; i < usable; ++i) setBox(stage, static_cast<int>(i), lines[i]);
     loading_ = false;
@@ -164,28 +146,26 @@ void Model::load(StageId stage) {
 void Model::save(StageId stage) {
     ensureExists(stage);
     std::string bytes;
-    for (int i = 0; i < lineCount(stage); ++i) {
-        bytes += isGroup(stage) ? group(stage).boxes[i] : knockout(stage).boxes[i];
+    for (int i = 0; i < rules_.lineCount(stage); ++i) {
+        bytes += rules_.isGroup(stage) ? group(stage).boxes[i] : knockout(stage).boxes[i];
         bytes += "\r\n";
     }
-    files[fileName(stage)] = bytes;
+    files[rules_.fileName(stage)] = bytes;
     std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage; });
 }
 
 void Model::clickLoadAll() {
-    for (StageId stage : kOrder) load(stage);
+    for (int stage = 0; stage < rules_.stageCount(); ++stage) load(stageAtIndex(stage));
 }
 
 void Model::clickSaveAll() {
-    for (StageId stage : kOrder) save(stage);
+    for (int stage = 0; stage < rules_.stageCount(); ++stage) save(stageAtIndex(stage));
 }
 
 // The new program starts with no window but the main one; loaded texts alone are in their files
 // still and are not given back.
 void Model::killAndRestore() {
-    state_ = {};
-    state_.exists[modelWindow(WindowId::Main)] = true;
-    state_.visible[modelWindow(WindowId::Main)] = true;
+    state_ = emptyState();
     if (std::none_of(journal_.begin(), journal_.end(), [](const Kept& k) { return k.typed; })) {
         journal_.clear();
         return;

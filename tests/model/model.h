@@ -22,13 +22,14 @@ struct Effect {
 
     friend bool operator==(const Effect&, const Effect&) = default;
 };
-std::string describe(const Effect& effect);
+std::string describe(const Effect& effect, const ChampionshipRules& rules);
 
 class Model {
 public:
     explicit Model(const ChampionshipRules& rules = shippedRules("euro2000"));
 
     const ProgramState& state() const { return state_; }
+    const ChampionshipRules& rules() const { return rules_; }
     // What the step so far has asked for; cleared by the caller between steps.
     std::vector<Effect> effects;
     // The results files by name ("VexoRezA.txt"); a name that is missing has no file.
@@ -37,9 +38,8 @@ public:
     void setBox(StageId stage, int box, const std::string& text);
     void clickTab(StageId stage);
     void clickStageExit(StageId stage);
-    void Open14();
-    void Open12();
-    void Open1();
+    // Each round up to this one takes its teams, in the order they are played.
+    void seedThrough(StageId round);
     void load(StageId stage);
     void save(StageId stage);
     void clickLoadAll();
@@ -72,18 +72,15 @@ private:
     void groupScoreCheck(StageId stage, int box);
     void recountTeam(GroupWindow& g, StageId stage, int slot);
     void rank(GroupWindow& g, StageId stage);
-    void seed(StageId round);
+    void seed(int round);
     void knockoutRule(StageId stage, int box);
 
     const ChampionshipRules& rules_;
+    ProgramState emptyState() const;
     ProgramState state_;
     std::vector<Kept> journal_;
     bool loading_ = false;
     bool restoring_ = false;
 };
-
-// The file a stage loads from and saves to, and how many lines it holds.
-std::string fileName(StageId stage);
-int lineCount(StageId stage);
 
 }  // namespace vexo::model

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "core/data/tournament.h"
 #include "tests/model/championship_rules.h"
 #include "tests/model/model.h"
@@ -175,8 +178,10 @@ TEST(ModelPrinting, StepsPrintAsCppThatYieldsTheSameBytes) {
     EXPECT_EQ(cppString("1" + std::string(20, '0') + "'"),
               R"(std::string("1") + std::string(20, '0') + "'")");
     EXPECT_EQ(cppString(std::string(16, '\'')), R"(std::string(16, '\''))");
-    EXPECT_EQ(toCpp({Step::Kind::SetBox, StageId::Semi, 3, "x"}),
+    EXPECT_EQ(toCpp({Step::Kind::SetBox, StageId::Semi, 3, "x"}, shippedRules("euro2000")),
               R"(run.setBox(StageId::Semi, 3, "x");)");
+    EXPECT_EQ(toCpp({Step::Kind::ClickTab, stageAtIndex(8)}, shippedRules("wc2014")),
+              R"(run.clickTab(stageAtIndex(8));)");
 }
 
 // Core and model alike through the roads the rules describe most closely.
@@ -196,6 +201,56 @@ TEST(ModelCases, LoadAllFirstSeedsEveryKnockoutWindow) {
     EXPECT_EQ(run.difference(), "");
     EXPECT_EQ(run.model().state().knockouts[1]->slots[2].name,
               "Турция");  // B2, through on penalties
+}
+
+// The real results of a 24-team and a 32-team championship, loaded and followed to the final on
+// core and model alike: in 2016 the third-placed teams of B, C, E and F went through, and
+// Portugal, third in F, reached the final; in 2014 the semi-finals' losers met for third place.
+TEST(ModelCases, RealResultsReachTheFinalThroughThirdsAndLosers) {
+    struct Case {
+        const char* championship;
+        int roundOf16;                                                    // its stage index
+        std::vector<std::pair<int, const char*>> thirdPlacedInRoundOf16;  // slot, team
+        const char* thirdPlaceMatch[2];                                   // empty: none
+        const char* final[2];
+    };
+    const Case cases[] = {
+        {"euro2016",
+         6,
+         {{3, "Северная Ирландия"}, {5, "Португалия"}, {7, "Ирландия"}, {9, "Словакия"}},
+         {},
+         {"Португалия", "Франция"}},
+        {"wc2014", 8, {}, {"Бразилия", "Голландия"}, {"Германия", "Аргентина"}},
+    };
+    for (const Case& c : cases) {
+        ModelRun run(c.championship);
+        const ChampionshipRules& rules = shippedRules(c.championship);
+        for (int s = 0; s < rules.stageCount(); ++s) {
+            const StageId stage = stageAtIndex(s);
+            std::ifstream in(
+                std::string(VEXO_EXAMPLES_ROOT) + c.championship + "/" + rules.fileName(stage),
+                std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            run.writeFile(stage, bytes.str());
+        }
+        run.clickLoadAll();
+        const StageId final = stageAtIndex(rules.stageCount() - 1);
+        run.clickTab(final);
+        EXPECT_EQ(run.difference(), "") << c.championship;
+        const auto& knockouts = run.model().state().knockouts;
+        EXPECT_EQ(knockouts.front()->slots.size(), 16u) << c.championship;
+        for (const auto& [slot, team] : c.thirdPlacedInRoundOf16)
+            EXPECT_EQ(knockouts.front()->slots[slot].name, team) << c.championship << " " << slot;
+        if (c.thirdPlaceMatch[0]) {
+            const KnockoutWindow& third = *knockouts[knockouts.size() - 2];
+            EXPECT_EQ(third.slots[0].name, c.thirdPlaceMatch[0]);
+            EXPECT_EQ(third.slots[1].name, c.thirdPlaceMatch[1]);
+        }
+        EXPECT_EQ(knockouts.back()->slots[0].name, c.final[0]) << c.championship;
+        EXPECT_EQ(knockouts.back()->slots[1].name, c.final[1]) << c.championship;
+        EXPECT_EQ(rules.roundStage(0), stageAtIndex(c.roundOf16));
+    }
 }
 
 // Found by vexo_model_check --seed 20000610, sequence 1717: numbers beyond a double's precision

@@ -13,45 +13,53 @@ namespace {
 
 using Event = test::RecordingUi::Event;
 
+// The 2000 championship's own names where its stages have them.
 void callLoad(Championship& app, StageId stage) {
-    switch (stage) {
-        case StageId::GroupA:
+    switch (indexOf(stage)) {
+        case 0:
             return app.LoadA();
-        case StageId::GroupB:
+        case 1:
             return app.LoadB();
-        case StageId::GroupC:
+        case 2:
             return app.LoadC();
-        case StageId::GroupD:
+        case 3:
             return app.LoadD();
-        case StageId::Quarter:
+        case 4:
             return app.Load14();
-        case StageId::Semi:
+        case 5:
             return app.Load12();
-        case StageId::Final:
+        case 6:
             return app.Load1();
+        default:
+            return app.clickStageLoad(stage);
     }
 }
 
 void callSave(Championship& app, StageId stage) {
-    switch (stage) {
-        case StageId::GroupA:
+    switch (indexOf(stage)) {
+        case 0:
             return app.SaveA();
-        case StageId::GroupB:
+        case 1:
             return app.SaveB();
-        case StageId::GroupC:
+        case 2:
             return app.SaveC();
-        case StageId::GroupD:
+        case 3:
             return app.SaveD();
-        case StageId::Quarter:
+        case 4:
             return app.Save14();
-        case StageId::Semi:
+        case 5:
             return app.Save12();
-        case StageId::Final:
+        case 6:
             return app.Save1();
+        default:
+            return app.clickStageSave(stage);
     }
 }
 
 void callOpen(Championship& app, StageId stage) {
+    if (!app.tournament().isGroup(stage) && app.tournament().groupCount() != 4) {
+        return app.seedThrough(stage);
+    }
     if (stage == StageId::Quarter) app.Open14();
     if (stage == StageId::Semi) app.Open12();
     if (stage == StageId::Final) app.Open1();
@@ -71,9 +79,9 @@ std::vector<Effect> coreEffects(const test::RecordingUi& ui) {
     return out;
 }
 
-std::string list(const std::vector<Effect>& effects) {
+std::string list(const std::vector<Effect>& effects, const ChampionshipRules& rules) {
     std::string out = "[";
-    for (const Effect& e : effects) out += (out.size() > 1 ? ", " : "") + describe(e);
+    for (const Effect& e : effects) out += (out.size() > 1 ? ", " : "") + describe(e, rules);
     return out + "]";
 }
 
@@ -92,21 +100,23 @@ bool windowEvent(const test::RecordingUi& ui, Event::Kind kind, WindowId window)
 }
 
 // Every field of a window that existed before the step and changed must reach the views.
-void checkNotified(const test::RecordingUi& ui, const ProgramState& before,
-                   const ProgramState& after, std::vector<std::string>& out) {
+void checkNotified(const test::RecordingUi& ui, const ChampionshipRules& rules,
+                   const ProgramState& before, const ProgramState& after,
+                   std::vector<std::string>& out) {
     const auto need = [&](bool changed, FieldRef field, const std::string& what) {
         if (changed && !notified(ui, field)) out.push_back(what + " changed unreported");
     };
-    for (StageId s : euro2000().stageIds()) {
-        const int i = indexOf(s);
-        const std::string name = stageName(s);
+    for (int i = 0; i < rules.stageCount(); ++i) {
+        const StageId s = stageAtIndex(i);
+        const std::string& name = rules.nameOf(s);
         need(before.tabPressed[i] != after.tabPressed[i], {s, FieldRef::Kind::Tab}, "tab " + name);
         if (before.visible[i] != after.visible[i] && before.exists[i]) {
             const Event::Kind kind = after.visible[i] ? Event::Kind::Show : Event::Kind::Hide;
             if (!windowEvent(ui, kind, windowOf(s)))
                 out.push_back("window " + name + " shown or hidden unreported");
         }
-        if (i < 4 && before.groups[i] && after.groups[i]) {
+        const int r = rules.roundOf(s);
+        if (rules.isGroup(s) && before.groups[i] && after.groups[i]) {
             const GroupWindow& b = *before.groups[i];
             const GroupWindow& a = *after.groups[i];
             for (int k = 0; k < 12; ++k) {
@@ -120,9 +130,9 @@ void checkNotified(const test::RecordingUi& ui, const ProgramState& before,
                      name + " standing " + std::to_string(k));
             }
         }
-        if (i >= 4 && before.knockouts[i - 4] && after.knockouts[i - 4]) {
-            const KnockoutWindow& b = *before.knockouts[i - 4];
-            const KnockoutWindow& a = *after.knockouts[i - 4];
+        if (!rules.isGroup(s) && before.knockouts[r] && after.knockouts[r]) {
+            const KnockoutWindow& b = *before.knockouts[r];
+            const KnockoutWindow& a = *after.knockouts[r];
             for (std::size_t k = 0; k < b.boxes.size(); ++k) {
                 need(b.boxes[k] != a.boxes[k] || b.enabled[k] != a.enabled[k],
                      {s, FieldRef::Kind::ScoreBox, static_cast<int>(k)},
@@ -146,27 +156,31 @@ void checkJournal(const std::vector<Model::Kept>& model, const std::vector<Journ
                   std::to_string(model.size()));
 }
 
-std::vector<std::string> boxesOf(const ProgramState& state, StageId stage) {
+std::vector<std::string> boxesOf(const ProgramState& state, const ChampionshipRules& rules,
+                                 StageId stage) {
     const int i = indexOf(stage);
-    if (i < 4) {
+    if (rules.isGroup(stage)) {
         if (!state.groups[i]) return std::vector<std::string>(12);
         return {state.groups[i]->boxes.begin(), state.groups[i]->boxes.end()};
     }
-    if (!state.knockouts[i - 4]) return std::vector<std::string>(lineCount(stage));
-    return state.knockouts[i - 4]->boxes;
+    const auto& window = state.knockouts[rules.roundOf(stage)];
+    if (!window) return std::vector<std::string>(rules.lineCount(stage));
+    return window->boxes;
 }
 
 // Whatever the model says: a stage the journal holds has every box back as it was before the
 // kill, and any other starts empty (its texts are in its file).
-void checkRestored(const std::vector<Model::Kept>& journal, const ProgramState& before,
-                   const ProgramState& after, std::vector<std::string>& out) {
-    for (StageId s : euro2000().stageIds()) {
+void checkRestored(const std::vector<Model::Kept>& journal, const ChampionshipRules& rules,
+                   const ProgramState& before, const ProgramState& after,
+                   std::vector<std::string>& out) {
+    for (int i = 0; i < rules.stageCount(); ++i) {
+        const StageId s = stageAtIndex(i);
         const bool held = std::any_of(journal.begin(), journal.end(),
                                       [&](const Model::Kept& k) { return k.stage == s; });
         const std::vector<std::string> expected =
-            held ? boxesOf(before, s) : std::vector<std::string>(lineCount(s));
-        if (boxesOf(after, s) != expected)
-            out.push_back(std::string("the boxes of ") + stageName(s) + " did not come back");
+            held ? boxesOf(before, rules, s) : std::vector<std::string>(rules.lineCount(s));
+        if (boxesOf(after, rules, s) != expected)
+            out.push_back("the boxes of " + rules.nameOf(s) + " did not come back");
     }
 }
 
@@ -210,10 +224,10 @@ void ModelRun::runOnCore(const Step& step) {
         case Step::Kind::SaveAll:
             return app_->clickSaveAll();
         case Step::Kind::WriteFile:
-            return dir_.write(fileName(step.stage), step.text);
+            return dir_.write(model_.rules().fileName(step.stage), step.text);
         case Step::Kind::RemoveFile: {
             std::error_code ignored;
-            std::filesystem::remove(dir_.file(fileName(step.stage)), ignored);
+            std::filesystem::remove(dir_.file(model_.rules().fileName(step.stage)), ignored);
             return;
         }
         case Step::Kind::KillAndRestore:
@@ -230,10 +244,7 @@ void ModelRun::runOnModel(const Step& step) {
         case Step::Kind::StageExit:
             return model_.clickStageExit(step.stage);
         case Step::Kind::Open:
-            if (step.stage == StageId::Quarter) model_.Open14();
-            if (step.stage == StageId::Semi) model_.Open12();
-            if (step.stage == StageId::Final) model_.Open1();
-            return;
+            return model_.seedThrough(step.stage);
         case Step::Kind::Load:
         case Step::Kind::LoadButton:
             return model_.load(step.stage);
@@ -245,10 +256,10 @@ void ModelRun::runOnModel(const Step& step) {
         case Step::Kind::SaveAll:
             return model_.clickSaveAll();
         case Step::Kind::WriteFile:
-            model_.files[fileName(step.stage)] = step.text;
+            model_.files[model_.rules().fileName(step.stage)] = step.text;
             return;
         case Step::Kind::RemoveFile:
-            model_.files.erase(fileName(step.stage));
+            model_.files.erase(model_.rules().fileName(step.stage));
             return;
         case Step::Kind::KillAndRestore:
             return model_.killAndRestore();
@@ -257,20 +268,21 @@ void ModelRun::runOnModel(const Step& step) {
 
 std::vector<std::string> ModelRun::compare(const Step& step, const ProgramState& before,
                                            const ProgramState& after) {
-    std::vector<std::string> out = differences(model_.state(), after);
+    const ChampionshipRules& rules = model_.rules();
+    std::vector<std::string> out = differences(model_.state(), after, rules.stageNames);
     const std::vector<Effect> coreSide = coreEffects(ui_);
     if (coreSide != model_.effects) {
-        out.push_back("focus moves and messages: model " + list(model_.effects) + ", core " +
-                      list(coreSide));
+        out.push_back("focus moves and messages: model " + list(model_.effects, rules) + ", core " +
+                      list(coreSide, rules));
     }
     // A new program's views are new: they show what it holds from the start.
-    if (step.kind != Step::Kind::KillAndRestore) checkNotified(ui_, before, after, out);
+    if (step.kind != Step::Kind::KillAndRestore) checkNotified(ui_, rules, before, after, out);
     checkJournal(model_.journal(), journal_->texts(), out);
     if (step.kind == Step::Kind::KillAndRestore)
-        checkRestored(model_.journal(), before, after, out);
+        checkRestored(model_.journal(), rules, before, after, out);
     if (savesFiles(step.kind)) {
-        for (StageId s : euro2000().stageIds()) {
-            const std::string name = fileName(s);
+        for (int i = 0; i < rules.stageCount(); ++i) {
+            const std::string& name = rules.fileName(stageAtIndex(i));
             const bool onDisk = std::filesystem::exists(dir_.file(name));
             const auto expected = model_.files.find(name);
             const bool inModel = expected != model_.files.end();
@@ -293,7 +305,7 @@ void ModelRun::apply(const Step& step) {
     coreState_ = snapshot(*app_);
     const std::vector<std::string> found = compare(step, before, coreState_);
     if (found.empty()) return;
-    difference_ = "step " + std::to_string(steps_) + " " + toCpp(step);
+    difference_ = "step " + std::to_string(steps_) + " " + toCpp(step, model_.rules());
     for (const std::string& line : found) difference_ += "\n    " + line;
 }
 

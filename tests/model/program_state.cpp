@@ -12,18 +12,23 @@ KnockoutWindow::KnockoutWindow(int matches)
     for (std::size_t b = 0; b < enabled.size(); ++b) enabled[b] = b % 4 < 2;
 }
 
-const char* stageName(StageId stage) {
-    static const char* const names[] = {"GroupA",  "GroupB", "GroupC", "GroupD",
-                                        "Quarter", "Semi",   "Final"};
-    return names[indexOf(stage)];
+ProgramState::ProgramState(int groupCount, const std::vector<int>& matches)
+    : groups(static_cast<std::size_t>(groupCount)),
+      knockouts(matches.size()),
+      roundMatches(matches) {
+    const std::size_t stages = groups.size() + knockouts.size();
+    flags.assign(stages, 0);
+    tabPressed.assign(stages, false);
+    exists.assign(stages + kDialogWindowCount, false);
+    visible.assign(stages + kDialogWindowCount, false);
 }
 
 namespace {
 
-const char* windowName(int w) {
-    static const char* const names[] = {"GroupA", "GroupB", "GroupC", "GroupD", "Quarter",
-                                        "Semi",   "Final",  "Help",   "About",  "Main"};
-    return names[w];
+std::string windowName(int w, const std::vector<std::string>& stageNames) {
+    static const char* const dialogs[] = {"Help", "About", "Main"};
+    const auto stages = static_cast<int>(stageNames.size());
+    return w < stages ? stageNames[w] : dialogs[w - stages];
 }
 
 std::string quoted(const std::string& text) {
@@ -123,28 +128,36 @@ void compareKnockout(Collector& out, const std::string& name, const KnockoutWind
 }  // namespace
 
 std::vector<std::string> differences(const ProgramState& expected, const ProgramState& actual,
+                                     const std::vector<std::string>& stageNames,
                                      std::size_t limit) {
     Collector out(limit);
-    for (int s = 0; s < kModelStages; ++s) {
-        const std::string name = stageName(static_cast<StageId>(s));
+    if (expected.stageCount() != actual.stageCount()) {
+        out.compare("stage count", std::to_string(expected.stageCount()),
+                    std::to_string(actual.stageCount()));
+        return out.lines;
+    }
+    for (int s = 0; s < expected.stageCount(); ++s) {
+        const std::string& name = stageNames[s];
         out.compare("show flag " + name, expected.flags[s], actual.flags[s]);
-        out.compare("tab pressed " + name, expected.tabPressed[s], actual.tabPressed[s]);
+        out.compare("tab pressed " + name, static_cast<bool>(expected.tabPressed[s]),
+                    static_cast<bool>(actual.tabPressed[s]));
     }
-    for (int w = 0; w < kModelWindows; ++w) {
-        out.compare(std::string("window exists ") + windowName(w), expected.exists[w],
-                    actual.exists[w]);
-        out.compare(std::string("window visible ") + windowName(w), expected.visible[w],
-                    actual.visible[w]);
+    for (std::size_t w = 0; w < expected.exists.size(); ++w) {
+        const std::string name = windowName(static_cast<int>(w), stageNames);
+        out.compare("window exists " + name, static_cast<bool>(expected.exists[w]),
+                    static_cast<bool>(actual.exists[w]));
+        out.compare("window visible " + name, static_cast<bool>(expected.visible[w]),
+                    static_cast<bool>(actual.visible[w]));
     }
-    for (int g = 0; g < 4; ++g) {
+    for (std::size_t g = 0; g < expected.groups.size(); ++g) {
         const auto& e = expected.groups[g];
         const auto& a = actual.groups[g];
-        if (e && a) compareGroup(out, stageName(static_cast<StageId>(g)), *e, *a);
+        if (e && a) compareGroup(out, stageNames[g], *e, *a);
     }
-    for (int k = 0; k < 3; ++k) {
+    for (std::size_t k = 0; k < expected.knockouts.size(); ++k) {
         const auto& e = expected.knockouts[k];
         const auto& a = actual.knockouts[k];
-        if (e && a) compareKnockout(out, stageName(static_cast<StageId>(4 + k)), *e, *a);
+        if (e && a) compareKnockout(out, stageNames[expected.groups.size() + k], *e, *a);
     }
     return out.lines;
 }

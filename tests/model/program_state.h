@@ -50,36 +50,37 @@ struct KnockoutWindow {
     friend bool operator==(const KnockoutWindow&, const KnockoutWindow&) = default;
 };
 
-// The model follows the 2000 championship: seven stage windows, then Help, About and Main.
-inline constexpr int kModelStages = 7;
-inline constexpr int kModelWindows = kModelStages + 3;
-constexpr int modelWindow(WindowId w) {
-    return isStageWindow(w) ? indexOf(w) : kModelStages + indexOf(w) - indexOf(WindowId::Help);
-}
-constexpr WindowId windowAtModel(int w) {
-    return w < kModelStages ? static_cast<WindowId>(w)
-                            : static_cast<WindowId>(indexOf(WindowId::Help) + w - kModelStages);
-}
-
+// The stage windows by stage, then Help, About and Main.
 struct ProgramState {
-    std::array<std::int16_t, kModelStages> flags{};
-    std::array<bool, kModelStages> tabPressed{};
-    std::array<bool, kModelWindows> exists{};
-    std::array<bool, kModelWindows> visible{};
-    std::array<std::optional<GroupWindow>, 4> groups;        // A..D, while the window exists
-    std::array<std::optional<KnockoutWindow>, 3> knockouts;  // 1/4, 1/2, final
+    ProgramState() = default;
+    ProgramState(int groupCount, const std::vector<int>& roundMatches);
+
+    int stageCount() const { return static_cast<int>(flags.size()); }
+    // A window's place in exists and visible.
+    int windowSlot(WindowId w) const {
+        return isStageWindow(w) ? indexOf(w) : stageCount() + indexOf(w) - indexOf(WindowId::Help);
+    }
+    WindowId windowAt(int slot) const {
+        return slot < stageCount()
+                   ? static_cast<WindowId>(slot)
+                   : static_cast<WindowId>(indexOf(WindowId::Help) + slot - stageCount());
+    }
+
+    std::vector<std::int16_t> flags;
+    std::vector<bool> tabPressed;
+    std::vector<bool> exists;
+    std::vector<bool> visible;
+    std::vector<std::optional<GroupWindow>> groups;        // while the window exists
+    std::vector<std::optional<KnockoutWindow>> knockouts;  // by round
+    std::vector<int> roundMatches;
 
     friend bool operator==(const ProgramState&, const ProgramState&) = default;
 };
 
-inline constexpr int kMatchesOf[3] = {4, 2, 1};
-
 // The differences between two states, one line each ("GroupB lebA(2): "1:1" / """), at most
-// limit of them; empty when they are equal.
+// limit of them; empty when they are equal. Stages go by their names.
 std::vector<std::string> differences(const ProgramState& expected, const ProgramState& actual,
+                                     const std::vector<std::string>& stageNames,
                                      std::size_t limit = 10);
-
-// A name for a stage in messages and in the printed test cases: "GroupA" ... "Final".
-const char* stageName(StageId stage);
 
 }  // namespace vexo::model

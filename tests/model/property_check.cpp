@@ -3,7 +3,8 @@
 // which it shrinks to a short sequence and prints as a test case for model_cases_test.cpp.
 //   vexo_model_check [--tournament ID] [--sequences N] [--seed S] [--keep-going]
 // --tournament names a shipped championship (euro2000 unless given); one that ranks head to head
-// gets small, often drawn group scores. --keep-going prints every failing sequence's case and
+// gets small, often drawn group scores, and one of another shape than 2000's now and then plays
+// every group and every round in turn. --keep-going prints every failing sequence's case and
 // counts them instead of stopping.
 #include <chrono>
 #include <cstdlib>
@@ -80,7 +81,8 @@ void printCase(const Options& options, const std::vector<Step>& steps, long long
               << ", sequence " << sequence << ".\nTEST(ModelCases, Seed" << options.seed
               << "Sequence" << sequence << ") {\n"
               << "    ModelRun run" << (other ? "(\"" + options.tournament + "\")" : "") << ";\n";
-    for (const Step& step : steps) std::cout << "    " << toCpp(step) << "\n";
+    const vexo::model::ChampionshipRules& rules = vexo::model::shippedRules(options.tournament);
+    for (const Step& step : steps) std::cout << "    " << toCpp(step, rules) << "\n";
     std::cout << "    EXPECT_EQ(run.difference(), \"\");\n}\n\n" << difference << "\n";
 }
 
@@ -94,12 +96,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     preferMemoryFolder();
-    const bool levelScores = vexo::model::shippedRules(options.tournament).ranksHeadToHead;
+    const vexo::model::ChampionshipRules& rules = vexo::model::shippedRules(options.tournament);
     const auto start = std::chrono::steady_clock::now();
     long long steps = 0, failures = 0, sequence = 0;
     for (; sequence < options.sequences; ++sequence) {
         std::vector<Step> sequenceSteps = vexo::model::randomSequence(
-            options.seed * 1000003u + static_cast<std::uint64_t>(sequence), levelScores);
+            options.seed * 1000003u + static_cast<std::uint64_t>(sequence), rules);
         int ran = 0;
         const std::string difference = run(options.tournament, sequenceSteps, &ran);
         steps += ran;

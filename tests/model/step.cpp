@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/step.h"
 
-#include "tests/model/program_state.h"
+#include "tests/model/championship_rules.h"
 
 namespace vexo::model {
 
@@ -74,8 +74,10 @@ std::string cppString(const std::string& bytes) {
     return out;
 }
 
-std::string toCpp(const Step& step) {
-    const std::string stage = std::string("StageId::") + stageName(step.stage);
+std::string toCpp(const Step& step, const ChampionshipRules& rules) {
+    const std::string stage = rules.shapeOf2000
+                                  ? "StageId::" + rules.nameOf(step.stage)
+                                  : "stageAtIndex(" + std::to_string(indexOf(step.stage)) + ")";
     switch (step.kind) {
         case Step::Kind::SetBox:
             return "run.setBox(" + stage + ", " + std::to_string(step.box) + ", " +

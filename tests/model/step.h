@@ -33,8 +33,11 @@ struct Step {
     friend bool operator==(const Step&, const Step&) = default;
 };
 
-// The step as a line of C++ for a test case: "    run.setBox(StageId::GroupA, 0, \"2\");".
-std::string toCpp(const Step& step);
+struct ChampionshipRules;
+
+// The step as a line of C++ for a test case: "    run.setBox(StageId::GroupA, 0, \"2\");";
+// the stages of a championship of another shape go by their index, stageAtIndex(8).
+std::string toCpp(const Step& step, const ChampionshipRules& rules);
 // A C++ expression that yields exactly these bytes, with long runs of one byte written short.
 std::string cppString(const std::string& bytes);
 
