@@ -202,11 +202,9 @@ void GroupWindow::refreshStanding(int slot) {
     if (!row.LebM.empty()) sentence += QStringLiteral(", место ") + qs(row.LebM);
     for (QLabel* figure : labels.figures) nameFor(figure, sentence);
     nameFor(labels.place, sentence);
-    // Red says it to the eye.
-    const QString qualifies =
-        row.placeColour == PlaceColour::Red ? QStringLiteral("выходит в четвертьфинал") : QString();
-    if (labels.place->accessibleDescription() != qualifies)
-        labels.place->setAccessibleDescription(qualifies);
+    // The colour says it to the eye.
+    const QString note = qs(group_.placeNote(slot));
+    if (labels.place->accessibleDescription() != note) labels.place->setAccessibleDescription(note);
 }
 
 }  // namespace vexo::view
