@@ -95,9 +95,12 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     const QFont penaltyFont = makeFont(Face::Serif, 14.25);
     const int top = layout.rowY(m);
 
+    const int left = layout.seedX - 120;
+    // A text left of the table fits in front of its rule.
     const auto textAt = [&](const char* array, std::string_view text, int x, int y, int width) {
+        const int room = x < left ? std::min(width, left - x) : width;
         QLabel* l = leftLabel(this, qs(text), twipsRect(x, y, width, kRow),
-                              fittedFont(textFont, qs(text), px(width)));
+                              fittedFont(textFont, qs(text), px(room)));
         l->setObjectName(indexedName(array, m));
         paintCaption(l);
     };
@@ -105,7 +108,6 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     textAt("Label8", info.time, layout.timeX, layout.dateY(m), 1200);
     textAt("Label9", info.city, layout.cityX, layout.cityY(m), 1800);
 
-    const int left = layout.seedX - 120;
     const int right = layout.penaltyX + 375 + 120;
     for (int line = 0; line <= 2; ++line)
         addRule(left, top + kRow * line, right, top + kRow * line);
@@ -117,8 +119,9 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     for (int side = 0; side < 2; ++side) {
         const int slot = 2 * m + side;
         const int y = top + kRow * side;
-        leftLabel(this, qs(core_.tournament().seedLabel(stage(), slot)),
-                  twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont)
+        const QString seed = qs(core_.tournament().seedLabel(stage(), slot));
+        leftLabel(this, seed, twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow),
+                  fittedFont(textFont, seed, px(layout.nameX - layout.seedX)))
             ->setObjectName(indexedName("Label1", seedLabelIndex(slot)));
         names_[slot] =
             leftLabel(this, QString(),
