@@ -36,8 +36,17 @@ int rowTop(int slot) {
 // size: "Аргентина–Босния и Герцеговина", "Санкт-Петербург".
 QFont fittedFurther(const QFont& f, const QString& text, int width) {
     const QFont fitted = fittedFont(f, text, width);
-    if (fitted.pointSizeF() > f.pointSizeF() * 0.75) return fitted;
+    if (QFontMetrics(fitted).horizontalAdvance(text) <= width - px(90)) return fitted;
     return fittedFont(fitted, text, width);
+}
+
+// Small enough for the text to stand on two lines in the box.
+QFont twoLineFont(QFont f, const QString& text, QRect box) {
+    const auto height = [&] {
+        return QFontMetrics(f).boundingRect(box, Qt::TextWordWrap, text).height();
+    };
+    while (height() > box.height() && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
 }
 
 // Screen readers hear a field by its name; set it only when it changes, as each change is
@@ -87,8 +96,10 @@ void GroupWindow::buildTable() {
         name->setIndent(px(60));
         // A name too long for its row even in the smallest font, "Босния и Герцеговина", goes
         // on two lines.
-        if (QFontMetrics(nameFont).horizontalAdvance(teamName) > nameBox.width() - px(60 + 90))
+        if (QFontMetrics(nameFont).horizontalAdvance(teamName) > nameBox.width() - px(60 + 90)) {
             name->setWordWrap(true);
+            name->setFont(twoLineFont(nameFont, teamName, nameBox.adjusted(px(60), 0, 0, 0)));
+        }
         auto* flag =
             new SvgPicture(this, flagSource(table.teams[k].flag), SvgPicture::Fit::Flag, true);
         flag->setObjectName(indexedName("imgA", k));
