@@ -36,7 +36,8 @@ int rowTop(int slot) {
 // size: "Аргентина–Босния и Герцеговина", "Санкт-Петербург".
 QFont fittedFurther(const QFont& f, const QString& text, int width) {
     const QFont fitted = fittedFont(f, text, width);
-    if (QFontMetrics(fitted).horizontalAdvance(text) <= width - px(90)) return fitted;
+    if (QFontMetrics(fitted).horizontalAdvance(text) <= width - px(90))
+        return fitted;  // its margin
     return fittedFont(fitted, text, width);
 }
 
