@@ -123,6 +123,13 @@ class ShapeWindowsTest : public QObject {
         for (int b = 0; b < round.boxCount(); ++b)
             QCOMPARE(boxText(window, matchBox(b)), view::qs(round.box(b).text));
         QVERIFY(!test::box(window, matchBox(round.boxCount())));
+        // Only the final has the emblem and the dark green; the match for third place has neither.
+        const bool final = stage == app.tournament.finalStage();
+        QCOMPARE(window->findChild<view::SvgPicture*>(QStringLiteral("Image1")) != nullptr,
+                 final && !app.tournament.emblem().empty());
+        QCOMPARE(test::labelColour(window, QStringLiteral("Label1_1")) == view::finalGreen(),
+                 final);
+        QCOMPARE(test::labelColour(window, named("Label7", 0)) == view::finalGreen(), final);
         QVERIFY(test::hasStageButtons(window));
     }
 
