@@ -67,17 +67,16 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
       flags_(static_cast<std::size_t>(stage_.slotCount()), nullptr),
       final_(stage == core.tournament().finalStage()) {
     const KnockoutLayout layout = layoutFor(stage_.matchCount());
-    const bool final = final_;
     setFont(makeFont(Face::Serif, 15.75));
     const QFont titleFont =
-        final ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
+        final_ ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
     QLabel* title = centredLabel(this, qs(core.tournament().stage(stage).title),
-                                 twipsRect(0, final ? 60 : 120, 8685, 600), titleFont);
+                                 twipsRect(0, final_ ? 60 : 120, 8685, 600), titleFont);
     title->setObjectName(indexedName("Label1", 1));
     paintCaption(title);
     // Without an emblem the final's date, time and city keep their places around the gap.
     if (const QString source = emblemSource(core.tournament().emblem());
-        final && !source.isEmpty()) {
+        final_ && !source.isEmpty()) {
         auto* emblem = new SvgPicture(this, source, SvgPicture::Fit::Stretch);
         emblem->setObjectName(QStringLiteral("Image1"));
         emblem->setGeometry(twipsRect(3960, 840, 900, 1605));
