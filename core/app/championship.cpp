@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/championship.h"
 
+#include <algorithm>
+
 #include "core/data/results_file.h"
 #include "core/data/utf8.h"
+#include "core/group/thirds.h"
 #include "core/info/system_info.h"
 #include "core/journal/backups.h"
 #include "core/knockout/bracket.h"
@@ -31,9 +34,29 @@ GroupStage& Championship::group(StageId group) {
     auto& stage = groups_.at(static_cast<std::size_t>(indexOf(group)));
     if (!stage) {
         stage.emplace(tournament_, group, showFlag(group), ui_);
+        if (tournament_.thirds().count > 0) stage->onPlacesCounted([this] { markBestThirds(); });
         exists_[windowIndex(windowOf(group))] = true;
     }
     return *stage;
+}
+
+// A group not created yet has no places, and so no third is ranked.
+void Championship::markBestThirds() {
+    const ThirdsRule& rule = tournament_.thirds();
+    std::vector<const GroupStage*> stages;
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        const GroupStage* stage = findGroup(tournament_.groupStage(g));
+        if (!stage) break;
+        stages.push_back(stage);
+    }
+    const std::vector<int> through = static_cast<int>(stages.size()) == tournament_.groupCount()
+                                         ? thirdsThrough(rule, rankThirds(rule, stages))
+                                         : std::vector<int>{};
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        auto& stage = groups_[static_cast<std::size_t>(g)];
+        if (stage)
+            stage->setThirdGoesOn(std::find(through.begin(), through.end(), g) != through.end());
+    }
 }
 
 // Creating a knockout window seeds it once, as its first act.

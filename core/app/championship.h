@@ -154,6 +154,8 @@ private:
     void reportSaves(WindowId owner, const std::vector<FailedSave>& failures,
                      const std::vector<UnkeptBackup>& unkept);
     void ensureExists(StageId stage);
+    // Gives every group's third-placed team its colour from the ranking of the thirds.
+    void markBestThirds();
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);

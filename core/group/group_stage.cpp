@@ -13,6 +13,21 @@ namespace {
 // An unplayed match in TallyTeam's arguments.
 constexpr int kNotPlayed = 99;
 
+// The first knockout round by its number of matches, as "выходит в ..." names it.
+std::string roundName(const Tournament& tournament) {
+    if (tournament.roundCount() == 0) return {};
+    switch (const int matches = tournament.round(tournament.roundStage(0)).matchCount) {
+        case 1:
+            return "финал";
+        case 2:
+            return "полуфинал";
+        case 4:
+            return "четвертьфинал";
+        default:
+            return "1/" + std::to_string(matches) + " финала";
+    }
+}
+
 }  // namespace
 
 GroupStage::GroupStage(const Tournament& tournament, StageId id, const std::int16_t& showFlag,
@@ -20,6 +35,7 @@ GroupStage::GroupStage(const Tournament& tournament, StageId id, const std::int1
     : id_(id),
       table_(tournament.group(id)),
       tieBreak_(tournament.tieBreak()),
+      firstRound_(roundName(tournament)),
       showFlag_(showFlag),
       ui_(ui) {}
 
@@ -171,6 +187,7 @@ bool GroupStage::beginRecount() {
 
 void GroupStage::endRecount(bool outermost) {
     if (!outermost) return;
+    if (placesCounted_) placesCounted_();
     recounting_ = false;
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         if (standings_[slot] != standingsBefore_[slot])
@@ -191,8 +208,38 @@ void GroupStage::rank() {
     const std::array<int, kGroupTeams> place = rankGroup(input, tieBreak_);
     for (int i = 0; i < kGroupTeams; ++i) {
         standings_[i].LebM = std::to_string(place[i]);
-        standings_[i].placeColour = place[i] <= 2 ? PlaceColour::Red : PlaceColour::Blue;
+        standings_[i].placeColour = colourOf(place[i]);
     }
+}
+
+PlaceColour GroupStage::colourOf(int place) const {
+    if (place <= 2) return PlaceColour::Red;
+    return place == 3 && thirdGoesOn_ ? PlaceColour::Third : PlaceColour::Blue;
+}
+
+// Inside a recount the views hear of the change at its end, with the rest of the row.
+void GroupStage::setThirdGoesOn(bool goesOn) {
+    if (thirdGoesOn_ == goesOn) return;
+    thirdGoesOn_ = goesOn;
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        StandingRow& row = standings_[slot];
+        if (row.LebM != "3") continue;
+        row.placeColour = colourOf(3);
+        if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+    }
+}
+
+std::string GroupStage::placeNote(int slot) const {
+    switch (standings_.at(slot).placeColour) {
+        case PlaceColour::Red:
+            return "выходит в " + firstRound_;
+        case PlaceColour::Third:
+            return "третье место, выходит в " + firstRound_;
+        case PlaceColour::Blue:
+        case PlaceColour::Default:
+            break;
+    }
+    return {};
 }
 
 }  // namespace vexo

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/data/tournament.h"
@@ -11,7 +12,9 @@
 
 namespace vexo {
 
-enum class PlaceColour : std::uint8_t { Default, Red, Blue };
+// Red: the place goes through by itself; Third: a third place that goes through among the best
+// thirds; Blue: out.
+enum class PlaceColour : std::uint8_t { Default, Red, Blue, Third };
 
 // One standings row as its labels show it.
 struct StandingRow {
@@ -58,8 +61,18 @@ public:
     const std::string& nameA(int slot) const { return table_.teams.at(slot).name; }
     FlagCode imgA(int slot) const { return table_.teams.at(slot).flag; }
     const StandingRow& standing(int slot) const { return standings_.at(slot); }
+    // What the place of a slot means, in words, as its colour shows it: "выходит в
+    // четвертьфинал"; empty for a place that goes out or is not given yet.
+    std::string placeNote(int slot) const;
     // A slot's figures as its standings row shows them.
     const TeamFigures& figures(int slot) const { return figures_.at(slot); }
+
+    // Runs after every recount of the standings, before the views hear of it: the
+    // championship's best thirds may have changed.
+    void onPlacesCounted(std::function<void()> hook) { placesCounted_ = std::move(hook); }
+    // Whether the group's third-placed team goes through among the best thirds; its colour
+    // follows.
+    void setThirdGoesOn(bool goesOn);
 
     void RecalcMatch(int row);
     void RecalcTeam(int slot);
@@ -74,10 +87,12 @@ private:
     bool beginRecount();  // true for the outermost recount
     void endRecount(bool outermost);
     void rank();
+    PlaceColour colourOf(int place) const;
 
     StageId id_;
     const GroupTable& table_;
     const std::vector<Criterion>& tieBreak_;
+    std::string firstRound_;  // the round the group's places go on to, as a sentence names it
     const std::int16_t& showFlag_;
     UiPort& ui_;
     std::array<std::string, kBoxCount> boxes_;
@@ -86,6 +101,8 @@ private:
     std::array<StandingRow, kGroupTeams> standingsBefore_;  // at the start of the recount
     bool recounting_ = false;
     std::array<TeamFigures, kGroupTeams> figures_;  // as the labels show them
+    bool thirdGoesOn_ = false;
+    std::function<void()> placesCounted_;
 };
 
 }  // namespace vexo

@@ -54,12 +54,18 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
     return thirds;
 }
 
-std::vector<int> thirdsColumns(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked) {
-    if (ranked.size() < static_cast<std::size_t>(rule.count)) return {};
+std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked) {
+    if (rule.count == 0 || ranked.size() < static_cast<std::size_t>(rule.count)) return {};
     std::vector<int> through;
     for (int i = 0; i < rule.count; ++i)
         through.push_back(ranked[static_cast<std::size_t>(i)].group);
     std::sort(through.begin(), through.end());
+    return through;
+}
+
+std::vector<int> thirdsColumns(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked) {
+    const std::vector<int> through = thirdsThrough(rule, ranked);
+    if (through.empty()) return {};
     const auto row = rule.columns.find(through);
     return row == rule.columns.end() ? std::vector<int>{} : row->second;
 }

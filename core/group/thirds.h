@@ -21,6 +21,9 @@ struct ThirdPlaced {
 std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
                                     const std::vector<const GroupStage*>& groups);
 
+// The groups whose thirds go through, ascending; empty while the thirds are not ranked.
+std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked);
+
 // By column of the slots "third": K (K - 1), the group whose third plays there: the combination
 // table's row of the groups whose thirds go through. Empty while the thirds are not ranked.
 std::vector<int> thirdsColumns(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked);

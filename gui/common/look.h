@@ -9,11 +9,14 @@
 // The colours and headings the stage windows and the poster share.
 namespace vexo::view {
 
-// A qualifying place in red, the others in blue; a place not yet given in the plain colour.
+// A qualifying place in red, a third that goes through among the best thirds in green, the
+// others in blue; a place not yet given in the plain colour.
 inline QColor placeColour(PlaceColour colour, const QColor& plain) {
     switch (colour) {
         case PlaceColour::Red:
             return QColor(255, 0, 0);
+        case PlaceColour::Third:
+            return QColor(0, 128, 0);
         case PlaceColour::Blue:
             return QColor(0, 0, 255);
         case PlaceColour::Default:

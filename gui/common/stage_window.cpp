@@ -13,8 +13,8 @@ namespace vexo::view {
 
 namespace {
 
-// Every stage window has the same size, in twips.
-constexpr int kWidth = 8685, kHeight = 7050;
+// Every stage window has the same width, in twips.
+constexpr int kWidth = 8685;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner)
     const StageFacts& facts = core.tournament().stage(stage);
     setObjectName(qs(facts.windowName));
     setWindowTitle(qs(facts.caption));
-    setFixedSize(px(kWidth), px(kHeight));
+    setFixedSize(px(kWidth), px(kStageHeight));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
     centreOnScreen(this);
@@ -53,10 +53,15 @@ QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect ge
     return edit;
 }
 
+void StageWindow::setHeight(int twips) {
+    buttonY_ = twips - (kStageHeight - kStageButtonY);
+    setFixedSize(px(kWidth), px(twips));
+}
+
 void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
     const auto add = [&](const char* name, const char* text, int x,
                          void (Championship::*click)(StageId)) {
-        QPushButton* b = button(this, QLatin1String(text), twipsRect(x, 6600, 1215, 375), f);
+        QPushButton* b = button(this, QLatin1String(text), twipsRect(x, buttonY_, 1215, 375), f);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(stage_); });

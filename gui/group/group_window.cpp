@@ -32,6 +32,24 @@ int rowTop(int slot) {
     return kGridTop + kRowHeight * (slot + 1);
 }
 
+// Fits as fittedFont does, and shrinks once more the few texts still too long at its smallest
+// size: "Аргентина–Босния и Герцеговина", "Санкт-Петербург".
+QFont fittedFurther(const QFont& f, const QString& text, int width) {
+    const QFont fitted = fittedFont(f, text, width);
+    if (QFontMetrics(fitted).horizontalAdvance(text) <= width - px(90))
+        return fitted;  // its margin
+    return fittedFont(fitted, text, width);
+}
+
+// Small enough for the text to stand on two lines in the box.
+QFont twoLineFont(QFont f, const QString& text, QRect box) {
+    const auto height = [&] {
+        return QFontMetrics(f).boundingRect(box, Qt::TextWordWrap, text).height();
+    };
+    while (height() > box.height() && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
+
 // Screen readers hear a field by its name; set it only when it changes, as each change is
 // announced.
 void nameFor(QWidget* widget, const QString& name) {
@@ -73,10 +91,16 @@ void GroupWindow::buildTable() {
         centredLabel(this, number, columnBox(0, rowTop(k)), font());
         const QString teamName = qs(table.teams[k].name);
         const QRect nameBox = columnBox(1, rowTop(k));
-        auto* name = leftLabel(this, teamName, nameBox,
-                               fittedFont(textFont, teamName, nameBox.width() - px(60)));
+        const QFont nameFont = fittedFont(textFont, teamName, nameBox.width() - px(60));
+        auto* name = leftLabel(this, teamName, nameBox, nameFont);
         name->setObjectName(indexedName("nameA", k));
         name->setIndent(px(60));
+        // A name too long for its row even in the smallest font, "Босния и Герцеговина", goes
+        // on two lines.
+        if (QFontMetrics(nameFont).horizontalAdvance(teamName) > nameBox.width() - px(60 + 90)) {
+            name->setWordWrap(true);
+            name->setFont(twoLineFont(nameFont, teamName, nameBox.adjusted(px(60), 0, 0, 0)));
+        }
         auto* flag =
             new SvgPicture(this, flagSource(table.teams[k].flag), SvgPicture::Fit::Flag, true);
         flag->setObjectName(indexedName("imgA", k));
@@ -137,7 +161,7 @@ void GroupWindow::buildFixtures() {
         const auto rowLabel = [&](const char* array, std::string_view text, int x, int width,
                                   const QFont& textFont) {
             leftLabel(this, qs(text), twipsRect(x, top, width, kScoreSize),
-                      fittedFont(textFont, qs(text), px(width)))
+                      fittedFurther(textFont, qs(text), px(width)))
                 ->setObjectName(indexedName(array, row));
         };
         rowLabel("Label7", f.date, kDateX, kTimeX - kDateX, font());
@@ -202,11 +226,9 @@ void GroupWindow::refreshStanding(int slot) {
     if (!row.LebM.empty()) sentence += QStringLiteral(", место ") + qs(row.LebM);
     for (QLabel* figure : labels.figures) nameFor(figure, sentence);
     nameFor(labels.place, sentence);
-    // Red says it to the eye.
-    const QString qualifies =
-        row.placeColour == PlaceColour::Red ? QStringLiteral("выходит в четвертьфинал") : QString();
-    if (labels.place->accessibleDescription() != qualifies)
-        labels.place->setAccessibleDescription(qualifies);
+    // The colour says it to the eye.
+    const QString note = qs(group_.placeNote(slot));
+    if (labels.place->accessibleDescription() != note) labels.place->setAccessibleDescription(note);
 }
 
 }  // namespace vexo::view

@@ -9,7 +9,7 @@
 namespace vexo::view {
 
 // One group window: the cross table, the standings, the fixture list and its score boxes.
-// All four groups are this class, fed by their tables.
+// Every group is this class, fed by its table.
 class GroupWindow : public StageWindow {
     Q_OBJECT
 

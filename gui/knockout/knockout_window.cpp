@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/knockout/knockout_window.h"
 
-#include <array>
+#include <algorithm>
 
 #include "core/data/tournament.h"
 #include "core/knockout/bracket.h"
@@ -11,42 +11,41 @@
 
 namespace vexo::view {
 
-// The quarter-finals have the most matches of the rounds these windows are laid out for.
-constexpr int kMaxKnockoutMatches = 4;
-
-// Positions in twips. rowY holds the top of each match's upper row; the lower row is 480 below.
-struct KnockoutLayout {
-    std::array<int, kMaxKnockoutMatches> rowY;
-    int seedX, nameX, flagX, scoreX, penaltyX;
-    std::array<int, kMaxKnockoutMatches> dateY, cityY;
-    int dateX, timeX, cityX;
-    bool emblem;  // the final's title in large italics, in dark green, above the emblem
-};
-
 namespace {
 
 constexpr int kRow = 480;
 
-// Quarter-finals, semi-finals, final.
-constexpr std::array<KnockoutLayout, 3> kLayouts = {{
-    {{720, 2160, 3600, 5040},
-     3480,
-     4320,
-     6240,
-     7006,
-     7680,
-     {720, 2160, 3600, 5040},
-     {1200, 2640, 4080, 5520},
-     360,
-     1560,
-     1800,
-     false},
-    {{1680, 4200}, 3700, 4440, 6360, 7125, 7800, {840, 3240}, {1320, 3720}, 360, 1560, 1800, false},
-    {{3720}, 2295, 3000, 4920, 5685, 6360, {1920}, {2760}, 2400, 5400, 3600, true},
-}};
+}  // namespace
 
-const KnockoutLayout& layoutOf(StageId stage) {
-    return kLayouts.at(indexOf(stage) - indexOf(StageId::Quarter));
+// Positions in twips. Match m's upper row has its top at rowY(m), its lower row is 480 below;
+// its date and kick-off time stand on one line, its city on the next.
+struct KnockoutLayout {
+    int firstRowY, rowPitch;    // from one match's upper row to the next one's
+    int firstDateY, datePitch;  // from one match's date line to the next one's
+    int cityDrop;               // from a match's date line down to its city
+    int seedX, nameX, flagX, scoreX, penaltyX;
+    int dateX, timeX, cityX;
+    int matches;
+
+    int rowY(int m) const { return firstRowY + rowPitch * m; }
+    int dateY(int m) const { return firstDateY + datePitch * m; }
+    int cityY(int m) const { return dateY(m) + cityDrop; }
+    // The buttons stay at the foot of the window, which grows for a round too long for it.
+    int buttonY() const { return std::max(kStageButtonY, rowY(matches - 1) + 2 * kRow + 600); }
+};
+
+namespace {
+
+// A single match stands in the middle, its date, time and city spread over the lines above it;
+// two matches each have their date, time and city above them; more follow one another, each
+// with its date and time on its first row and its city on its second.
+KnockoutLayout layoutFor(int matches) {
+    if (matches == 1)
+        return {3720, 0, 1920, 0, 840, 2295, 3000, 4920, 5685, 6360, 2400, 5400, 3600, 1};
+    if (matches == 2)
+        return {1680, 2520, 840, 2400, kRow, 3700, 4440, 6360, 7125, 7800, 360, 1560, 1800, 2};
+    constexpr int pitch = 3 * kRow;
+    return {720, pitch, 720, pitch, kRow, 3480, 4320, 6240, 7006, 7680, 360, 1560, 1800, matches};
 }
 
 // A team's name, made smaller where it is too long for its place.
@@ -65,25 +64,26 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
     : StageWindow(core, stage, owner),
       stage_(core.knockout(stage)),
       names_(static_cast<std::size_t>(stage_.slotCount()), nullptr),
-      flags_(static_cast<std::size_t>(stage_.slotCount()), nullptr) {
-    const KnockoutLayout& layout = layoutOf(stage);
-    const bool final = layout.emblem;
+      flags_(static_cast<std::size_t>(stage_.slotCount()), nullptr),
+      final_(stage == core.tournament().finalStage()) {
+    const KnockoutLayout layout = layoutFor(stage_.matchCount());
     setFont(makeFont(Face::Serif, 15.75));
     const QFont titleFont =
-        final ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
+        final_ ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
     QLabel* title = centredLabel(this, qs(core.tournament().stage(stage).title),
-                                 twipsRect(0, final ? 60 : 120, 8685, 600), titleFont);
+                                 twipsRect(0, final_ ? 60 : 120, 8685, 600), titleFont);
     title->setObjectName(indexedName("Label1", 1));
     paintCaption(title);
     // Without an emblem the final's date, time and city keep their places around the gap.
     if (const QString source = emblemSource(core.tournament().emblem());
-        final && !source.isEmpty()) {
+        final_ && !source.isEmpty()) {
         auto* emblem = new SvgPicture(this, source, SvgPicture::Fit::Stretch);
         emblem->setObjectName(QStringLiteral("Image1"));
         emblem->setGeometry(twipsRect(3960, 840, 900, 1605));
         emblem->setAccessibleName(QStringLiteral("Эмблема чемпионата"));
     }
     for (int m = 0; m < stage_.matchCount(); ++m) buildMatch(layout, m);
+    setHeight(layout.buttonY() + kStageHeight - kStageButtonY);
     addButtons(120, 3840, 7320, makeFont(Face::Serif, 12));
 }
 
@@ -92,19 +92,21 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     const QFont textFont = makeFont(Face::Serif, 12);
     const QFont scoreFont = makeFont(Face::Serif, 15.75);
     const QFont penaltyFont = makeFont(Face::Serif, 14.25);
-    const int top = layout.rowY[m];
+    const int top = layout.rowY(m);
 
+    const int left = layout.seedX - 120;
+    // A text left of the table fits in front of its rule.
     const auto textAt = [&](const char* array, std::string_view text, int x, int y, int width) {
+        const int room = x < left ? std::min(width, left - x) : width;
         QLabel* l = leftLabel(this, qs(text), twipsRect(x, y, width, kRow),
-                              fittedFont(textFont, qs(text), px(width)));
+                              fittedFont(textFont, qs(text), px(room)));
         l->setObjectName(indexedName(array, m));
         paintCaption(l);
     };
-    textAt("Label7", info.date, layout.dateX, layout.dateY[m], 1200);
-    textAt("Label8", info.time, layout.timeX, layout.dateY[m], 1200);
-    textAt("Label9", info.city, layout.cityX, layout.cityY[m], 1800);
+    textAt("Label7", info.date, layout.dateX, layout.dateY(m), 1200);
+    textAt("Label8", info.time, layout.timeX, layout.dateY(m), 1200);
+    textAt("Label9", info.city, layout.cityX, layout.cityY(m), 1800);
 
-    const int left = layout.seedX - 120;
     const int right = layout.penaltyX + 375 + 120;
     for (int line = 0; line <= 2; ++line)
         addRule(left, top + kRow * line, right, top + kRow * line);
@@ -116,8 +118,9 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     for (int side = 0; side < 2; ++side) {
         const int slot = 2 * m + side;
         const int y = top + kRow * side;
-        leftLabel(this, qs(core_.tournament().seedLabel(stage(), slot)),
-                  twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow), textFont)
+        const QString seed = qs(core_.tournament().seedLabel(stage(), slot));
+        leftLabel(this, seed, twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow),
+                  fittedFont(textFont, seed, px(layout.nameX - layout.seedX)))
             ->setObjectName(indexedName("Label1", seedLabelIndex(slot)));
         names_[slot] =
             leftLabel(this, QString(),
@@ -140,7 +143,7 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
 
 // The final's title, date, time and city are dark green.
 void KnockoutWindow::paintCaption(QLabel* label) const {
-    if (layoutOf(stage()).emblem) setTextColour(label, finalGreen());
+    if (final_) setTextColour(label, finalGreen());
 }
 
 void KnockoutWindow::refresh(const FieldRef& field) {

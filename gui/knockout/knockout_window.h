@@ -11,8 +11,8 @@ namespace vexo::view {
 class SvgPicture;
 struct KnockoutLayout;
 
-// The quarter-final, semi-final and final windows: one class, fed by the stage's table and
-// a layout of its own.
+// The window of every knockout round, the final and the match for third place: one class, fed
+// by the round's table and laid out by its number of matches.
 class KnockoutWindow : public StageWindow {
     Q_OBJECT
 
@@ -33,6 +33,7 @@ private:
     KnockoutStage& stage_;
     std::vector<QLabel*> names_;
     std::vector<SvgPicture*> flags_;
+    bool final_;  // the championship's last round: its emblem, its title in dark green
 };
 
 }  // namespace vexo::view

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows of championships of six and eight groups with a round of 16: their fields by
+// object name, typing and the focus walk through eight matches, the colour of a third place that
+// goes through.
+#include <QAccessible>
+#include <QtTest>
+#include <memory>
+
+#include "gui/app/program.h"
+#include "gui/common/look.h"
+#include "tests/support/shipped_tournament.h"
+#include "tests/widgets/message_catcher.h"
+#include "tests/widgets/window_fields.h"
+
+using namespace vexo;
+using test::boxText;
+using test::labelText;
+using test::named;
+
+namespace {
+
+// The program over a championship's real results, without a journal; nothing is saved.
+struct ShapeProgram {
+    explicit ShapeProgram(const std::string& id)
+        : tournament(test::shippedTournament(id)),
+          program(std::string(VEXO_EXAMPLES_ROOT) + id + "/", std::nullopt, systemRegistry(),
+                  systemStarter(), systemFileSystem(), view::qtDialogs(), tournament) {
+        program.mainWindow().show();
+    }
+    // Shows the stage's window as its tab does; the window once it is the active one.
+    view::StageWindow* open(StageId stage) {
+        core().clickTab(stage);
+        view::StageWindow* window = program.ui().stageWindow(stage);
+        for (int i = 0; window && i < 100 && QApplication::activeWindow() != window; ++i)
+            QTest::qWait(10);
+        return window && QApplication::activeWindow() == window ? window : nullptr;
+    }
+    Championship& core() { return program.core(); }
+    StageId stageOfWindow(const char* name) const {
+        for (const StageFacts& facts : tournament.stages())
+            if (facts.windowName == name) return facts.id;
+        qFatal("no window %s", name);
+    }
+
+    Tournament tournament;
+    view::Program program;
+};
+
+QString matchBox(int box) {
+    const QByteArray array = "txt" + QByteArray::number(box / 4 + 1);
+    return named(array.constData(), box % 4);
+}
+
+// The fixture row where the two teams meet, and whether the first of them is named first.
+std::pair<int, bool> fixtureOf(const GroupTable& table, const std::string& one,
+                               const std::string& other) {
+    for (int row = 0; row < kGroupRows; ++row) {
+        const std::string& first = table.teams[table.fixtures[row].first].name;
+        const std::string& second = table.teams[table.fixtures[row].second].name;
+        if (first == one && second == other) return {row, true};
+        if (first == other && second == one) return {row, false};
+    }
+    qFatal("no match %s - %s", one.c_str(), other.c_str());
+}
+
+QString seedLabel(int slot) {
+    return named("Label1", slot == 0 ? 0 : slot + 1);
+}
+
+}  // namespace
+
+class ShapeWindowsTest : public QObject {
+    Q_OBJECT
+
+    // Every field of a group window shows its group.
+    static void compareGroupWindow(ShapeProgram& app, StageId stage) {
+        QWidget* window = app.open(stage);
+        QVERIFY(window);
+        const StageFacts& facts = app.tournament.stage(stage);
+        QCOMPARE(window->objectName(), view::qs(facts.windowName));
+        QCOMPARE(labelText(window, QStringLiteral("LabelTitle")), view::qs(facts.title));
+        const GroupTable& table = app.tournament.group(stage);
+        for (int k = 0; k < kGroupTeams; ++k) {
+            QCOMPARE(labelText(window, named("nameA", k)), view::qs(table.teams[k].name));
+            QCOMPARE(test::pictureSource(window, named("imgA", k)),
+                     QStringLiteral(":/flags/%1.svg").arg(view::qs(table.teams[k].flag)));
+            QVERIFY(!labelText(window, named("LebM", k)).isEmpty());
+        }
+        for (int row = 0; row < kGroupRows; ++row) {
+            QCOMPARE(labelText(window, named("Label10", row)),
+                     view::qs(table.fixtures[row].caption));
+            QCOMPARE(boxText(window, named("Text0", row)),
+                     view::qs(app.core().boxText(stage, 2 * row)));
+            QCOMPARE(boxText(window, named("Text1", row)),
+                     view::qs(app.core().boxText(stage, 2 * row + 1)));
+        }
+        QVERIFY(test::hasStageButtons(window));
+    }
+
+    // Every field of a knockout window shows its round: the teams the core seeded, the loaded
+    // scores, the dates and places.
+    static void compareKnockoutWindow(ShapeProgram& app, StageId stage) {
+        QWidget* window = app.open(stage);
+        QVERIFY(window);
+        const StageFacts& facts = app.tournament.stage(stage);
+        QCOMPARE(window->objectName(), view::qs(facts.windowName));
+        QCOMPARE(labelText(window, QStringLiteral("Label1_1")), view::qs(facts.title));
+        const KnockoutTable& table = app.tournament.round(stage);
+        const KnockoutStage& round = app.core().knockout(stage);
+        for (int m = 0; m < table.matchCount; ++m) {
+            QCOMPARE(labelText(window, named("Label7", m)), view::qs(table.matches[m].date));
+            QCOMPARE(labelText(window, named("Label8", m)), view::qs(table.matches[m].time));
+            QCOMPARE(labelText(window, named("Label9", m)), view::qs(table.matches[m].city));
+        }
+        for (int slot = 0; slot < round.slotCount(); ++slot) {
+            QVERIFY(!round.nameA14(slot).empty());
+            QCOMPARE(labelText(window, named("nameA14", slot)), view::qs(round.nameA14(slot)));
+            QCOMPARE(test::pictureSource(window, named("imgA", slot)),
+                     QStringLiteral(":/flags/%1.svg").arg(view::qs(round.imgA(slot))));
+            QCOMPARE(labelText(window, seedLabel(slot)),
+                     view::qs(app.tournament.seedLabel(stage, slot)));
+        }
+        for (int b = 0; b < round.boxCount(); ++b)
+            QCOMPARE(boxText(window, matchBox(b)), view::qs(round.box(b).text));
+        QVERIFY(!test::box(window, matchBox(round.boxCount())));
+        // Only the final has the emblem and the dark green; the match for third place has neither.
+        const bool final = stage == app.tournament.finalStage();
+        QCOMPARE(window->findChild<view::SvgPicture*>(QStringLiteral("Image1")) != nullptr,
+                 final && !app.tournament.emblem().empty());
+        QCOMPARE(test::labelColour(window, QStringLiteral("Label1_1")) == view::finalGreen(),
+                 final);
+        QCOMPARE(test::labelColour(window, named("Label7", 0)) == view::finalGreen(), final);
+        QVERIFY(test::hasStageButtons(window));
+    }
+
+private Q_SLOTS:
+    void everyWindowShowsItsFields_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("knockoutWindows");
+        QTest::newRow("euro2016") << "euro2016"
+                                  << QStringList{"frmG_18", "frmG_14", "frmG_12", "frmG_1"};
+        QTest::newRow("wc2014") << "wc2014"
+                                << QStringList{"frmG_18", "frmG_14", "frmG_12", "frmG_3", "frmG_1"};
+    }
+    void everyWindowShowsItsFields() {
+        QFETCH(QString, id);
+        QFETCH(QStringList, knockoutWindows);
+        ShapeProgram app(id.toStdString());
+        test::MessageCatcher catcher;
+        app.core().clickLoadAll();
+        for (int g = 0; g < app.tournament.groupCount(); ++g)
+            compareGroupWindow(app, app.tournament.groupStage(g));
+        QCOMPARE(app.tournament.roundCount(), knockoutWindows.size());
+        for (const QString& name : knockoutWindows)
+            compareKnockoutWindow(app, app.stageOfWindow(name.toLatin1().constData()));
+        QVERIFY(catcher.seen.isEmpty());
+    }
+
+    // The round of 16's 32 boxes take what is typed, and the focus walks from match to match,
+    // by the penalty boxes of a level one, to Save after the eighth.
+    void typingWalksTheFocusThroughTheRoundOf16() {
+        ShapeProgram app("wc2014");
+        const StageId stage = app.stageOfWindow("frmG_18");
+        view::StageWindow* window = app.open(stage);
+        QVERIFY(window);
+        QCOMPARE(window->findChildren<QLineEdit*>().size(), 32);
+        QCOMPARE(QApplication::focusWidget(), test::box(window, matchBox(0)));
+        struct Step {
+            const char* text;
+            int box;   // the box typed into
+            int next;  // where the focus goes; 32: Save
+        };
+        std::vector<Step> steps;
+        for (int m = 0; m < 8; ++m) {
+            const int b = 4 * m;
+            if (m == 5) {
+                steps.insert(steps.end(), {{"1", b, b + 1},
+                                           {"1", b + 1, b + 2},
+                                           {"4", b + 2, b + 3},
+                                           {"3", b + 3, b + 4}});
+            } else {
+                steps.insert(steps.end(), {{"2", b, b + 1}, {"1", b + 1, b + 4}});
+            }
+        }
+        for (const Step& step : steps) {
+            QCOMPARE(QApplication::focusWidget(), test::box(window, matchBox(step.box)));
+            QTest::keyClicks(nullptr, QString::fromLatin1(step.text));
+            QCOMPARE(app.core().boxText(stage, step.box), std::string(step.text));
+            QWidget* next = step.next == 32
+                                ? static_cast<QWidget*>(window->findChild<QPushButton*>("butSave"))
+                                : test::box(window, matchBox(step.next));
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        QVERIFY(test::box(window, matchBox(22))->isEnabled());
+        QVERIFY(!test::box(window, matchBox(30))->isEnabled());
+    }
+
+    // Northern Ireland's third place goes through until Albania's, bettered in group A, takes
+    // its place: the colour and the words of its place label follow.
+    void aThirdPlaceShowsWhetherItGoesThrough() {
+        ShapeProgram app("euro2016");
+        app.core().clickLoadAll();
+        const StageId groupC = app.tournament.groupStage(2);
+        QWidget* c = app.open(groupC);
+        QVERIFY(c);
+        const GroupStage& group = app.core().group(groupC);
+        int third = 0;
+        while (group.standing(third).LebM != "3") ++third;
+        QCOMPARE(labelText(c, named("nameA", third)), QStringLiteral("Северная Ирландия"));
+        const auto* place = c->findChild<QLabel*>(named("LebM", third));
+        QVERIFY(place);
+        const QColor green = view::placeColour(PlaceColour::Third, Qt::black);
+        QVERIFY(green != view::placeColour(PlaceColour::Red, Qt::black) &&
+                green != view::placeColour(PlaceColour::Blue, Qt::black));
+        QCOMPARE(test::labelColour(c, named("LebM", third)), green);
+        QCOMPARE(place->accessibleDescription(),
+                 QStringLiteral("третье место, выходит в 1/8 финала"));
+        int winner = 0;
+        while (group.standing(winner).LebM != "1") ++winner;
+        QCOMPARE(c->findChild<QLabel*>(named("LebM", winner))->accessibleDescription(),
+                 QStringLiteral("выходит в 1/8 финала"));
+
+        // Albania beats Romania 4:0, not 1:0.
+        const StageId groupA = app.tournament.groupStage(0);
+        QWidget* a = app.open(groupA);
+        QVERIFY(a);
+        const auto [row, albaniaFirst] =
+            fixtureOf(app.tournament.group(groupA), "Албания", "Румыния");
+        QLineEdit* albania = test::box(a, named(albaniaFirst ? "Text0" : "Text1", row));
+        QVERIFY(albania);
+        albania->selectAll();
+        QTest::keyClicks(albania, QStringLiteral("4"));
+        QCOMPARE(test::labelColour(c, named("LebM", third)),
+                 view::placeColour(PlaceColour::Blue, Qt::black));
+        QCOMPARE(place->accessibleDescription(), QString());
+    }
+};
+
+QTEST_MAIN(ShapeWindowsTest)
+#include "shape_windows_test.moc"
