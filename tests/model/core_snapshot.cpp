@@ -6,9 +6,10 @@ namespace vexo::model {
 namespace {
 
 Colour colourOf(PlaceColour c) {
-    return c == PlaceColour::Red    ? Colour::Red
-           : c == PlaceColour::Blue ? Colour::Blue
-                                    : Colour::None;
+    return c == PlaceColour::Red     ? Colour::Red
+           : c == PlaceColour::Blue  ? Colour::Blue
+           : c == PlaceColour::Third ? Colour::Third
+                                     : Colour::None;
 }
 
 GroupWindow readGroup(const GroupStage& g) {

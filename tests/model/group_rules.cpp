@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "tests/model/championship_rules.h"
 #include "tests/model/model.h"
 #include "tests/model/text_rules.h"
@@ -89,6 +91,27 @@ void Model::rank(GroupWindow& g, StageId stage) {
     for (int i = 0; i < 4; ++i) {
         g.standings[i].LebM = std::to_string(place[i]);
         g.standings[i].colour = place[i] <= 2 ? Colour::Red : Colour::Blue;
+    }
+    markBestThirds();
+}
+
+// A third place that goes through among the best thirds has a colour of its own; the others,
+// and every third while a group has no places yet, stay blue.
+void Model::markBestThirds() {
+    if (rules_.thirdsRows.empty()) return;
+    std::vector<const GroupWindow*> groups;
+    for (int g = 0; g < rules_.groupCount(); ++g) {
+        const auto& window = state_.groups[static_cast<std::size_t>(g)];
+        groups.push_back(window ? &*window : nullptr);
+    }
+    const std::vector<int> through = thirdsColumns(groups, rules_);
+    for (int g = 0; g < rules_.groupCount(); ++g) {
+        auto& window = state_.groups[static_cast<std::size_t>(g)];
+        if (!window) continue;
+        const bool goesOn = std::find(through.begin(), through.end(), g) != through.end();
+        for (StandingRow& row : window->standings) {
+            if (row.LebM == "3") row.colour = goesOn ? Colour::Third : Colour::Blue;
+        }
     }
 }
 

@@ -72,6 +72,7 @@ private:
     void groupScoreCheck(StageId stage, int box);
     void recountTeam(GroupWindow& g, StageId stage, int slot);
     void rank(GroupWindow& g, StageId stage);
+    void markBestThirds();
     void seed(int round);
     void knockoutRule(StageId stage, int box);
 

@@ -58,7 +58,10 @@ std::string inParens(std::size_t index) {
 }
 
 const char* colourName(Colour c) {
-    return c == Colour::Red ? "red" : c == Colour::Blue ? "blue" : "none";
+    return c == Colour::Red     ? "red"
+           : c == Colour::Blue  ? "blue"
+           : c == Colour::Third ? "third"
+                                : "none";
 }
 
 class Collector {

@@ -14,7 +14,7 @@
 // model keeps one; the core's is read into the same shape, so that the two compare field by field.
 namespace vexo::model {
 
-enum class Colour : std::uint8_t { None, Red, Blue };
+enum class Colour : std::uint8_t { None, Red, Blue, Third };
 
 struct StandingRow {
     std::string lebV = "0", lebN = "0", lebP = "0", lebG = "0 : 0", lebO = "0", LebM;
