@@ -2,7 +2,8 @@
 // Screenshots of every window of the program as the X server shows it, with scores typed in
 // every stage so that standings colours, seeded teams and flags all show: one PNG per window,
 // and the poster. Run under Xvfb at each QT_SCALE_FACTOR to compare the looks of two builds pixel
-// for pixel; given a description file, of that championship instead of 2000.
+// for pixel; given a description file, of that championship instead of 2000, and given a folder
+// of its results files too, with those loaded instead of the typed scores.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -71,35 +72,42 @@ std::optional<Tournament> readTournament(const char* file) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: vexo_window_shots FOLDER [DESCRIPTION.json]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: vexo_window_shots FOLDER [DESCRIPTION.json [RESULTS/]]\n");
         return 2;
     }
     QApplication app(argc, argv);
     QApplication::setCursorFlashTime(0);  // a steady caret, the same in every shot
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const std::optional<Tournament> described = argc == 3 ? readTournament(argv[2]) : euro2000();
+    const std::optional<Tournament> described = argc >= 3 ? readTournament(argv[2]) : euro2000();
     if (!described) return 2;
-    // The program's windows over no data folder, without a journal or backups.
+    // The program's windows over no data folder (or the results given, only read), without a
+    // journal or backups.
+    const std::string results = argc == 4 ? std::string(argv[3]) + "/" : "/nonexistent/";
     view::QtUi ui(view::qtDialogs());
-    Championship core(ui, "/nonexistent/", systemRegistry(), systemStarter(), systemFileSystem(),
+    Championship core(ui, results, systemRegistry(), systemStarter(), systemFileSystem(),
                       *described);
     view::MainWindow main(core, view::qtDialogs());
     ui.attach(core, main);
     main.show();
     bool ok = shoot(&main, out.filePath(QStringLiteral("main.png")));
 
-    for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
-        core.clickTab(group);
-        typeScores(core, group, {"1", "0", "2", "1", "0", "0", "1", "1", "3", "0", "0", "2"});
+    if (argc == 4) {
+        core.clickLoadAll();
+        core.seedThrough(core.tournament().finalStage());
+    } else {
+        for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
+            core.clickTab(group);
+            typeScores(core, group, {"1", "0", "2", "1", "0", "0", "1", "1", "3", "0", "0", "2"});
+        }
+        core.clickTab(StageId::Quarter);
+        typeScores(core, StageId::Quarter,
+                   {"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "1", "0", "", ""});
+        core.clickTab(StageId::Semi);
+        typeScores(core, StageId::Semi, {"1", "0", "", "", "0", "2", "", ""});
+        core.clickTab(StageId::Final);
+        typeScores(core, StageId::Final, {"3", "2"});
     }
-    core.clickTab(StageId::Quarter);
-    typeScores(core, StageId::Quarter,
-               {"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "1", "0", "", ""});
-    core.clickTab(StageId::Semi);
-    typeScores(core, StageId::Semi, {"1", "0", "", "", "0", "2", "", ""});
-    core.clickTab(StageId::Final);
-    typeScores(core, StageId::Final, {"3", "2"});
 
     for (const StageFacts& facts : core.tournament().stages()) {
         core.clickTab(facts.id);
