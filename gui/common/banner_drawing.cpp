@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -57,32 +58,67 @@ QRectF flagBand(const QRectF& r) {
     return {r.left(), r.top() + r.height() * 0.70, r.width(), r.height() * 0.24};
 }
 
-// Every team's flag, group by group, at their own proportions, in one row; each picture read
-// once.
+// Sixteen flags stand in one row; more in rows of whole groups, as few as keep them at sixteen
+// a row. All are of one height, each row centred with even gaps.
+std::vector<QRectF> flagPlaces(const QRectF& r, const std::vector<std::vector<double>>& groups) {
+    const double h = r.height();
+    std::size_t teams = 0;
+    for (const auto& group : groups) teams += group.size();
+    const std::size_t rows = std::max<std::size_t>(1, (teams + 15) / 16);
+    const std::size_t groupsPerRow = (groups.size() + rows - 1) / rows;
+    std::vector<std::vector<double>> lines(rows);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        auto& line = lines[g / groupsPerRow];
+        line.insert(line.end(), groups[g].begin(), groups[g].end());
+    }
+    const auto sum = [](const std::vector<double>& line) {
+        double aspects = 0;
+        for (double aspect : line) aspects += aspect;
+        return aspects;
+    };
+    const double minGap = r.width() * 0.008;
+    const double rowGap = h * 0.02;
+    const auto rowCount = static_cast<double>(rows);
+    double flagHeight = rows == 1 ? h * 0.14 : (h * 0.22 - rowGap * (rowCount - 1)) / rowCount;
+    for (const auto& line : lines) {
+        const auto count = static_cast<double>(line.size());
+        if (!line.empty())
+            flagHeight = qMin(flagHeight, (r.width() - minGap * (count + 1)) / sum(line));
+    }
+    const double rowsHeight = flagHeight * rowCount + rowGap * (rowCount - 1);
+    double y = r.top() + h * 0.71 + (h * 0.22 - rowsHeight) / 2;
+    std::vector<QRectF> places;
+    for (const auto& line : lines) {
+        const auto count = static_cast<double>(line.size());
+        const double gap = (r.width() - sum(line) * flagHeight) / (count + 1);
+        double x = r.left() + gap;
+        for (double aspect : line) {
+            places.emplace_back(x, y, aspect * flagHeight, flagHeight);
+            x += places.back().width() + gap;
+        }
+        y += flagHeight + rowGap;
+    }
+    return places;
+}
+
+// Every team's flag, group by group, at their own proportions; each picture read once.
 void drawBannerFlags(QPainter& painter, const QRectF& r, const Tournament& tournament) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const double h = r.height();
     std::vector<std::unique_ptr<QSvgRenderer>> flags;
-    double aspects = 0;
+    std::vector<std::vector<double>> aspects;
     for (int group = 0; group < tournament.groupCount(); ++group) {
+        aspects.emplace_back();
         for (const Team& team : tournament.group(tournament.groupStage(group)).teams) {
             flags.push_back(std::make_unique<QSvgRenderer>(flagSource(team.flag)));
-            aspects += svgAspect(*flags.back());
+            aspects.back().push_back(svgAspect(*flags.back()));
         }
     }
-    const auto count = static_cast<double>(flags.size());
-    const double minGap = r.width() * 0.008;
-    const double flagHeight = qMin(h * 0.14, (r.width() - minGap * (count + 1)) / aspects);
-    const double gap = (r.width() - aspects * flagHeight) / (count + 1);
-    double x = r.left() + gap;
-    const double y = r.top() + h * 0.71 + (h * 0.22 - flagHeight) / 2;
+    const std::vector<QRectF> places = flagPlaces(r, aspects);
     painter.setPen(QPen(QColor(0, 0, 0, 110), 1));
-    for (const auto& flag : flags) {
-        const QRectF target(x, y, svgAspect(*flag) * flagHeight, flagHeight);
-        flag->render(&painter, target);
-        painter.drawRect(target);
-        x += target.width() + gap;
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        flags[i]->render(&painter, places[i]);
+        painter.drawRect(places[i]);
     }
     painter.restore();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRectF>
+#include <vector>
 
 class QPainter;
 
@@ -20,5 +21,8 @@ void drawBanner(QPainter& painter, const QRectF& area, const Tournament& tournam
 void drawBannerGround(QPainter& painter, const QRectF& area, const Tournament& tournament);
 void drawBannerFlags(QPainter& painter, const QRectF& area, const Tournament& tournament);
 QRectF flagBand(const QRectF& area);
+// Where the flags stand within the banner's area, given each group's flags' width-to-height
+// ratios: in the teams' order, group by group.
+std::vector<QRectF> flagPlaces(const QRectF& area, const std::vector<std::vector<double>>& groups);
 
 }  // namespace vexo::view

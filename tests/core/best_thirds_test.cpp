@@ -59,11 +59,14 @@ struct ThirdsRun {
     Championship app;
 };
 
-// Every row of the table: the thirds of its groups go through and play where it says.
-TEST(BestThirds, EveryRowOfTheCombinationTableSeedsItsPairings) {
-    const std::string text = std::string(test::shippedDescription("euro2016").text);
-    const Description d = test::testDescription(text, "euro2016.json");
-    const Tournament t = test::shippedTournament("euro2016");
+// Every row of each shipped table: the thirds of its groups go through and play where it says.
+class CombinationTable : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CombinationTable, EveryRowSeedsItsPairings) {
+    const std::string id = GetParam();
+    const std::string text = std::string(test::shippedDescription(id).text);
+    const Description d = test::testDescription(text, id + ".json");
+    const Tournament t = test::shippedTournament(id);
     ASSERT_EQ(d.thirds->combinations.size(), 15U);
     for (const ThirdsCombination& row : d.thirds->combinations) {
         std::string letters;
@@ -95,6 +98,10 @@ TEST(BestThirds, EveryRowOfTheCombinationTableSeedsItsPairings) {
         EXPECT_EQ(thirds, 4);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, CombinationTable,
+                         ::testing::Values("euro2016", "euro2020", "euro2024"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // Until every group has its places, the slots of the thirds stay as they were.
 TEST(BestThirds, WaitForEveryGroup) {

@@ -159,5 +159,55 @@ TEST(RealShape, ThirteenStagesShowSaveAndComeBack) {
     EXPECT_EQ(app.boxText(StageId::Final, 0), "1");
 }
 
+// Places the scores could not decide, decided by fair play: the file's fixed order stands for
+// it. Turned round, the fixed order turns the places round.
+struct FixedOrderCase {
+    const char* id;
+    int group;
+    const char* second;  // by fair play, ahead of
+    const char* third;
+};
+
+class FixedOrderDecides : public ::testing::TestWithParam<FixedOrderCase> {};
+
+TEST_P(FixedOrderDecides, WhatFairPlayDecided) {
+    const FixedOrderCase& c = GetParam();
+    const std::string text = std::string(test::shippedDescription(c.id).text);
+    const std::string ahead = std::string("\"") + c.second + "\"",
+                      behind = std::string("\"") + c.third + "\"";
+    const std::size_t order = text.find("\"fixed_order\": [");
+    ASSERT_NE(order, std::string::npos);
+    std::string swapped = text;
+    const std::size_t a = swapped.find(ahead, order), b = swapped.find(behind, order);
+    ASSERT_LT(a, b);
+    swapped.replace(b, behind.size(), ahead);
+    swapped.replace(a, ahead.size(), behind);
+    const auto secondPlaced = [&](const std::string& description) {
+        const std::string file = std::string(c.id) + ".json";
+        const Tournament t =
+            std::get<Tournament>(Tournament::build(test::testDescription(description, file), file));
+        test::RecordingUi ui;
+        Championship app{ui,
+                         std::string(VEXO_EXAMPLES_ROOT) + c.id + "/",
+                         systemRegistry(),
+                         systemStarter(),
+                         systemFileSystem(),
+                         t};
+        app.clickLoadAll();
+        const GroupStage& group = app.group(t.groupStage(c.group));
+        for (int slot = 0; slot < kGroupTeams; ++slot) {
+            if (group.standing(slot).LebM == "2") return group.nameA(slot);
+        }
+        return std::string();
+    };
+    EXPECT_EQ(secondPlaced(text), c.second);
+    EXPECT_EQ(secondPlaced(swapped), c.third);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FixedOrderDecides,
+                         ::testing::Values(FixedOrderCase{"wc2018", 7, "Япония", "Сенегал"},
+                                           FixedOrderCase{"euro2024", 2, "Дания", "Словения"}),
+                         [](const auto& info) { return std::string(info.param.id); });
+
 }  // namespace
 }  // namespace vexo

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <vector>
+
+#include "gui/common/banner_drawing.h"
 
 namespace {
 
@@ -84,6 +87,35 @@ private Q_SLOTS:
                 const QString flag = team[u"flag"].toString();
                 QVERIFY2(QFile::exists(QStringLiteral(":/flags/%1.svg").arg(flag)),
                          qPrintable(file + QStringLiteral(": \"") + flag + u'"'));
+            }
+        }
+    }
+    // The banner's flags: sixteen in one row, as 2000 has them; 24 and 32 in two rows of whole
+    // groups, each flag half as high again as one row would leave it at least, none outside the
+    // band or over another.
+    void bannerFlagsStandInRowsOfWholeGroups() {
+        const QRectF area(0, 0, 481, 170);
+        const auto placesFor = [&](int groups) {
+            return vexo::view::flagPlaces(
+                area, std::vector<std::vector<double>>(static_cast<std::size_t>(groups),
+                                                       {1.5, 1.5, 1.5, 1.5}));
+        };
+        const std::vector<QRectF> sixteen = placesFor(4);
+        QCOMPARE(sixteen.size(), std::size_t{16});
+        for (const QRectF& r : sixteen) QCOMPARE(r.top(), sixteen.front().top());
+        for (int groups : {6, 8}) {
+            const std::vector<QRectF> places = placesFor(groups);
+            QCOMPARE(places.size(), static_cast<std::size_t>(4 * groups));
+            const std::size_t half = places.size() / 2;
+            QVERIFY(places[half].top() > places[half - 1].bottom());  // a group starts the row
+            QCOMPARE(places[half - 1].top(), places.front().top());
+            const double oneRow =
+                (area.width() - area.width() * 0.008 * (4 * groups + 1)) / (1.5 * 4 * groups);
+            for (std::size_t i = 0; i < places.size(); ++i) {
+                QVERIFY(vexo::view::flagBand(area).contains(places[i]));
+                QCOMPARE(places[i].height(), places.front().height());
+                QVERIFY(places[i].height() >= 1.5 * oneRow);
+                for (std::size_t j = 0; j < i; ++j) QVERIFY(!places[i].intersects(places[j]));
             }
         }
     }
