@@ -28,6 +28,12 @@ void StageTab::describe() {
     setAccessibleDescription(pressed_ ? QStringLiteral("открыта, ") + shortcut_ : shortcut_);
 }
 
+QFont StageTab::textFont() const {
+    QFont f = makeFont(Face::Sans, 10);
+    f.setPixelSize(qMax(8, height() * 10 / 17));
+    return f;
+}
+
 void StageTab::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -43,9 +49,7 @@ void StageTab::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
     painter.drawPath(outline);
 
-    QFont f = makeFont(Face::Sans, 10);
-    f.setPixelSize(qMax(8, height() * 10 / 17));
-    painter.setFont(f);
+    painter.setFont(textFont());
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter, text());
 }

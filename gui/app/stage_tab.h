@@ -19,6 +19,8 @@ public:
     StageTab(const QString& text, const QKeySequence& shortcut, QWidget* parent);
     void setPressed(bool pressed);
     bool isPressedPicture() const { return pressed_; }
+    // The font of the stage's name, which grows with the tab's height.
+    QFont textFont() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
