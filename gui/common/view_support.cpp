@@ -121,8 +121,9 @@ void centreOnScreen(QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
+    // A window larger than its screen keeps its top left corner, and so its title bar, on it.
+    window->move(area.x() + qMax(0, (area.width() - window->width()) / 2),
+                 area.y() + qMax(0, (area.height() - window->height()) / 2));
 }
 
 }  // namespace vexo::view

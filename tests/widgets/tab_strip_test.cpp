@@ -132,6 +132,19 @@ private Q_SLOTS:
         }
     }
 
+    // A main window taller than a small screen (13 stages at a scale of 2 on 1280 x 1024)
+    // keeps its title bar on the screen, and so can still be moved and closed.
+    void aWindowLargerThanItsScreenKeepsItsTopOnIt() {
+        QWidget window;
+        const QRect area = window.screen()->geometry();
+        window.resize(area.width() + 100, area.height() + 40);
+        view::centreOnScreen(&window);
+        QCOMPARE(window.pos(), area.topLeft());
+        window.resize(area.width() / 2, area.height() / 2);
+        view::centreOnScreen(&window);
+        QCOMPARE(window.geometry().center(), area.center());
+    }
+
     // The 2000 window keeps its size and its one row of seven tabs 1185 twips wide.
     void the2000WindowStaysAsItWas() {
         Running running(QStringLiteral("euro2000"));
