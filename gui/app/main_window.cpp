@@ -79,7 +79,13 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     addShortcut(QKeySequence(Qt::Key_F1), [this] { core_.clickHelp(); });
     // The poster of the whole championship: Ctrl+P prints it, Ctrl+E saves it.
     addPosterShortcuts(*this, core_, dialogs);
-    centreOnScreen(this);
+    placeOnScreen();
+}
+
+void MainWindow::placeOnScreen() {
+    // The rows after the first hang below where one row would end: the stage windows, centred
+    // over the main window, then leave the first row in view, as they leave 2000's.
+    centreOnScreen(this, px(kFirstRowY + kTabHeight));
 }
 
 void MainWindow::refreshTab(StageId stage) {
@@ -88,7 +94,7 @@ void MainWindow::refreshTab(StageId stage) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    centreOnScreen(this);
+    placeOnScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeOnScreen();
+
     Championship& core_;
     std::vector<StageTab*> tabs_;  // by stage
 };

@@ -25,7 +25,12 @@ void StageTab::setPressed(bool pressed) {
 }
 
 void StageTab::describe() {
-    setAccessibleDescription(pressed_ ? QStringLiteral("открыта, ") + shortcut_ : shortcut_);
+    // A tab after the twentieth has no shortcut to name.
+    QString text = shortcut_;
+    if (pressed_)
+        text = shortcut_.isEmpty() ? QStringLiteral("открыта")
+                                   : QStringLiteral("открыта, ") + shortcut_;
+    setAccessibleDescription(text);
 }
 
 QFont StageTab::textFont() const {
@@ -58,7 +63,6 @@ namespace {
 
 constexpr int kFullRow = 7;    // tabs of the full width in a row
 constexpr int kNarrowRow = 8;  // narrower tabs in a row
-constexpr int kFirstRowY = 7440;
 constexpr int kRowPitch = 300;
 
 // Splits count tabs into as few rows as rows of at most eight allow, the longer rows first.

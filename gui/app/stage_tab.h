@@ -32,8 +32,9 @@ private:
     bool pressed_ = false;
 };
 
-// The main window's width and the tabs' height, in twips.
+// The main window's width, the top of the strip's first row and the tabs' height, in twips.
 inline constexpr int kWindowWidth = 8385;
+inline constexpr int kFirstRowY = 7440;
 inline constexpr int kTabHeight = 255;
 
 // A tab's place on the main window, in twips.

@@ -132,6 +132,17 @@ private Q_SLOTS:
         }
     }
 
+    // Keys run out after the twentieth stage: Alt+0 is the last, and a tab without a key says
+    // only whether it is open.
+    void theTwentiethStageIsTheLastWithAKey() {
+        QCOMPARE(view::stageShortcut(19), QKeySequence(QStringLiteral("Alt+0")));
+        QVERIFY(view::stageShortcut(20).isEmpty());
+        view::StageTab tab(QStringLiteral("1/2"), view::stageShortcut(20), nullptr);
+        QCOMPARE(description(&tab), QString());
+        tab.setPressed(true);
+        QCOMPARE(description(&tab), QStringLiteral("открыта"));
+    }
+
     // A main window taller than a small screen (13 stages at a scale of 2 on 1280 x 1024)
     // keeps its title bar on the screen, and so can still be moved and closed.
     void aWindowLargerThanItsScreenKeepsItsTopOnIt() {
@@ -143,6 +154,15 @@ private Q_SLOTS:
         window.resize(area.width() / 2, area.height() / 2);
         view::centreOnScreen(&window);
         QCOMPARE(window.geometry().center(), area.center());
+    }
+
+    // The strip's first row stands where 2000's does, the further rows below it, so that a
+    // stage window, centred on the screen as 2000's are, leaves that row in view.
+    void theFirstRowStandsWhere2000sDoes() {
+        Running euro2000(QStringLiteral("euro2000"));
+        Running worldCup(QStringLiteral("wc2014"));
+        QCOMPARE(worldCup.main().pos(), euro2000.main().pos());
+        QCOMPARE(worldCup.tab(0)->mapToGlobal(QPoint()), euro2000.tab(0)->mapToGlobal(QPoint()));
     }
 
     // The 2000 window keeps its size and its one row of seven tabs 1185 twips wide.
