@@ -61,8 +61,7 @@ void addPosterShortcuts(QWidget& mainWindow, const Championship& core, Dialogs& 
 
 void printPosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* owner) {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5)));
+    printer.setPageLayout(posterPage(core.tournament(), QMarginsF(5, 5, 5, 5)));
     printer.setDocName(QStringLiteral("Vexo2000 poster"));
     if (!dialogs.print(owner, QStringLiteral("posterPrintDialog"), QStringLiteral("Print Poster"),
                        printer)) {

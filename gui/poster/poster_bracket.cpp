@@ -4,58 +4,98 @@
 #include <algorithm>
 #include <variant>
 
+#include "core/app/poster_facts.h"
+
 namespace vexo::view::poster {
 
 namespace {
 
-using Placed = std::array<bool, kMatches.size()>;
+// The places of each column: the match each holds, -1 while free.
+using Held = std::vector<std::vector<int>>;
 
-// Whether one of the places already given holds that match.
-bool held(const BracketPlaces& places, const Placed& placed, StageId stage, int match) {
-    for (std::size_t k = 0; k < places.size(); ++k) {
-        if (placed[k] && places[k].stage == stage && places[k].match == match) return true;
+bool isHeld(const BracketGrid& grid, const Held& held, StageId stage, int match) {
+    for (std::size_t c = 0; c < held.size(); ++c) {
+        if (grid.columns[c] == stage &&
+            std::find(held[c].begin(), held[c].end(), match) != held[c].end())
+            return true;
     }
     return false;
 }
 
-// Gives the place the first match of its stage that no place holds yet.
-void placeFirstFree(const Tournament& tournament, BracketPlaces& places, Placed& placed,
-                    std::size_t k) {
-    const StageId stage = places[k].stage;
-    for (int match = 0; !placed[k] && match < tournament.round(stage).matchCount; ++match) {
-        if (held(places, placed, stage, match)) continue;
-        places[k].match = match;
-        placed[k] = true;
+// Gives each free place the first match of its round that no place holds yet.
+void fillFreePlaces(const Tournament& tournament, const BracketGrid& grid, Held& held) {
+    for (std::size_t c = 0; c < held.size(); ++c) {
+        for (int& place : held[c]) {
+            for (int match = 0; place < 0 && match < tournament.round(grid.columns[c]).matchCount;
+                 ++match) {
+                if (!isHeld(grid, held, grid.columns[c], match)) place = match;
+            }
+        }
     }
 }
 
 }  // namespace
 
-BracketPlaces bracketPlaces(const Tournament& tournament) {
-    BracketPlaces places = kMatches;
-    Placed placed{};
-    for (const Feeders& feeders : kFeeders) {
-        const auto to = static_cast<std::size_t>(feeders.place);
-        placeFirstFree(tournament, places, placed, to);
-        const MatchPlace& target = places[to];
+BracketGrid bracketGrid(const Tournament& tournament) {
+    BracketGrid grid;
+    std::vector<StageId> rounds;  // the bracket's, the final last
+    for (int r = 0; r < tournament.roundCount(); ++r) {
+        const StageId stage = tournament.roundStage(r);
+        const bool forPlaces =
+            stage != tournament.finalStage() && playsForPlaces(tournament, stage);
+        (forPlaces ? grid.placesRounds : rounds).push_back(stage);
+    }
+    const int depth = static_cast<int>(rounds.size());
+    const int columns = 2 * depth - 1, middle = depth - 1;
+    const auto rightColumn = [&](int round) { return columns - 1 - round; };
+    grid.columns.resize(static_cast<std::size_t>(columns));
+    grid.rowCounts.resize(static_cast<std::size_t>(columns));
+    for (int b = 0; b < depth; ++b) {
+        const int count = tournament.round(rounds[b]).matchCount;
+        const int left = b == middle ? count : (count + 1) / 2;
+        grid.columns[b] = grid.columns[rightColumn(b)] = rounds[b];
+        grid.rowCounts[b] = left;
+        if (b != middle) grid.rowCounts[rightColumn(b)] = count - left;
+    }
+    const auto roundOfColumn = [&](int column) { return std::min(column, rightColumn(column)); };
+
+    Held held(grid.columns.size());
+    for (std::size_t c = 0; c < held.size(); ++c) held[c].assign(grid.rowCounts[c], -1);
+    held[middle][0] = 0;
+    std::vector<std::pair<int, int>> followed{{middle, 0}};  // column and row
+    for (std::size_t next = 0; next < followed.size(); ++next) {
+        const auto [column, row] = followed[next];
+        const int round = roundOfColumn(column);
         const KnockoutMatchInfo& info =
-            tournament.round(target.stage).matches.at(static_cast<std::size_t>(target.match));
-        for (std::size_t side = 0; side < 2; ++side) {
-            const auto from = static_cast<std::size_t>(feeders.from[side]);
+            tournament.round(grid.columns[column]).matches.at(held[column][row]);
+        for (int side = 0; side < 2; ++side) {
             const auto* winner = std::get_if<MatchWinner>(&info.sources[side]);
-            if (placed[from] || !winner ||
-                tournament.roundStage(winner->round) != places[from].stage ||
-                held(places, placed, places[from].stage, winner->match))
+            if (!winner) continue;
+            const StageId from = tournament.roundStage(winner->round);
+            const auto feeder = std::find(rounds.begin(), rounds.begin() + round, from);
+            if (feeder == rounds.begin() + round) continue;
+            const int feederRound = static_cast<int>(feeder - rounds.begin());
+            const bool leftHalf = column == middle ? side == 0 : column < middle;
+            const int c = leftHalf ? feederRound : rightColumn(feederRound);
+            const int r = column == middle ? 0 : (2 * row + side) << (round - 1 - feederRound);
+            if (r >= grid.rowCounts[c] || held[c][r] >= 0 ||
+                isHeld(grid, held, from, winner->match))
                 continue;
-            places[from].match = winner->match;
-            placed[from] = true;
+            held[c][r] = winner->match;
+            followed.emplace_back(c, r);
         }
     }
-    for (std::size_t k = 0; k < places.size(); ++k) placeFirstFree(tournament, places, placed, k);
-    return places;
+    fillFreePlaces(tournament, grid, held);
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < grid.rowCounts[c]; ++r) {
+            if (held[c][r] >= 0) grid.cells.push_back({grid.columns[c], held[c][r], c, r});
+        }
+    }
+    return grid;
 }
 
-std::vector<Connector> connectorsFrom(const Tournament& tournament, const BracketPlaces& places,
+std::vector<Connector> connectorsFrom(const Tournament& tournament,
+                                      const std::vector<MatchPlace>& places,
                                       const MatchPlace& from) {
     std::vector<Connector> lines;
     for (const Tournament::SlotPlace& slot : tournament.winnerTargets(from.stage, from.match)) {

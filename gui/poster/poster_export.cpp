@@ -27,10 +27,6 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kPngDpi = 300;
 
-QPageLayout a3Landscape() {
-    return QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF());
-}
-
 // The page of a PDF, as a printer would take it: the painter's origin is the corner of the
 // printable area.
 std::optional<QString> drawPdf(const Championship& core, QPdfWriter& writer) {
@@ -45,7 +41,7 @@ std::optional<QString> drawPdf(const Championship& core, QPdfWriter& writer) {
 // The PDF is measured in twips, so the poster's layout maps onto it one to one.
 std::optional<QString> writePdf(const Championship& core, QIODevice& out) {
     QPdfWriter writer(&out);
-    writer.setPageLayout(a3Landscape());
+    writer.setPageLayout(posterPage(core.tournament()));
     writer.setResolution(kTwipsPerInch);
     writer.setTitle(qs(core.tournament().name()));
     writer.setCreator(qs(kAppTitle) + ' ' + qs(kVersion));
@@ -56,8 +52,10 @@ std::optional<QString> writeSvg(const Championship& core, QIODevice& out) {
     QSvgGenerator generator;
     generator.setOutputDevice(&out);
     generator.setResolution(kTwipsPerInch);
-    generator.setSize(QSize(poster::kPageWidth, poster::kPageHeight));
-    generator.setViewBox(QRect(0, 0, poster::kPageWidth, poster::kPageHeight));
+    const poster::Paper paper = poster::posterLayout(core.tournament()).paper;
+    const QSize sheet(poster::paperWidth(paper), poster::paperHeight(paper));
+    generator.setSize(sheet);
+    generator.setViewBox(QRect(QPoint(), sheet));
     generator.setTitle(qs(core.tournament().name()));
     QPainter painter;
     if (!painter.begin(&generator)) return QStringLiteral("the SVG could not be started");
@@ -67,8 +65,9 @@ std::optional<QString> writeSvg(const Championship& core, QIODevice& out) {
 }
 
 std::optional<QString> writePng(const Championship& core, QByteArray& png) {
-    // A3 is 420 by 297 mm: 4961 by 3508 dots.
-    const QSizeF millimetres = a3Landscape().fullRect(QPageLayout::Millimeter).size();
+    // A3 is 420 by 297 mm: 4961 by 3508 dots; A2 7016 by 4961.
+    const QSizeF millimetres =
+        posterPage(core.tournament()).fullRect(QPageLayout::Millimeter).size();
     const QSize dots(qRound(millimetres.width() / 25.4 * kPngDpi),
                      qRound(millimetres.height() / 25.4 * kPngDpi));
     QImage image(dots, QImage::Format_RGB32);
@@ -135,6 +134,12 @@ std::optional<QString> printToFile(const Championship& core, QPrinter& printer) 
 }
 
 }  // namespace
+
+QPageLayout posterPage(const Tournament& tournament, const QMarginsF& margins) {
+    const bool a3 = poster::posterLayout(tournament).paper == poster::Paper::A3;
+    return QPageLayout(QPageSize(a3 ? QPageSize::A3 : QPageSize::A2), QPageLayout::Landscape,
+                       margins);
+}
 
 std::optional<PosterFormat> posterFormatOf(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

@@ -2,34 +2,34 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/data/stage.h"
 
-// Where everything stands on the poster: an A3 landscape page, measured in twips like the
-// windows. The banner runs across the top, the four groups stand in a row below it and the
-// bracket fills the lower half, the quarter-finals at both sides and the final in the middle.
+namespace vexo {
+class Tournament;
+}
+
+// Where everything stands on the poster, measured in twips like the windows. The banner runs
+// across the top, the groups stand in rows below it and the bracket fills the rest: its first
+// round at both sides, the final in the middle with the emblem above it and the champion under
+// it, the matches for places under the champion. The championship's shape picks the sheet: A3
+// landscape where all of it fits at the sizes below, else A2 landscape.
 namespace vexo::view::poster {
 
 struct Area {
     int x, y, width, height;
 };
 
-inline constexpr int kPageWidth = 23811, kPageHeight = 16838;  // 420 by 297 mm
-inline constexpr int kMargin = 567;                            // 10 mm
-inline constexpr Area kBanner{kMargin, kMargin, kPageWidth - 2 * kMargin, 2400};
+enum class Paper { A3, A2 };
+inline constexpr int kA3Width = 23811, kA3Height = 16838;  // 420 by 297 mm
+inline constexpr int kA2Width = 33675, kA2Height = 23811;  // 594 by 420 mm
+inline constexpr int kMargin = 567;                        // 10 mm
+inline constexpr int kBannerHeight = 2400;
 
-// The group panels, left to right; every measure inside a panel is from its top-left corner.
-struct GroupPanel {
-    StageId group;
-    int x;
-};
-inline constexpr int kGroupTop = 3207, kGroupWidth = 5489, kGroupGap = 240;
-inline constexpr std::array<GroupPanel, 4> kGroupPanels = {{
-    {StageId::GroupA, kMargin},
-    {StageId::GroupB, kMargin + (kGroupWidth + kGroupGap)},
-    {StageId::GroupC, kMargin + 2 * (kGroupWidth + kGroupGap)},
-    {StageId::GroupD, kMargin + 3 * (kGroupWidth + kGroupGap)},
-}};
+// A group panel; every measure inside it is from its top-left corner. Its columns are given
+// for the narrowest panel, four to a row on A3; a wider one widens them to fill it.
+inline constexpr int kGroupTop = 3207, kGroupGap = 240;
 inline constexpr int kGroupTitleHeight = 420;
 // The cross table and the standings: a heading row and one row per team slot.
 inline constexpr int kTableTop = 480, kTableRow = 330;
@@ -41,64 +41,57 @@ inline constexpr int kFirstResultColumn = 2, kFirstStandingColumn = 6;
 inline constexpr int kFixtureTop = kTableTop + 5 * kTableRow + 150, kFixtureRow = 300;
 // Column widths: date, time, city, match, the first-named and the second-named team's goals.
 inline constexpr std::array<int, 6> kFixtureColumns = {750, 550, 1150, 2239, 400, 400};
+inline constexpr int kGroupHeight = kFixtureTop + 7 * kFixtureRow;
+
+struct GroupPanel {
+    StageId group;
+    int x, y, width;
+    std::array<int, kTableColumns.size()> tableColumns;
+    std::array<int, kFixtureColumns.size()> fixtureColumns;
+};
 
 // A knockout match: a caption line (date, time, city) above the lines of its two slots.
 inline constexpr int kMatchWidth = 3800, kCaptionHeight = 340, kSlotLine = 520;
 inline constexpr int kMatchHeight = kCaptionHeight + 2 * kSlotLine;
-// Across a slot line, left to right: seed label, flag, name, score box, penalty box.
+// Across a slot line, left to right: seed label (wider in a round of long labels), flag, name,
+// score box, penalty box.
 inline constexpr int kSeedWidth = 440, kFlagWidth = 660, kFlagHeight = 420, kScoreWidth = 500,
                      kPenaltyWidth = 420;
-
 inline constexpr int kColumnGap = 919;
-constexpr int bracketColumn(int column) {
-    return kMargin + column * (kMatchWidth + kColumnGap);
-}
+inline constexpr int kStageHeadHeight = 450;
+inline constexpr int kEmblemWidth = 1492, kEmblemHeight = 2660;
+inline constexpr int kChampionHeight = 2950;
+
 struct MatchPlace {
     StageId stage;
     int match;
     int x, y;  // top-left corner of its caption line
 };
-inline constexpr int kUpperMatchTop = 9100, kLowerMatchTop = 13500, kMiddleMatchTop = 11300;
-// The bracket's seven places, in the order they are drawn: the left half's quarter-finals top
-// to bottom, its semi-final, the final, the right half's semi-final and quarter-finals. Which
-// match stands at each is the bracket's to say (bracketPlaces); the matches given here are the
-// 2000 bracket's, where the left semi-final takes the winners of quarter-finals II and III and
-// the right one those of I and IV.
-inline constexpr std::array<MatchPlace, 7> kMatches = {{
-    {StageId::Quarter, 1, bracketColumn(0), kUpperMatchTop},
-    {StageId::Quarter, 2, bracketColumn(0), kLowerMatchTop},
-    {StageId::Semi, 0, bracketColumn(1), kMiddleMatchTop},
-    {StageId::Final, 0, bracketColumn(2), kMiddleMatchTop},
-    {StageId::Semi, 1, bracketColumn(3), kMiddleMatchTop},
-    {StageId::Quarter, 0, bracketColumn(4), kUpperMatchTop},
-    {StageId::Quarter, 3, bracketColumn(4), kLowerMatchTop},
-}};
 
-// Which places feed the two slots of a match, as indexes into kMatches, the final first: the
-// final takes the semi-finals at its left and right, each semi-final the quarter-finals above
-// and below it on its side. A winner taken thus runs its line beside the others, never across.
-struct Feeders {
-    int place;
-    std::array<int, 2> from;  // the places of the first-named and the second-named slot's team
-};
-inline constexpr std::array<Feeders, 3> kFeeders = {{{3, {2, 4}}, {2, {0, 1}}, {4, {5, 6}}}};
-
-// The stage titles over the bracket's columns.
+// A stage's title over its column of the bracket, or over a match for places.
 struct StageHead {
     StageId stage;
-    int column;
+    int x, y;  // kMatchWidth wide, kStageHeadHeight high
 };
-inline constexpr int kStageHeadTop = 7850, kStageHeadHeight = 450;
-inline constexpr std::array<StageHead, 5> kStageHeads = {{
-    {StageId::Quarter, 0},
-    {StageId::Semi, 1},
-    {StageId::Final, 2},
-    {StageId::Semi, 3},
-    {StageId::Quarter, 4},
-}};
 
-inline constexpr Area kEmblem{bracketColumn(2) + (kMatchWidth - 1492) / 2, 8420, 1492, 2660};
-inline constexpr Area kChampion{bracketColumn(2), 12950, kMatchWidth, 2950};
-inline constexpr Area kFootnote{kMargin, kPageHeight - kMargin - 300, 9000, 300};
+struct PosterLayout {
+    Paper paper;
+    // What the poster is drawn in: the sheet, or for a shape too large for A2 a larger field
+    // of its proportions, drawn on the sheet scaled down.
+    int width, height;
+    Area banner;
+    std::vector<GroupPanel> groups;
+    std::vector<StageHead> heads;
+    // The bracket's matches column by column, left to right and top to bottom, then the
+    // matches for places.
+    std::vector<MatchPlace> matches;
+    Area emblem, champion, footnote;
+};
+
+PosterLayout posterLayout(const Tournament& tournament);
+
+// The sheet's size in twips, landscape.
+int paperWidth(Paper paper);
+int paperHeight(Paper paper);
 
 }  // namespace vexo::view::poster

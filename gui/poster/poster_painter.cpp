@@ -15,6 +15,7 @@
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_bracket.h"
 #include "gui/poster/poster_layout.h"
+#include "gui/poster/poster_text.h"
 
 namespace vexo::view {
 
@@ -28,6 +29,8 @@ const QColor kNavy(0x0B, 0x2A, 0x6F), kBlue(0x1D, 0x4F, 0xB0), kGold(0xFF, 0xC4,
 const QColor kRule(0x40, 0x40, 0x40), kHeading(0xE6, 0xEC, 0xF7), kWinner(0xFF, 0xF1, 0xC4),
     kMuted(0x60, 0x60, 0x60);
 constexpr double kThin = 12, kFrame = 18;  // line widths in twips
+// The seed labels' column grows for a round whose labels are long, up to this width.
+constexpr double kWidestSeedColumn = 760;
 
 // The page is measured in twips, so a font's size is given in twips too: 20 to a point.
 QFont posterFont(Face face, double points, bool bold = true, bool italic = false) {
@@ -42,20 +45,20 @@ QRectF rectOf(const Area& a) {
 
 class PosterPainter {
 public:
-    PosterPainter(QPainter& painter, const Championship& core)
-        : p_(painter), core_(core), places_(bracketPlaces(core.tournament())) {}
+    PosterPainter(QPainter& painter, const Championship& core, const PosterLayout& layout)
+        : p_(painter), core_(core), layout_(layout) {}
 
     void paint() {
-        drawBanner(p_, rectOf(kBanner), core_.tournament());
-        for (const GroupPanel& panel : kGroupPanels) group(panel);
-        for (const StageHead& head : kStageHeads) stageHead(head);
-        drawSvg(p_, emblemSource(core_.tournament().emblem()), rectOf(kEmblem));
-        for (const MatchPlace& place : places_) {
+        drawBanner(p_, rectOf(layout_.banner), core_.tournament());
+        for (const GroupPanel& panel : layout_.groups) group(panel);
+        for (const StageHead& head : layout_.heads) stageHead(head);
+        drawSvg(p_, emblemSource(core_.tournament().emblem()), rectOf(layout_.emblem));
+        for (const MatchPlace& place : layout_.matches) {
             connectors(place);
             match(place);
         }
         champion();
-        text(rectOf(kFootnote), QStringLiteral("Время начала матчей — московское."),
+        text(rectOf(layout_.footnote), QStringLiteral("Время начала матчей — московское."),
              posterFont(Face::Sans, 8, false, true), Qt::AlignLeft | Qt::AlignVCenter, kMuted);
     }
 
@@ -63,10 +66,8 @@ private:
     void text(const QRectF& r, const QString& s, const QFont& f, Qt::Alignment align,
               const QColor& colour = Qt::black) {
         if (s.isEmpty()) return;
-        p_.setFont(f);
         p_.setPen(colour);
-        const QString shown = QFontMetricsF(f).elidedText(s, Qt::ElideRight, r.width());
-        p_.drawText(r, static_cast<int>(align | Qt::TextSingleLine), shown);
+        drawFittedText(p_, r, s, f, align);
     }
     void frame(const QRectF& r, double width = kThin, const QColor& colour = kRule) {
         p_.setPen(QPen(colour, width));
@@ -84,20 +85,21 @@ private:
     void stageHead(const StageHead& head);
     void match(const MatchPlace& place);
     void slotLine(const QRectF& r, const PosterMatch& facts, const MatchPlace& place, int side);
+    double seedColumn(StageId round) const;
     void connectors(const MatchPlace& place);
     void champion();
 
     QPainter& p_;
     const Championship& core_;
-    const BracketPlaces places_;
+    const PosterLayout& layout_;
 };
 
-// Left edges of the table's columns inside a panel.
-std::array<double, 13> columnEdges(double left) {
-    std::array<double, 13> edges{};
+// Left edges of a panel's columns, and the right edge of the last.
+template <std::size_t N>
+std::array<double, N + 1> columnEdges(double left, const std::array<int, N>& widths) {
+    std::array<double, N + 1> edges{};
     edges[0] = left;
-    for (std::size_t c = 0; c < kTableColumns.size(); ++c)
-        edges[c + 1] = edges[c] + kTableColumns[c];
+    for (std::size_t c = 0; c < N; ++c) edges[c + 1] = edges[c] + widths[c];
     return edges;
 }
 
@@ -105,23 +107,23 @@ void PosterPainter::group(const GroupPanel& panel) {
     const StageFacts& stage = core_.tournament().stage(panel.group);
     const GroupTable& table = core_.tournament().group(panel.group);
     const PosterGroup facts = posterGroup(core_, panel.group);
-    const double x = panel.x, y = kGroupTop;
+    const double x = panel.x, y = panel.y;
 
-    const QRectF title(x, y, kGroupWidth, kGroupTitleHeight);
+    const QRectF title(x, y, panel.width, kGroupTitleHeight);
     QLinearGradient band(title.topLeft(), title.bottomLeft());
     band.setColorAt(0, kNavy);
     band.setColorAt(1, kBlue);
     p_.fillRect(title, band);
     text(title, qs(stage.tabText), posterFont(Face::Serif, 14), Qt::AlignCenter, kGold);
 
-    const std::array<double, 13> edges = columnEdges(x);
+    const std::array<double, 13> edges = columnEdges(x, panel.tableColumns);
     const double top = y + kTableTop;
     const auto cellRect = [&](std::size_t column, int row) {
-        return QRectF(edges[column], top + kTableRow * row, kTableColumns[column], kTableRow);
+        return QRectF(edges[column], top + kTableRow * row, panel.tableColumns[column], kTableRow);
     };
-    p_.fillRect(QRectF(x, top, kGroupWidth, kTableRow), kHeading);
+    p_.fillRect(QRectF(x, top, panel.width, kTableRow), kHeading);
     for (int row = 0; row <= 5; ++row)
-        line({x, top + kTableRow * row}, {x + kGroupWidth, top + kTableRow * row});
+        line({x, top + kTableRow * row}, {x + panel.width, top + kTableRow * row});
     for (double edge : edges) line({edge, top}, {edge, top + 5 * kTableRow});
 
     const QFont headFont = posterFont(Face::Serif, 9.5);
@@ -165,11 +167,8 @@ void PosterPainter::group(const GroupPanel& panel) {
 // The group's six matches with their date, time and city, and the result the table counts.
 void PosterPainter::fixtures(const GroupPanel& panel, const PosterGroup& facts) {
     const GroupTable& table = core_.tournament().group(panel.group);
-    const double x = panel.x, top = kGroupTop + kFixtureTop;
-    std::array<double, 7> edges{};
-    edges[0] = x;
-    for (std::size_t c = 0; c < kFixtureColumns.size(); ++c)
-        edges[c + 1] = edges[c] + kFixtureColumns[c];
+    const double x = panel.x, top = panel.y + kFixtureTop;
+    const std::array<double, 7> edges = columnEdges(x, panel.fixtureColumns);
     const auto cellRect = [&](std::size_t column, int row, std::size_t span = 1) {
         return QRectF(edges[column] + 40, top + kFixtureRow * row,
                       edges[column + span] - edges[column] - 40, kFixtureRow);
@@ -182,7 +181,7 @@ void PosterPainter::fixtures(const GroupPanel& panel, const PosterGroup& facts) 
     text(cellRect(2, 0), QString::fromUtf8(kFixtureHeads.city), headFont, left);
     text(cellRect(3, 0), QString::fromUtf8(kFixtureHeads.match), headFont, left);
     text(cellRect(4, 0, 2), QString::fromUtf8(kFixtureHeads.score), headFont, Qt::AlignCenter);
-    line({x, top + kFixtureRow}, {x + kGroupWidth, top + kFixtureRow});
+    line({x, top + kFixtureRow}, {x + panel.width, top + kFixtureRow});
 
     const QFont rowFont = posterFont(Face::Serif, 8, false);
     const QFont captionFont = posterFont(Face::Serif, 8);
@@ -195,8 +194,11 @@ void PosterPainter::fixtures(const GroupPanel& panel, const PosterGroup& facts) 
         text(cellRect(2, r), qs(f.city), rowFont, left);
         text(cellRect(3, r), qs(f.caption), captionFont, left);
         for (int side = 0; side < 2; ++side) {
-            const QRectF box(edges[4 + side] + 70, top + kFixtureRow * r + 30,
-                             kFixtureColumns[4 + side] - 140, kFixtureRow - 60);
+            // As wide as in the narrowest panel, in the middle of its column.
+            const double width = kFixtureColumns[4 + side] - 140;
+            const double middle = (edges[4 + side] + edges[5 + side]) / 2;
+            const QRectF box(middle - width / 2, top + kFixtureRow * r + 30, width,
+                             kFixtureRow - 60);
             frame(box);
             text(box, qs(facts.fixtureGoals[row][side]), scoreFont, Qt::AlignCenter);
         }
@@ -204,18 +206,18 @@ void PosterPainter::fixtures(const GroupPanel& panel, const PosterGroup& facts) 
 }
 
 void PosterPainter::stageHead(const StageHead& head) {
-    const QRectF r(bracketColumn(head.column), kStageHeadTop, kMatchWidth, kStageHeadHeight);
-    const bool final = head.stage == StageId::Final;
+    const QRectF r(head.x, head.y, kMatchWidth, kStageHeadHeight);
+    const bool final = head.stage == core_.tournament().finalStage();
     text(r, qs(core_.tournament().stage(head.stage).title),
          final ? posterFont(Face::Serif, 20, true, true) : posterFont(Face::Serif, 15),
          Qt::AlignCenter, final ? finalGreen() : kNavy);
     if (!final) line({r.left(), r.bottom()}, {r.right(), r.bottom()}, kFrame, kOrange);
 }
 
-// The number of a quarter-final as the seed label of the slot its winner takes names it.
-QString quarterNumber(const Tournament& tournament, int match) {
-    const std::vector<Tournament::SlotPlace> targets =
-        tournament.winnerTargets(StageId::Quarter, match);
+// The number of a match of the first round as the seed label of the slot its winner takes
+// names it.
+QString matchNumber(const Tournament& tournament, StageId stage, int match) {
+    const std::vector<Tournament::SlotPlace> targets = tournament.winnerTargets(stage, match);
     if (targets.empty()) return {};
     return qs(tournament.seedLabel(targets.front().stage, targets.front().slot));
 }
@@ -223,14 +225,14 @@ QString quarterNumber(const Tournament& tournament, int match) {
 void PosterPainter::match(const MatchPlace& place) {
     const PosterMatch facts = posterMatch(core_, place.stage, place.match);
     const KnockoutMatchInfo& info = core_.tournament().round(place.stage).matches[place.match];
-    const bool final = place.stage == StageId::Final;
+    const bool final = place.stage == core_.tournament().finalStage();
     const QColor captionColour = final ? finalGreen() : QColor(Qt::black);
 
     QRectF caption(place.x, place.y, kMatchWidth, kCaptionHeight);
-    if (place.stage == StageId::Quarter) {
+    if (place.stage == core_.tournament().roundStage(0)) {
         const QRectF number(caption.left(), caption.top(), kSeedWidth, kCaptionHeight);
-        text(number, quarterNumber(core_.tournament(), place.match), posterFont(Face::Serif, 11),
-             Qt::AlignCenter, kNavy);
+        text(number, matchNumber(core_.tournament(), place.stage, place.match),
+             posterFont(Face::Serif, 11), Qt::AlignCenter, kNavy);
         caption.setLeft(number.right());
     }
     text(caption,
@@ -246,16 +248,33 @@ void PosterPainter::match(const MatchPlace& place) {
     frame(QRectF(place.x, place.y + kCaptionHeight, kMatchWidth, 2 * kSlotLine), kFrame);
 }
 
+QFont seedFont() {
+    return posterFont(Face::Sans, 9, false);
+}
+
+// As wide as the round's longest seed label takes, so that a team's flag stands in line with
+// the others of its round.
+double PosterPainter::seedColumn(StageId round) const {
+    const QFontMetricsF metrics(seedFont());
+    double widest = 0;
+    for (const KnockoutMatchInfo& match : core_.tournament().round(round).matches) {
+        for (const std::string& label : match.seedLabels)
+            widest = std::max(widest, metrics.horizontalAdvance(qs(label)) + 80);
+    }
+    return std::clamp(widest, double(kSeedWidth), kWidestSeedColumn);
+}
+
 void PosterPainter::slotLine(const QRectF& r, const PosterMatch& facts, const MatchPlace& place,
                              int side) {
     const KnockoutSlot& team = facts.teams[side];
     if (facts.winnerSide == side) p_.fillRect(r, kWinner);
     frame(r);
     double x = r.left();
-    text(QRectF(x, r.top(), kSeedWidth, r.height()),
-         qs(core_.tournament().seedLabel(place.stage, 2 * place.match + side)),
-         posterFont(Face::Sans, 9, false), Qt::AlignCenter, kMuted);
-    x += kSeedWidth;
+    const double seedWidth = seedColumn(place.stage);
+    text(QRectF(x, r.top(), seedWidth, r.height()),
+         qs(core_.tournament().seedLabel(place.stage, 2 * place.match + side)), seedFont(),
+         Qt::AlignCenter, kMuted);
+    x += seedWidth;
     flag(QRectF(x, r.center().y() - kFlagHeight / 2.0, kFlagWidth, kFlagHeight), team.flag);
     x += kFlagWidth + 90;
     const double scoreLeft = r.right() - kPenaltyWidth - kScoreWidth;
@@ -275,7 +294,7 @@ void PosterPainter::slotLine(const QRectF& r, const PosterMatch& facts, const Ma
 
 // Lines from each match to the slot its winner takes in the next stage.
 void PosterPainter::connectors(const MatchPlace& place) {
-    for (const Connector& c : connectorsFrom(core_.tournament(), places_, place)) {
+    for (const Connector& c : connectorsFrom(core_.tournament(), layout_.matches, place)) {
         p_.setPen(QPen(kBlue, kFrame));
         p_.setBrush(Qt::NoBrush);
         p_.drawPolyline(QPolygonF{c[0], c[1], c[2], c[3]});
@@ -285,7 +304,7 @@ void PosterPainter::connectors(const MatchPlace& place) {
 // The champion under the final: its flag and name once the final is decided, else a blank.
 void PosterPainter::champion() {
     const std::optional<KnockoutSlot> team = posterChampion(core_);
-    const QRectF r = rectOf(kChampion);
+    const QRectF r = rectOf(layout_.champion);
     p_.fillRect(r, team ? kWinner : QColor(Qt::white));
     frame(r, 2 * kFrame, kGold);
     text(QRectF(r.left(), r.top() + 120, r.width(), 420), qs(core_.tournament().championTitle()),
@@ -308,13 +327,14 @@ void paintPoster(QPainter& painter, const QRectF& target, const Championship& co
     painter.save();
     // All of the target: the page, scaled to fit, leaves slivers at its sides.
     painter.fillRect(target, Qt::white);
-    const double scale = std::min(target.width() / kPageWidth, target.height() / kPageHeight);
+    const PosterLayout layout = posterLayout(core.tournament());
+    const double scale = std::min(target.width() / layout.width, target.height() / layout.height);
     painter.translate(target.center());
     painter.scale(scale, scale);
-    painter.translate(-kPageWidth / 2.0, -kPageHeight / 2.0);
+    painter.translate(-layout.width / 2.0, -layout.height / 2.0);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    PosterPainter(painter, core).paint();
+    PosterPainter(painter, core, layout).paint();
     painter.restore();
 }
 

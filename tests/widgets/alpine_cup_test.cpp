@@ -42,27 +42,30 @@ QString pdfTitle(const QString& pdf) {
 // The emblem's place on the poster, painted at a tenth of the page's twips, less a rim for the
 // smoothing of its edges.
 QImage posterEmblemArea(const Championship& core) {
-    QImage page(layout::kPageWidth / 10, layout::kPageHeight / 10, QImage::Format_RGB32);
+    const layout::PosterLayout poster = layout::posterLayout(core.tournament());
+    QImage page(poster.width / 10, poster.height / 10, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
         QPainter painter(&page);
         view::paintPoster(painter, QRectF(page.rect()), core);
     }
-    const layout::Area& a = layout::kEmblem;
+    const layout::Area& a = poster.emblem;
     return page.copy(QRect(a.x / 10, a.y / 10, a.width / 10, a.height / 10).adjusted(2, 2, -2, -2));
 }
 
 // The bounds of the pure red of Switzerland's flag in its diagonal cell of group B's cross table
 // on the poster, painted at a fifth of the page's twips.
 QRect posterSwissRed(const Championship& core) {
-    QImage page(layout::kPageWidth / 5, layout::kPageHeight / 5, QImage::Format_RGB32);
+    const layout::PosterLayout poster = layout::posterLayout(core.tournament());
+    QImage page(poster.width / 5, poster.height / 5, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
         QPainter painter(&page);
         view::paintPoster(painter, QRectF(page.rect()), core);
     }
-    const int x = layout::kGroupPanels[1].x + layout::kTableColumns[0] + layout::kTableColumns[1];
-    const int y = layout::kGroupTop + layout::kTableTop + layout::kTableRow;
+    const layout::GroupPanel& b = poster.groups[1];
+    const int x = b.x + b.tableColumns[0] + b.tableColumns[1];
+    const int y = b.y + layout::kTableTop + layout::kTableRow;
     const QRect cell(x / 5, y / 5, layout::kTableColumns[2] / 5, layout::kTableRow / 5);
     QRect red;
     for (int py = cell.top(); py <= cell.bottom(); ++py)
@@ -274,7 +277,8 @@ private Q_SLOTS:
             QTemporaryDir out;
             const QString pdf = out.filePath(QStringLiteral("cup.pdf"));
             QVERIFY(!view::exportPoster(shown.core, pdf));
-            QCOMPARE(pdfText(pdf, &layout::kChampion).simplified(), QString::fromUtf8(c.title));
+            const layout::Area champion = layout::posterLayout(shown.core.tournament()).champion;
+            QCOMPARE(pdfText(pdf, &champion).simplified(), QString::fromUtf8(c.title));
             emblems.push_back(posterEmblemArea(shown.core));
             QCOMPARE(allWhite(emblems.back()), *c.emblem == '\0');
         }
@@ -381,12 +385,13 @@ private Q_SLOTS:
             QStringLiteral("П3 26 Июня, 19:00 · Любляна C1 Словения 1 4 D2 Франция 1 3"),
             QStringLiteral("П1 25 Июня, 19:00 · Вена A1 Австрия 2 B2 Ирландия 1"),
         };
-        for (std::size_t k = 0; k < layout::kMatches.size(); ++k) {
-            const layout::MatchPlace& place = layout::kMatches[k];
+        const layout::PosterLayout poster = layout::posterLayout(app_->core.tournament());
+        for (std::size_t k = 0; k < poster.matches.size(); ++k) {
+            const layout::MatchPlace& place = poster.matches[k];
             const layout::Area area{place.x, place.y, layout::kMatchWidth, layout::kMatchHeight};
             QCOMPARE(pdfText(pdf, &area).simplified(), expected[k]);
         }
-        QCOMPARE(pdfText(pdf, &layout::kChampion).simplified(),
+        QCOMPARE(pdfText(pdf, &poster.champion).simplified(),
                  QStringLiteral("ЧЕМПИОН ЕВРОПЫ Италия"));
     }
 };

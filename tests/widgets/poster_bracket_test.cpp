@@ -2,7 +2,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/app/poster_facts.h"
 #include "gui/poster/poster_bracket.h"
+#include "tests/support/shipped_tournament.h"
 #include "tests/widgets/alpine_cup.h"
 
 using namespace vexo;
@@ -10,14 +12,15 @@ namespace layout = view::poster;
 
 namespace {
 
-// The match each of the seven places holds, in the order of kMatches: the left half's
+// The match each of the seven places of a bracket of quarter-finals holds: the left half's
 // quarter-finals top to bottom, its semi-final, the final, the right half's semi-final and
 // quarter-finals.
 using Held = std::array<int, 7>;
 
-Held held(const layout::BracketPlaces& places) {
+Held held(const std::vector<layout::MatchPlace>& places) {
     Held matches{};
-    for (std::size_t k = 0; k < places.size(); ++k) matches[k] = places[k].match;
+    for (std::size_t k = 0; k < places.size() && k < matches.size(); ++k)
+        matches[k] = places[k].match;
     return matches;
 }
 
@@ -29,13 +32,45 @@ bool touches(const QPointF& a1, const QPointF& a2, const QPointF& b1, const QPoi
 }
 
 std::vector<layout::Connector> allConnectors(const Tournament& t,
-                                             const layout::BracketPlaces& places) {
+                                             const std::vector<layout::MatchPlace>& places) {
     std::vector<layout::Connector> lines;
     for (const layout::MatchPlace& place : places) {
         for (const layout::Connector& c : layout::connectorsFrom(t, places, place))
             lines.push_back(c);
     }
     return lines;
+}
+
+// No two lines of the bracket meet, and each match of the bracket stands in one place: every
+// winner that goes on has its line.
+void expectLinesThatNeverCross(const Tournament& t, const std::vector<layout::MatchPlace>& places) {
+    std::size_t winnersGoingOn = 0, bracketMatches = 0;
+    for (int r = 0; r < t.roundCount(); ++r) {
+        const StageId round = t.roundStage(r);
+        if (round != t.finalStage() && playsForPlaces(t, round)) continue;
+        for (int m = 0; m < t.round(round).matchCount; ++m) {
+            ++bracketMatches;
+            winnersGoingOn += t.winnerTargets(round, m).size();
+            QCOMPARE(std::count_if(places.begin(), places.end(),
+                                   [&](const layout::MatchPlace& p) {
+                                       return p.stage == round && p.match == m;
+                                   }),
+                     1);
+        }
+    }
+    QVERIFY(places.size() >= bracketMatches);
+    const std::vector<layout::Connector> lines = allConnectors(t, places);
+    QCOMPARE(lines.size(), winnersGoingOn);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            for (std::size_t a = 0; a + 1 < 4; ++a) {
+                for (std::size_t b = 0; b + 1 < 4; ++b) {
+                    QVERIFY2(!touches(lines[i][a], lines[i][a + 1], lines[j][b], lines[j][b + 1]),
+                             qPrintable(QStringLiteral("lines %1 and %2").arg(i).arg(j)));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -47,14 +82,21 @@ class PosterBracketTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The places of 2000 are those the layout always had.
+    // The places of 2000 are those its poster always had.
     void the2000BracketKeepsItsPlaces() {
-        const layout::BracketPlaces places = layout::bracketPlaces(euro2000());
+        const layout::MatchPlace expected[] = {
+            {StageId::Quarter, 1, 567, 9100},    {StageId::Quarter, 2, 567, 13500},
+            {StageId::Semi, 0, 5286, 11300},     {StageId::Final, 0, 10005, 11300},
+            {StageId::Semi, 1, 14724, 11300},    {StageId::Quarter, 0, 19443, 9100},
+            {StageId::Quarter, 3, 19443, 13500},
+        };
+        const std::vector<layout::MatchPlace> places = layout::posterLayout(euro2000()).matches;
+        QCOMPARE(places.size(), std::size(expected));
         for (std::size_t k = 0; k < places.size(); ++k) {
-            QCOMPARE(places[k].stage, layout::kMatches[k].stage);
-            QCOMPARE(places[k].match, layout::kMatches[k].match);
-            QCOMPARE(places[k].x, layout::kMatches[k].x);
-            QCOMPARE(places[k].y, layout::kMatches[k].y);
+            QCOMPARE(places[k].stage, expected[k].stage);
+            QCOMPARE(places[k].match, expected[k].match);
+            QCOMPARE(places[k].x, expected[k].x);
+            QCOMPARE(places[k].y, expected[k].y);
         }
     }
 
@@ -102,28 +144,29 @@ private Q_SLOTS:
         Description description = test::alpineCupDescription();
         bracket(description);
         const Tournament t = test::built(description);
-        const layout::BracketPlaces places = layout::bracketPlaces(t);
+        const std::vector<layout::MatchPlace> places = layout::posterLayout(t).matches;
         QCOMPARE(held(places), expected);
+        expectLinesThatNeverCross(t, places);
+    }
 
-        const std::vector<layout::Connector> lines = allConnectors(t, places);
-        QCOMPARE(lines.size(), std::size_t{6});
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            for (std::size_t j = i + 1; j < lines.size(); ++j) {
-                for (std::size_t a = 0; a + 1 < 4; ++a) {
-                    for (std::size_t b = 0; b + 1 < 4; ++b) {
-                        QVERIFY2(
-                            !touches(lines[i][a], lines[i][a + 1], lines[j][b], lines[j][b + 1]),
-                            qPrintable(QStringLiteral("lines %1 and %2").arg(i).arg(j)));
-                    }
-                }
-            }
+    // Every bracket the program ships: a round of 16 at both sides, a match for third place.
+    void everyShippedBracketHasLinesThatNeverCross_data() {
+        QTest::addColumn<QString>("id");
+        for (const ShippedDescription& shipped : shippedDescriptions()) {
+            const QString file = QString::fromUtf8(shipped.fileName);
+            QTest::newRow(qPrintable(file)) << file.chopped(5);
         }
+    }
+    void everyShippedBracketHasLinesThatNeverCross() {
+        QFETCH(QString, id);
+        const Tournament t = test::shippedTournament(id.toStdString());
+        expectLinesThatNeverCross(t, layout::posterLayout(t).matches);
     }
 
     // Every line ends in the middle of the slot line the winner takes, at the side facing it.
     void eachLineEndsAtTheSlotItsWinnerTakes() {
         const Tournament t = test::built(test::alpineCupDescription());
-        const layout::BracketPlaces places = layout::bracketPlaces(t);
+        const std::vector<layout::MatchPlace> places = layout::posterLayout(t).matches;
         for (const layout::MatchPlace& from : places) {
             const std::vector<Tournament::SlotPlace> targets =
                 t.winnerTargets(from.stage, from.match);

@@ -37,17 +37,21 @@ using test::pdfText;
 
 namespace {
 
+const layout::PosterLayout& poster2000() {
+    static const layout::PosterLayout kLayout = layout::posterLayout(euro2000());
+    return kLayout;
+}
+
 layout::Area groupTableArea(StageId group) {
-    for (const layout::GroupPanel& panel : layout::kGroupPanels) {
+    for (const layout::GroupPanel& panel : poster2000().groups) {
         if (panel.group == group)
-            return {panel.x, layout::kGroupTop + layout::kTableTop, layout::kGroupWidth,
-                    5 * layout::kTableRow};
+            return {panel.x, panel.y + layout::kTableTop, panel.width, 5 * layout::kTableRow};
     }
     return {};
 }
 
 layout::Area matchArea(StageId stage, int match) {
-    for (const layout::MatchPlace& place : layout::kMatches) {
+    for (const layout::MatchPlace& place : poster2000().matches) {
         if (place.stage == stage && place.match == match)
             return {place.x, place.y, layout::kMatchWidth, layout::kMatchHeight};
     }
@@ -198,7 +202,7 @@ private Q_SLOTS:
             }
             QCOMPARE(slots.filter(QRegularExpression(QStringLiteral("^(I|V|[A-D])"))), m.slotLines);
         }
-        const QString champion = pdfText(pdf, &layout::kChampion).simplified();
+        const QString champion = pdfText(pdf, &poster2000().champion).simplified();
         QCOMPARE(champion, QStringLiteral("ЧЕМПИОН ЕВРОПЫ Франция"));
     }
 
@@ -215,7 +219,8 @@ private Q_SLOTS:
         const layout::Area quarter = matchArea(StageId::Quarter, 0);
         QCOMPARE(pdfText(pdf, &quarter).simplified(),
                  QStringLiteral("I 24 Июня, 20:00 · Амстердам B2 A1"));
-        QCOMPARE(pdfText(pdf, &layout::kChampion).simplified(), QStringLiteral("ЧЕМПИОН ЕВРОПЫ"));
+        QCOMPARE(pdfText(pdf, &poster2000().champion).simplified(),
+                 QStringLiteral("ЧЕМПИОН ЕВРОПЫ"));
     }
 
     void pngIsA3At300Dpi() {
@@ -227,10 +232,10 @@ private Q_SLOTS:
         QCOMPARE(image.dotsPerMeterX(), 11811);
         QCOMPARE(image.dotsPerMeterY(), 11811);
         // The champion's name in the final's dark green, somewhere in its box.
-        const QRect box(qRound(layout::kChampion.x / 1440.0 * 300),
-                        qRound(layout::kChampion.y / 1440.0 * 300),
-                        qRound(layout::kChampion.width / 1440.0 * 300),
-                        qRound(layout::kChampion.height / 1440.0 * 300));
+        const QRect box(qRound(poster2000().champion.x / 1440.0 * 300),
+                        qRound(poster2000().champion.y / 1440.0 * 300),
+                        qRound(poster2000().champion.width / 1440.0 * 300),
+                        qRound(poster2000().champion.height / 1440.0 * 300));
         bool green = false;
         for (int y = box.top(); y < box.bottom() && !green; ++y)
             for (int x = box.left(); x < box.right() && !green; ++x)
