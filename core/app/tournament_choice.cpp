@@ -66,6 +66,10 @@ DescriptionError oneLine(std::string line) {
     return DescriptionError{std::move(line)};
 }
 
+std::string counted(int count, const char* noun) {
+    return std::to_string(count) + ' ' + noun + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 std::vector<ShippedChampionship> shippedChampionships() {
@@ -106,6 +110,17 @@ std::variant<Tournament, DescriptionError> chooseTournament(FileSystem& files,
     auto built = Tournament::build(description, path);
     if (const auto* error = std::get_if<DescriptionError>(&built)) return oneLine(error->line);
     return built;
+}
+
+std::variant<std::string, DescriptionError> checkTournament(FileSystem& files,
+                                                            std::string_view value) {
+    auto chosen = chooseTournament(files, value);
+    if (auto* error = std::get_if<DescriptionError>(&chosen)) return std::move(*error);
+    const Tournament& t = std::get<Tournament>(chosen);
+    return oneLine(std::string(value) + ": " + t.id() + ", " + t.name() + ": " +
+                   counted(t.groupCount() * kGroupTeams, "team") + ", " +
+                   counted(t.groupCount(), "group") + ", " + counted(t.roundCount(), "round"))
+        .line;
 }
 
 std::string championshipFolder(const std::string& folder, const Tournament& tournament) {

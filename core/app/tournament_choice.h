@@ -34,6 +34,12 @@ bool namesDescriptionFile(std::string_view value);
 std::variant<Tournament, DescriptionError> chooseTournament(FileSystem& files,
                                                             std::string_view value);
 
+// What vexo2000 --check VALUE says of the championship VALUE names, as chooseTournament reads
+// and builds it: either that it can be followed, in one line such as "cup.json: cup, Кубок: 24
+// teams, 6 groups, 4 rounds", or why not.
+std::variant<std::string, DescriptionError> checkTournament(FileSystem& files,
+                                                            std::string_view value);
+
 // Where a championship keeps its files under folder (the data folder or the state folder,
 // ending with its separator): the 2000 championship in folder itself, any other in a folder of
 // its own named by its id.

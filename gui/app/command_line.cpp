@@ -147,6 +147,14 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
         QStringLiteral("List the championships the program carries, one a line: its id, a tab "
                        "and its name, without a display."));
     parser.addOption(listTournaments);
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Read and build the description FILE as --tournament would, without a "
+                       "display, and say in one line whether the championship can be followed: "
+                       "its id, name, teams, groups and rounds, and exit status 0; or the line "
+                       "that tells why not, and exit status 2."),
+        QStringLiteral("FILE"));
+    parser.addOption(check);
     QCommandLineOption busActivated{QLatin1String(kBusActivated), QLatin1String(kBusActivatedHelp)};
     busActivated.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(busActivated);
@@ -176,7 +184,7 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
     // Qt's either.
     const int withoutDisplay = int(parser.isSet(exportPoster)) + int(parser.isSet(listBackups)) +
                                int(parser.isSet(restoreBackup)) +
-                               int(parser.isSet(listTournaments));
+                               int(parser.isSet(listTournaments)) + int(parser.isSet(check));
     CommandLine asked;
     if (parser.isSet(tournament)) asked.tournament = parser.value(tournament);
     asked.busActivated = parser.isSet(busActivated);
@@ -189,16 +197,18 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
                     tryHelp,
                 {}};
         }
-        if (withoutDisplay > 1 || (parser.isSet(listTournaments) && asked.tournament)) {
+        const bool namesItsOwn = parser.isSet(listTournaments) || parser.isSet(check);
+        if (withoutDisplay > 1 || (namesItsOwn && asked.tournament)) {
             return {2,
-                    QStringLiteral("--export, --backups, --restore-backup and --list-tournaments "
-                                   "cannot be combined, nor --list-tournaments with "
-                                   "--tournament.") +
+                    QStringLiteral("--export, --backups, --restore-backup, --list-tournaments "
+                                   "and --check cannot be combined, nor --list-tournaments or "
+                                   "--check with --tournament.") +
                         tryHelp,
                     {}};
         }
         asked.listBackups = parser.isSet(listBackups);
         asked.listTournaments = parser.isSet(listTournaments);
+        if (parser.isSet(check)) asked.check = parser.value(check);
         if (parser.isSet(restoreBackup)) asked.restoreBackup = parser.value(restoreBackup);
         if (parser.isSet(exportPoster)) asked.exportFile = parser.value(exportPoster);
         return asked;
@@ -252,31 +262,21 @@ int listTournaments() {
     return 0;
 }
 
-namespace {
-
-// The windows are laid out for four groups, then rounds of four, two and one matches.
-bool windowsLaidOutFor(const Tournament& tournament) {
-    if (tournament.groupCount() != 4 || tournament.roundCount() != 3) return false;
-    for (int r = 0; r < 3; ++r) {
-        if (tournament.round(tournament.roundStage(r)).matchCount != 4 >> r) return false;
+int checkTournament(const QString& value) {
+    const auto checked = checkTournament(systemFileSystem(), value.toLocal8Bit().toStdString());
+    if (const auto* error = std::get_if<DescriptionError>(&checked)) {
+        std::fprintf(stderr, "vexo2000: %s\n", error->line.c_str());
+        return 2;
     }
-    return true;
+    std::printf("%s\n", std::get<std::string>(checked).c_str());
+    return 0;
 }
-
-}  // namespace
 
 std::variant<Tournament, int> chosenTournament(const CommandLine& commandLine) {
     if (!commandLine.tournament) return euro2000();
     auto chosen =
         chooseTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString());
-    if (auto* tournament = std::get_if<Tournament>(&chosen)) {
-        if (windowsLaidOutFor(*tournament)) return std::move(*tournament);
-        std::fprintf(stderr,
-                     "vexo2000: %s: this version's windows show four groups, then quarter-finals, "
-                     "semi-finals and a final\n",
-                     tournament->id().c_str());  // checked: Latin letters, digits, _
-        return 2;
-    }
+    if (auto* tournament = std::get_if<Tournament>(&chosen)) return std::move(*tournament);
     std::fprintf(stderr, "vexo2000: %s\n", std::get<DescriptionError>(chosen).line.c_str());
     return 2;
 }

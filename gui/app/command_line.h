@@ -21,7 +21,8 @@ void describeApplication();
 // opens (--help, --version, a wrong argument); message is then printed, on standard output
 // for exit code 0 and on standard error otherwise. exportFile is set for --export FILE: the
 // poster is written instead of opening the window; listBackups for --backups and restoreBackup
-// for --restore-backup NAME, which run without windows too, as does --list-tournaments.
+// for --restore-backup NAME, which run without windows too, as do --list-tournaments and
+// check, for --check FILE.
 // tournament is the value of --tournament ID|FILE: the championship everything else is about.
 // busActivated is --bus-activated, with which the session bus starts the program for a call to
 // its name (SingleInstance::Start::ByTheBus).
@@ -32,6 +33,7 @@ struct CommandLine {
     bool listBackups = false;
     std::optional<QString> restoreBackup{};
     bool listTournaments = false;
+    std::optional<QString> check{};
     std::optional<QString> tournament{};
     bool busActivated = false;
 };
@@ -39,8 +41,8 @@ struct CommandLine {
 // arguments: the program's name, then its arguments. Options have one dash or two (-version,
 // --version); Qt's own options (-style, -reverse...) and their values are left to Qt.
 // Before the application object exists: --help, --help-all, --version, --export, --backups,
-// --restore-backup and --list-tournaments, which need no display, and --tournament. Anything else
-// waits for parseCommandLine, where a wrong argument is told once Qt had its say.
+// --restore-backup, --list-tournaments and --check, which need no display, and --tournament.
+// Anything else waits for parseCommandLine, where a wrong argument is told once Qt had its say.
 CommandLine parseInformationOptions(const QStringList& arguments);
 // After: every argument.
 CommandLine parseCommandLine(const QStringList& arguments);
@@ -52,6 +54,10 @@ int finish(const CommandLine& commandLine);
 
 // vexo2000 --list-tournaments: prints the shipped championships and returns the exit code.
 int listTournaments();
+
+// vexo2000 --check FILE: says whether the championship FILE describes can be followed, and
+// returns the exit code.
+int checkTournament(const QString& value);
 
 // The championship the command line names, the 2000 one without --tournament; or, once the
 // line that tells why it cannot be followed is printed, the exit code.

@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
         vexo::view::parseInformationOptions(vexo::view::argumentList(argc, argv));
     if (information.exitCode) return vexo::view::finish(information);
     if (information.listTournaments) return vexo::view::listTournaments();
+    if (information.check) return vexo::view::checkTournament(*information.check);
     auto chosen = vexo::view::chosenTournament(information);
     if (const int* exitCode = std::get_if<int>(&chosen)) return *exitCode;
     const vexo::Tournament& tournament = std::get<vexo::Tournament>(chosen);

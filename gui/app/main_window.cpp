@@ -24,8 +24,10 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     setWindowTitle(qs(core_.tournament().mainCaption()));
     setAccessibleRole(this, QAccessible::Window);
     setWindowIcon(appIcon());
-    // One pixel taller than 7680 twips so that the tab strip at 7440 + 255 shows whole.
-    setFixedSize(px(8385), px(7440 + 255));
+    const std::vector<TabPlace> strip = tabStrip(core_.tournament());
+    // The strip's last row ends at the window's bottom edge (for one row: one pixel taller
+    // than 7680 twips, so that the strip at 7440 + 255 shows whole).
+    setFixedSize(px(kWindowWidth), px(stripBottom(strip)));
 
     auto* banner = new Banner(core_.tournament(), this);
     banner->setObjectName(QStringLiteral("Image8"));
@@ -55,7 +57,7 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     addButton("butLoad", "Load All", 120, 6840, &Championship::clickLoadAll);
     addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
 
-    // Ctrl+1 ... Ctrl+7 click the stage tabs (and put the focus in the stage's first box even
+    // The stages' shortcuts click their tabs (and put the focus in the stage's first box even
     // when its window already shows) and F1 the Help button, from every window of the program;
     // the tab pictures themselves take no keyboard focus.
     const auto addShortcut = [&](const QKeySequence& keys, auto action) {
@@ -64,19 +66,26 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     for (const StageFacts& facts : core_.tournament().stages()) {
         const StageId stage = facts.id;
         const int i = indexOf(stage);
-        const QKeySequence keys(QKeyCombination(Qt::ControlModifier, Qt::Key(Qt::Key_1 + i)));
+        const QKeySequence keys = stageShortcut(i);
         auto* tab = new StageTab(qs(facts.tabText), keys, this);
         tab->setObjectName(qs(facts.tabName));
-        tab->setGeometry(twipsRect(1200 * i, 7440, 1185, 255));
+        const TabPlace& place = strip[static_cast<std::size_t>(i)];
+        tab->setGeometry(twipsRect(place.x, place.y, place.width, kTabHeight));
         connect(tab, &StageTab::clicked, this, [this, stage] { core_.clickTab(stage); });
-        addShortcut(keys, [this, stage] { core_.tabShortcut(stage); });
+        if (!keys.isEmpty()) addShortcut(keys, [this, stage] { core_.tabShortcut(stage); });
         tabs_.push_back(tab);
         refreshTab(stage);
     }
     addShortcut(QKeySequence(Qt::Key_F1), [this] { core_.clickHelp(); });
     // The poster of the whole championship: Ctrl+P prints it, Ctrl+E saves it.
     addPosterShortcuts(*this, core_, dialogs);
-    centreOnScreen(this);
+    placeOnScreen();
+}
+
+void MainWindow::placeOnScreen() {
+    // The rows after the first hang below where one row would end: the stage windows, centred
+    // over the main window, then leave the first row in view, as they leave 2000's.
+    centreOnScreen(this, px(kFirstRowY + kTabHeight));
 }
 
 void MainWindow::refreshTab(StageId stage) {
@@ -85,7 +94,7 @@ void MainWindow::refreshTab(StageId stage) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    centreOnScreen(this);
+    placeOnScreen();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -11,7 +11,7 @@ namespace vexo::view {
 
 class StageTab;
 
-// The start window: banner, mascot, logo, the five buttons and the strip of seven stage tabs.
+// The start window: banner, mascot, logo, the five buttons and the strip of the stage tabs.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -26,6 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void placeOnScreen();
+
     Championship& core_;
     std::vector<StageTab*> tabs_;  // by stage
 };

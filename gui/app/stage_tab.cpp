@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "gui/common/view_support.h"
 
@@ -24,7 +25,18 @@ void StageTab::setPressed(bool pressed) {
 }
 
 void StageTab::describe() {
-    setAccessibleDescription(pressed_ ? QStringLiteral("открыта, ") + shortcut_ : shortcut_);
+    // A tab after the twentieth has no shortcut to name.
+    QString text = shortcut_;
+    if (pressed_)
+        text = shortcut_.isEmpty() ? QStringLiteral("открыта")
+                                   : QStringLiteral("открыта, ") + shortcut_;
+    setAccessibleDescription(text);
+}
+
+QFont StageTab::textFont() const {
+    QFont f = makeFont(Face::Sans, 10);
+    f.setPixelSize(qMax(8, height() * 10 / 17));
+    return f;
 }
 
 void StageTab::paintEvent(QPaintEvent*) {
@@ -42,11 +54,62 @@ void StageTab::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
     painter.drawPath(outline);
 
-    QFont f = makeFont(Face::Sans, 10);
-    f.setPixelSize(qMax(8, height() * 10 / 17));
-    painter.setFont(f);
+    painter.setFont(textFont());
     painter.setPen(Qt::black);
     painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+namespace {
+
+constexpr int kFullRow = 7;    // tabs of the full width in a row
+constexpr int kNarrowRow = 8;  // narrower tabs in a row
+constexpr int kRowPitch = 300;
+
+// Splits count tabs into as few rows as rows of at most eight allow, the longer rows first.
+std::vector<int> rowLengths(int count) {
+    std::vector<int> lengths;
+    if (count <= 0) return lengths;
+    const int rows = (count + kNarrowRow - 1) / kNarrowRow;
+    for (int r = 0; r < rows; ++r) lengths.push_back(count / rows + (r < count % rows ? 1 : 0));
+    return lengths;
+}
+
+// Tabs 1185 twips wide, 15 apart, while seven fit; eight share the window's width.
+void placeRow(std::vector<TabPlace>& strip, int length, int y) {
+    const int pitch = length <= kFullRow ? 1200 : (kWindowWidth + 15) / length;
+    const int x0 = (kWindowWidth - (length * pitch - 15)) / 2;
+    for (int i = 0; i < length; ++i) strip.push_back({x0 + i * pitch, y, pitch - 15});
+}
+
+}  // namespace
+
+std::vector<TabPlace> tabStrip(const Tournament& tournament) {
+    std::vector<TabPlace> strip;
+    std::vector<int> rows;
+    if (tournament.stageCount() <= kFullRow) {
+        rows.push_back(tournament.stageCount());
+    } else {
+        rows = rowLengths(tournament.groupCount());
+        const std::vector<int> rounds = rowLengths(tournament.roundCount());
+        rows.insert(rows.end(), rounds.begin(), rounds.end());
+    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        placeRow(strip, rows[r], kFirstRowY + static_cast<int>(r) * kRowPitch);
+    return strip;
+}
+
+int stripBottom(const std::vector<TabPlace>& strip) {
+    int bottom = kFirstRowY;
+    for (const TabPlace& place : strip) bottom = std::max(bottom, place.y + kTabHeight);
+    return bottom;
+}
+
+QKeySequence stageShortcut(int index) {
+    if (index < 0 || index >= 20) return {};
+    const Qt::KeyboardModifier modifier = index < 10 ? Qt::ControlModifier : Qt::AltModifier;
+    // 1 ... 9, then 0, in the order of the keyboard's top row.
+    const int digit = (index + 1) % 10;
+    return QKeySequence(QKeyCombination(modifier, Qt::Key(Qt::Key_0 + digit)));
 }
 
 }  // namespace vexo::view

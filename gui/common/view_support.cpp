@@ -117,12 +117,14 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-void centreOnScreen(QWidget* window) {
+void centreOnScreen(QWidget* window, int centredHeight) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
+    const int height = centredHeight < 0 ? window->height() : centredHeight;
+    // A window larger than its screen keeps its top left corner, and so its title bar, on it.
+    window->move(area.x() + qMax(0, (area.width() - window->width()) / 2),
+                 area.y() + qMax(0, (area.height() - height) / 2));
 }
 
 }  // namespace vexo::view

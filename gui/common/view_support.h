@@ -48,8 +48,9 @@ QFont fittedFont(const QFont& f, const QString& text, int width);
 void setTextColour(QLabel* label, const QColor& colour);
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
 
-// Moves a top-level window to the middle of its screen.
-void centreOnScreen(QWidget* window);
+// Moves a top-level window to the middle of its screen, or to its top left where it is larger;
+// with centredHeight, its top goes where that of a window of that height would.
+void centreOnScreen(QWidget* window, int centredHeight = -1);
 
 // What screen readers are told a widget is, where Qt's own guess for a plain widget is wrong:
 // a picture is a graphic, a top-level window a window.

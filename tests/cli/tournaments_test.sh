@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# vexo2000 --tournament and --list-tournaments as a user runs them, with no display: the list of
-# the shipped championships, the one line and exit status 2 of a description that cannot be
-# followed, and the poster and backups of another championship, each in its own folders.
+# vexo2000 --tournament, --list-tournaments and --check as a user runs them, with no display: the
+# list of the shipped championships, the one line and exit status 2 of a description that cannot
+# be followed, what --check says of one, and the poster and backups of another championship, each
+# in its own folders.
 #   tournaments_test.sh PROGRAM FIXTURE_FOLDER DESCRIPTIONS_FOLDER
 set -uo pipefail
 program=$1
@@ -65,7 +66,8 @@ check "and no poster is written" test ! -e "$work/poster.pdf"
 run --tournament
 check "--tournament without a value gives exit 2" rc 2
 
-# A bracket the core follows but the windows are not laid out for: a match for third place.
+# Every championship the core follows gets as far as its window: a shipped World Cup of 13
+# stages, and the 2000 bracket with a match for third place added.
 python3 - "$descriptions/euro2000.json" "$work/third.json" <<'PYTHON'
 import json, sys
 d = json.load(open(sys.argv[1], encoding="utf-8"))
@@ -77,11 +79,45 @@ third["matches"][0].update({"id": "TP", "slots": [{"loser": "SF1", "label": "-"}
 d["rounds"].insert(2, third)
 json.dump(d, open(sys.argv[2], "w", encoding="utf-8"), ensure_ascii=False)
 PYTHON
-run --tournament "$work/third.json" --export "$work/third.pdf"
-check "a championship of more stages than the windows show gives exit 2" rc 2
-check "and one line naming it" stderr_is \
-    "vexo2000: euro2000_third: this version's windows show four groups, then quarter-finals, semi-finals and a final"
-check "and no poster is written" test ! -e "$work/third.pdf"
+no_display="vexo2000: no display available (set DISPLAY to an X server)"
+for value in wc2014 "$work/third.json"; do
+    run --tournament "$value"
+    check "--tournament $value starts and wants its window: exit 1" rc 1
+    check "with the one line of a missing display" stderr_is "$no_display"
+done
+
+# --check: one line on standard output for a description that can be followed, the line
+# --tournament would give and exit status 2 for one that cannot; never a window.
+sed 's/"id": "euro2024"/"id": "euro2028"/; s/Чемпионат Европы по футболу 2024/Чемпионат Европы по футболу 2028/' \
+    "$descriptions/euro2024.json" >"$work/euro2028.json"
+run --check "$work/euro2028.json"
+check "--check of a good file exits 0" rc 0
+check "and says what it describes" stdout_is \
+    "$work/euro2028.json: euro2028, Чемпионат Европы по футболу 2028: 24 teams, 6 groups, 4 rounds"
+check "and nothing on standard error" stderr_is ""
+check "nor writes a file" nothing_else_written
+run --check "$work/third.json"
+check "a bracket with a match for third place counts that round" stdout_is \
+    "$work/third.json: euro2000_third, Чемпионат Европы по футболу 2000: 16 teams, 4 groups, 4 rounds"
+run --check wc2014
+check "a shipped id checks too" stdout_is \
+    "wc2014: wc2014, Чемпионат мира по футболу 2014: 32 teams, 8 groups, 5 rounds"
+run --check "$work/cup.json"
+check "--check of a file that does not read exits 2" rc 2
+check "with the reader's line, as --tournament gives it" stderr_is \
+    "vexo2000: $work/cup.json:4:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"
+check "and nothing on standard output" stdout_is ""
+run --check "$descriptions/euro2024.json"
+check "a copy that keeps a shipped id is refused: exit 2" rc 2
+check "with the line that asks for an id of its own" stderr_is \
+    "vexo2000: $descriptions/euro2024.json: id: 'euro2024' is the id of a shipped championship; give the file an id of its own"
+run --check "$work/missing.json"
+check "--check of a missing file exits 2" rc 2
+check "naming the file" stderr_is "vexo2000: $work/missing.json: No such file or directory"
+run --check "$work/euro2028.json" --tournament wc2014
+check "--check does not go with --tournament" rc 2
+run --check "$work/euro2028.json" --list-tournaments
+check "nor with --list-tournaments" rc 2
 
 # The 2000 championship's results lie in the data folder itself, those of 2004 in euro2004/.
 run --tournament euro2004 --export "$work/blank.pdf"
@@ -121,6 +157,7 @@ check "leaving the 2000 file as it was" cmp -s "$fixture/VexoRezA.txt" "$work/da
 run --help
 check "--help names --tournament" grep -q -- "--tournament <ID|FILE>" "$work/out"
 check "and --list-tournaments" grep -q -- "--list-tournaments" "$work/out"
+check "and --check" grep -q -- "--check <FILE>" "$work/out"
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -130,6 +130,46 @@ TEST(ChooseTournament, ABadFileGivesTheReadersLine) {
     }
 }
 
+// --check: the line that says what a championship is, or the line that says why it cannot be
+// followed, word for word as the start would give it.
+TEST(CheckTournament, SaysWhatItFollowsOrWhyNotInOneLine) {
+    test::TempFolder dir;
+    dir.write("cup.json", ownDescription("my_cup"));
+    dir.write("bad.json", "{\n  \"id\": \"cup\",\n  oops\n}\n");
+    const std::string cup = dir.file("cup.json");
+    const std::string own = cup + ": my_cup, Чемпионат Европы по футболу 2004: ";
+    struct Case {
+        std::string value, line;
+    };
+    std::vector<Case> cases = {
+        {cup, own + "16 teams, 4 groups, 3 rounds"},
+        {"wc2014", "wc2014: wc2014, Чемпионат мира по футболу 2014: 32 teams, 8 groups, 5 rounds"},
+        {"euro2024",
+         "euro2024: euro2024, Чемпионат Европы по футболу 2024: 24 teams, 6 groups, "
+         "4 rounds"},
+    };
+#ifndef _WIN32
+    // A path may hold a line break where the system allows one: the line stays one line.
+    dir.write("cup\nnext.json", ownDescription("other_cup"));
+    cases.push_back({dir.file("cup\nnext.json"),
+                     dir.file("cup?next.json") + ": other_cup, Чемпионат Европы по футболу 2004: "
+                                                 "16 teams, 4 groups, 3 rounds"});
+#endif
+    for (const auto& c : cases) {
+        const auto checked = checkTournament(systemFileSystem(), c.value);
+        ASSERT_TRUE(std::holds_alternative<std::string>(checked))
+            << c.value << ": " << std::get<DescriptionError>(checked).line;
+        EXPECT_EQ(std::get<std::string>(checked), c.line);
+    }
+    for (const std::string& value : {dir.file("bad.json"), dir.file("missing.json"),
+                                     std::string("euro1999"), dir.file("cup\nnext")}) {
+        const auto checked = checkTournament(systemFileSystem(), value);
+        ASSERT_TRUE(std::holds_alternative<DescriptionError>(checked)) << value;
+        EXPECT_EQ(std::get<DescriptionError>(checked).line,
+                  lineOf(chooseTournament(systemFileSystem(), value)));
+    }
+}
+
 // The reason the file layer gives for not opening path.
 std::string openFailure(const std::string& path) {
     FileHandle file{};
