@@ -11,13 +11,6 @@
 
 namespace vexo::view {
 
-namespace {
-
-// Every stage window has the same width, in twips.
-constexpr int kWidth = 8685;
-
-}  // namespace
-
 // A plain window owned by the main window, not a dialog: window managers minimise a dialog
 // together with the window it belongs to (openbox takes the main window down with it).
 StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner)
@@ -29,7 +22,7 @@ StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner)
     const StageFacts& facts = core.tournament().stage(stage);
     setObjectName(qs(facts.windowName));
     setWindowTitle(qs(facts.caption));
-    setFixedSize(px(kWidth), px(kStageHeight));
+    setFixedSize(px(kStageWidth), px(kStageHeight));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
     centreOnScreen(this);
@@ -53,9 +46,9 @@ QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect ge
     return edit;
 }
 
-void StageWindow::setHeight(int twips) {
-    buttonY_ = twips - (kStageHeight - kStageButtonY);
-    setFixedSize(px(kWidth), px(twips));
+void StageWindow::setSize(int width, int height) {
+    buttonY_ = height - (kStageHeight - kStageButtonY);
+    setFixedSize(px(width), px(height));
 }
 
 void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {

@@ -12,9 +12,9 @@
 
 namespace vexo::view {
 
-// Every stage window is this high, in twips, with its buttons at this height, unless a long
-// round makes it taller.
-inline constexpr int kStageHeight = 7050, kStageButtonY = 6600;
+// Every stage window is this wide and high, in twips, with its buttons at this height, unless a
+// long round makes it wider or taller.
+inline constexpr int kStageWidth = 8685, kStageHeight = 7050, kStageButtonY = 6600;
 
 // What the group and knockout windows share: a fixed, centred window without a close box, off
 // the taskbar, score boxes that forward every change of their text to the core, the Load, Exit
@@ -35,8 +35,8 @@ public:
 
 protected:
     QLineEdit* addScoreBox(int box, const QString& objectName, QRect geometry, const QFont& f);
-    // Makes the window taller, in twips; the buttons then stand as far above its foot.
-    void setHeight(int twips);
+    // Makes the window wider or taller, in twips; the buttons then stand as far above its foot.
+    void setSize(int width, int height);
     void addButtons(int loadX, int exitX, int saveX, const QFont& f);
     void addRule(int x1, int y1, int x2, int y2);  // in twips, left to right or downwards
     void refreshBox(int box);

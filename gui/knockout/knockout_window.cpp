@@ -17,8 +17,9 @@ constexpr int kRow = 480;
 
 }  // namespace
 
-// Positions in twips. Match m's upper row has its top at rowY(m), its lower row is 480 below;
-// its date and kick-off time stand on one line, its city on the next.
+// Positions in twips, within a column of the window's width; a round of more than four matches
+// stands in two columns side by side. Match m's upper row has its top at rowY(m), its lower row
+// is 480 below; its date and kick-off time stand on one line, its city on the next.
 struct KnockoutLayout {
     int firstRowY, rowPitch;    // from one match's upper row to the next one's
     int firstDateY, datePitch;  // from one match's date line to the next one's
@@ -27,11 +28,15 @@ struct KnockoutLayout {
     int dateX, timeX, cityX;
     int matches;
 
-    int rowY(int m) const { return firstRowY + rowPitch * m; }
-    int dateY(int m) const { return firstDateY + datePitch * m; }
+    int columns() const { return matches > 4 ? 2 : 1; }
+    int perColumn() const { return (matches + columns() - 1) / columns(); }
+    int width() const { return kStageWidth * columns(); }
+    int columnX(int m) const { return kStageWidth * (m / perColumn()); }
+    int rowY(int m) const { return firstRowY + rowPitch * (m % perColumn()); }
+    int dateY(int m) const { return firstDateY + datePitch * (m % perColumn()); }
     int cityY(int m) const { return dateY(m) + cityDrop; }
-    // The buttons stay at the foot of the window, which grows for a round too long for it.
-    int buttonY() const { return std::max(kStageButtonY, rowY(matches - 1) + 2 * kRow + 600); }
+    // The buttons stay at the foot of the window, which grows for a column too long for it.
+    int buttonY() const { return std::max(kStageButtonY, rowY(perColumn() - 1) + 2 * kRow + 600); }
 };
 
 namespace {
@@ -71,7 +76,7 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
     const QFont titleFont =
         final_ ? makeFont(Face::Serif, 24, true, true) : makeFont(Face::Serif, 18);
     QLabel* title = centredLabel(this, qs(core.tournament().stage(stage).title),
-                                 twipsRect(0, final_ ? 60 : 120, 8685, 600), titleFont);
+                                 twipsRect(0, final_ ? 60 : 120, layout.width(), 600), titleFont);
     title->setObjectName(indexedName("Label1", 1));
     paintCaption(title);
     // Without an emblem the final's date, time and city keep their places around the gap.
@@ -83,8 +88,9 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
         emblem->setAccessibleName(QStringLiteral("Эмблема чемпионата"));
     }
     for (int m = 0; m < stage_.matchCount(); ++m) buildMatch(layout, m);
-    setHeight(layout.buttonY() + kStageHeight - kStageButtonY);
-    addButtons(120, 3840, 7320, makeFont(Face::Serif, 12));
+    setSize(layout.width(), layout.buttonY() + kStageHeight - kStageButtonY);
+    const int wider = layout.width() - kStageWidth;
+    addButtons(120, 3840 + wider / 2, 7320 + wider, makeFont(Face::Serif, 12));
 }
 
 void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
@@ -93,8 +99,9 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     const QFont scoreFont = makeFont(Face::Serif, 15.75);
     const QFont penaltyFont = makeFont(Face::Serif, 14.25);
     const int top = layout.rowY(m);
+    const int dx = layout.columnX(m);
 
-    const int left = layout.seedX - 120;
+    const int left = dx + layout.seedX - 120;
     // A text left of the table fits in front of its rule.
     const auto textAt = [&](const char* array, std::string_view text, int x, int y, int width) {
         const int room = x < left ? std::min(width, left - x) : width;
@@ -103,11 +110,11 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
         l->setObjectName(indexedName(array, m));
         paintCaption(l);
     };
-    textAt("Label7", info.date, layout.dateX, layout.dateY(m), 1200);
-    textAt("Label8", info.time, layout.timeX, layout.dateY(m), 1200);
-    textAt("Label9", info.city, layout.cityX, layout.cityY(m), 1800);
+    textAt("Label7", info.date, dx + layout.dateX, layout.dateY(m), 1200);
+    textAt("Label8", info.time, dx + layout.timeX, layout.dateY(m), 1200);
+    textAt("Label9", info.city, dx + layout.cityX, layout.cityY(m), 1800);
 
-    const int right = layout.penaltyX + 375 + 120;
+    const int right = dx + layout.penaltyX + 375 + 120;
     for (int line = 0; line <= 2; ++line)
         addRule(left, top + kRow * line, right, top + kRow * line);
     addRule(left, top, left, top + 2 * kRow);
@@ -119,24 +126,24 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
         const int slot = 2 * m + side;
         const int y = top + kRow * side;
         const QString seed = qs(core_.tournament().seedLabel(stage(), slot));
-        leftLabel(this, seed, twipsRect(layout.seedX, y, layout.nameX - layout.seedX, kRow),
+        leftLabel(this, seed, twipsRect(dx + layout.seedX, y, layout.nameX - layout.seedX, kRow),
                   fittedFont(textFont, seed, px(layout.nameX - layout.seedX)))
             ->setObjectName(indexedName("Label1", seedLabelIndex(slot)));
-        names_[slot] =
-            leftLabel(this, QString(),
-                      twipsRect(layout.nameX, y, layout.flagX - layout.nameX, kRow), teamFont());
+        names_[slot] = leftLabel(this, QString(),
+                                 twipsRect(dx + layout.nameX, y, layout.flagX - layout.nameX, kRow),
+                                 teamFont());
         names_[slot]->setObjectName(indexedName("nameA14", slot));
         flags_[slot] = new SvgPicture(this, QString(), SvgPicture::Fit::Flag, true);
         flags_[slot]->setObjectName(indexedName("imgA", slot));
-        flags_[slot]->setGeometry(twipsRect(layout.flagX, y + 7, 735, 465));
+        flags_[slot]->setGeometry(twipsRect(dx + layout.flagX, y + 7, 735, 465));
 
         const int score = KnockoutStage::scoreBox(m, side);
         const int penalty = KnockoutStage::penaltyBox(m, side);
         addScoreBox(score, indexedName(boxes.constData(), score % KnockoutStage::kBoxesPerMatch),
-                    twipsRect(layout.scoreX, y, 495, kRow), scoreFont);
+                    twipsRect(dx + layout.scoreX, y, 495, kRow), scoreFont);
         addScoreBox(penalty,
                     indexedName(boxes.constData(), penalty % KnockoutStage::kBoxesPerMatch),
-                    twipsRect(layout.penaltyX, y + 45, 375, 390), penaltyFont);
+                    twipsRect(dx + layout.penaltyX, y + 45, 375, 390), penaltyFont);
         refreshSlot(slot);
     }
 }

@@ -184,15 +184,16 @@ private Q_SLOTS:
         }
     }
 
-    // The round of 16 is the quarter-finals' window made taller: each of its eight matches is
-    // drawn as a quarter-final, the first (with the focus) as the first, and its buttons stand
-    // at its foot as theirs do.
-    void theRoundOf16IsTheQuarterFinalsMadeTaller_data() {
+    // The round of 16 is two quarter-finals' windows side by side: each of its eight matches is
+    // drawn as a quarter-final, the first (with the focus) as the first, four to a column at
+    // their pitch, and its buttons stand at its foot as theirs do, Exit in the middle and Save
+    // at the right.
+    void theRoundOf16IsTwoQuarterFinalWindowsSideBySide_data() {
         QTest::addColumn<QString>("id");
         QTest::newRow("euro2016") << "euro2016";
         QTest::newRow("wc2014") << "wc2014";
     }
-    void theRoundOf16IsTheQuarterFinalsMadeTaller() {
+    void theRoundOf16IsTwoQuarterFinalWindowsSideBySide() {
         QFETCH(QString, id);
         ShapeProgram app(id.toStdString(), false);
         view::StageWindow* round = app.open("frmG_18");
@@ -200,29 +201,39 @@ private Q_SLOTS:
         const QImage look = withoutTexts(round);
         const QImage quarter = look2000("frmG_14");
         view::StageWindow* quarterWindow = euro2000_->program.ui().stageWindow(StageId::Quarter);
-        QCOMPARE(round->width(), quarterWindow->width());
-        QVERIFY(round->height() > quarterWindow->height());
-        QCOMPARE(geometryOf(round, QStringLiteral("Label1_1")),
-                 geometryOf(quarterWindow, QStringLiteral("Label1_1")));
-        QCOMPARE(band(look, 0, geometryOf(round, boxName(0, 0)).top() - 1),
-                 band(quarter, 0, geometryOf(quarterWindow, boxName(0, 0)).top() - 1));
+        const int column = quarterWindow->width();
+        const qreal ratio = look.devicePixelRatio();
+        const auto half = [&](const QImage& image, int c) {
+            return image.copy(qRound(c * column * ratio), 0, qRound(column * ratio),
+                              image.height());
+        };
+        QCOMPARE(round->width(), 2 * column);
+        QCOMPARE(round->height(), quarterWindow->height());
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(half(band(look, 0, geometryOf(round, boxName(0, 0)).top() - 1), c),
+                     band(quarter, 0, geometryOf(quarterWindow, boxName(0, 0)).top() - 1));
+        }
         for (int m = 0; m < 8; ++m) {
-            const QImage expected = matchBand(quarter, quarterWindow, std::min(m, 1));
-            QVERIFY2(matchBand(look, round, m) == expected, qPrintable(QString::number(m)));
+            const QImage expected = matchBand(quarter, quarterWindow, m == 0 ? 0 : 1);
+            QVERIFY2(half(matchBand(look, round, m), m / 4) == expected,
+                     qPrintable(QString::number(m)));
             for (int box = 0; box < 4; ++box) {
                 const QRect own = geometryOf(round, boxName(m, box));
                 const QRect twin = geometryOf(quarterWindow, boxName(m % 4, box));
                 QCOMPARE(own.size(), twin.size());
-                QCOMPARE(own.x(), twin.x());
-                // Match after match as in the quarter-finals, at their pitch.
-                const int pitch = geometryOf(quarterWindow, boxName(1, box)).y() -
-                                  geometryOf(quarterWindow, boxName(0, box)).y();
-                QCOMPARE(own.y(), geometryOf(quarterWindow, boxName(0, box)).y() + m * pitch);
+                QCOMPARE(own.topLeft(), twin.topLeft() + QPoint(column * (m / 4), 0));
             }
         }
-        QVERIFY(buttonBand(look, round) == buttonBand(quarter, quarterWindow));
-        // At scale 1 it stands on a 1280 x 1024 screen with room for a title bar.
-        QVERIFY(round->width() <= 1280 && round->height() <= 1024 - 64);
+        const QImage buttons = buttonBand(look, round);
+        QCOMPARE(buttons.height(), buttonBand(quarter, quarterWindow).height());
+        const int wider = round->width() - column;
+        for (const auto& [name, shift] : {std::pair{"butLoad", 0}, std::pair{"butExit", wider / 2},
+                                          std::pair{"butSave", wider}}) {
+            QCOMPARE(geometryOf(round, QLatin1String(name)),
+                     geometryOf(quarterWindow, QLatin1String(name)).translated(shift, 0));
+        }
+        // At scale 1 it stands on a 1280 x 1024 screen, above the main window's tab strip.
+        QVERIFY(round->width() <= 1280 && round->height() == quarterWindow->height());
     }
 
     // With the real results in, every window of a championship keeps its widgets inside it and
