@@ -7,26 +7,7 @@
 set -uo pipefail
 program=$1
 fixture=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passes=0 failures=0
-check() {  # check NAME CONDITION...
-    local name=$1; shift
-    if "$@"; then
-        echo "ok: $name"; passes=$((passes + 1))
-    else
-        echo "FAILED: $name"; failures=$((failures + 1))
-    fi
-}
-run() {
-    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
-        "$program" "$@" >"$work/out" 2>"$work/err"
-    echo $? >"$work/rc"
-}
-rc() { [[ $(cat "$work/rc") == "$1" ]]; }
-stdout_is() { [[ "$(cat "$work/out")" == "$1" ]]; }
-stderr_is() { [[ "$(cat "$work/err")" == "$1" ]]; }
+source "$(dirname "$0")/harness.sh"
 one_line_on_stderr() { [[ $(wc -l <"$work/err") -eq 1 && ! -s "$work/out" ]]; }
 
 data=$work/data/vexo2000
@@ -96,5 +77,4 @@ run --help
 check "--help lists --backups" grep -q -- "--backups" "$work/out"
 check "and --restore-backup" grep -q -- "--restore-backup <NAME>" "$work/out"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

@@ -6,25 +6,7 @@
 set -uo pipefail
 program=$1
 fixture=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passes=0 failures=0
-check() {  # check NAME CONDITION...
-    local name=$1; shift
-    if "$@"; then
-        echo "ok: $name"; passes=$((passes + 1))
-    else
-        echo "FAILED: $name"; failures=$((failures + 1))
-    fi
-}
-# No display, no platform named: the export picks its own. A run that blocks fails.
-run() {
-    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$work/data" \
-        "$program" "$@" >"$work/out" 2>"$work/err"
-    echo $? >"$work/rc"
-}
-rc() { [[ $(cat "$work/rc") == "$1" ]]; }
-stderr_is() { [[ "$(cat "$work/err")" == "$1" ]]; }
+source "$(dirname "$0")/harness.sh"
 
 mkdir -p "$work/data/vexo2000"
 cp "$fixture"/*.txt "$work/data/vexo2000/"
@@ -108,5 +90,4 @@ run --help
 check "--help lists --export" grep -q -- "--export <FILE>" "$work/out"
 check "--help exits 0" rc 0
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish

@@ -9,27 +9,7 @@ set -uo pipefail
 program=$1
 fixture=$2
 descriptions=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-passes=0 failures=0
-check() {  # check NAME CONDITION...
-    local name=$1; shift
-    if "$@"; then
-        echo "ok: $name"; passes=$((passes + 1))
-    else
-        echo "FAILED: $name"; failures=$((failures + 1))
-    fi
-}
-# No display: a start that got as far as its window would end with exit 1 and its own line.
-run() {
-    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-        XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state" \
-        "$program" "$@" >"$work/out" 2>"$work/err"
-    echo $? >"$work/rc"
-}
-rc() { [[ $(cat "$work/rc") == "$1" ]]; }
-stdout_is() { [[ "$(cat "$work/out")" == "$1" ]]; }
-stderr_is() { [[ "$(cat "$work/err")" == "$1" ]]; }
+source "$(dirname "$0")/harness.sh"
 nothing_else_written() { [[ ! -e "$work/data" && ! -e "$work/state" ]]; }
 
 run --list-tournaments
@@ -159,5 +139,4 @@ check "--help names --tournament" grep -q -- "--tournament <ID|FILE>" "$work/out
 check "and --list-tournaments" grep -q -- "--list-tournaments" "$work/out"
 check "and --check" grep -q -- "--check <FILE>" "$work/out"
 
-echo "$passes passed, $failures failed"
-[[ $failures -eq 0 ]]
+finish
