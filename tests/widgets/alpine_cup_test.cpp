@@ -39,16 +39,23 @@ QString pdfTitle(const QString& pdf) {
     return QString();
 }
 
-// The emblem's place on the poster, painted at a tenth of the page's twips, less a rim for the
-// smoothing of its edges.
-QImage posterEmblemArea(const Championship& core) {
+// The poster painted at a `divisor`-th of the page's twips.
+QImage posterPage(const Championship& core, int divisor) {
     const layout::PosterLayout poster = layout::posterLayout(core.tournament());
-    QImage page(poster.width / 10, poster.height / 10, QImage::Format_RGB32);
+    QImage page(poster.width / divisor, poster.height / divisor, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
         QPainter painter(&page);
         view::paintPoster(painter, QRectF(page.rect()), core);
     }
+    return page;
+}
+
+// The emblem's place on the poster, painted at a tenth of the page's twips, less a rim for the
+// smoothing of its edges.
+QImage posterEmblemArea(const Championship& core) {
+    const layout::PosterLayout poster = layout::posterLayout(core.tournament());
+    const QImage page = posterPage(core, 10);
     const layout::Area& a = poster.emblem;
     return page.copy(QRect(a.x / 10, a.y / 10, a.width / 10, a.height / 10).adjusted(2, 2, -2, -2));
 }
@@ -57,12 +64,7 @@ QImage posterEmblemArea(const Championship& core) {
 // on the poster, painted at a fifth of the page's twips.
 QRect posterSwissRed(const Championship& core) {
     const layout::PosterLayout poster = layout::posterLayout(core.tournament());
-    QImage page(poster.width / 5, poster.height / 5, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        view::paintPoster(painter, QRectF(page.rect()), core);
-    }
+    const QImage page = posterPage(core, 5);
     const layout::GroupPanel& b = poster.groups[1];
     const int x = b.x + b.tableColumns[0] + b.tableColumns[1];
     const int y = b.y + layout::kTableTop + layout::kTableRow;
