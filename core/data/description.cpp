@@ -3,10 +3,15 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 #include <utility>
+
+#include "core/data/json_text.h"
+#include "core/data/utf8.h"
 
 namespace vexo {
 
@@ -47,23 +52,9 @@ bool tooDeep(std::string_view text) {
     return false;
 }
 
-std::pair<std::size_t, std::size_t> lineAndColumn(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < offset; ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return {line, column};
-}
-
-// The path of a key of the object at `path`; a key at the top is named alone.
-std::string joined(const std::string& path, const char* key) {
-    return path.empty() ? std::string(key) : path + "." + key;
+// A text of the file as a message quotes it.
+std::string inQuotes(std::string_view s) {
+    return "\"" + excerpt(s) + "\"";
 }
 
 const json& member(const json& object, const std::string& path, const char* key) {
@@ -73,17 +64,46 @@ const json& member(const json& object, const std::string& path, const char* key)
     return *it;
 }
 
+using Keys = std::span<const std::string_view>;
+using namespace std::string_view_literals;
+
+// The keys of each kind of object.
+constexpr std::array kChampionshipKeys{
+    "id"sv,     "main_caption"sv,   "name"sv,        "banner_title"sv, "competition"sv,
+    "hosts"sv,  "champion_title"sv, "emblem"sv,      "teams"sv,        "groups"sv,
+    "rounds"sv, "tie_break"sv,      "fixed_order"sv, "thirds"sv};
+constexpr std::array kTeamKeys{"name"sv, "flag"sv, "group"sv};
+constexpr std::array kStageTextKeys{"caption"sv, "title"sv, "tab"sv, "results_file"sv};
+constexpr std::array kGroupKeys{"letter"sv, "fixtures"sv};  // and the stage's texts
+constexpr std::array kFixtureKeys{"first"sv, "second"sv, "date"sv, "kickoff"sv, "city"sv};
+constexpr std::array kRoundKeys{"id"sv, "window"sv, "matches"sv};  // and the stage's texts
+constexpr std::array kMatchKeys{"id"sv, "date"sv, "kickoff"sv, "city"sv, "slots"sv};
+constexpr std::array kSlotKeys{"label"sv, "group"sv, "place"sv, "third"sv, "winner"sv, "loser"sv};
+constexpr std::array kThirdsKeys{"tie_break"sv, "fixed_order"sv, "combinations"sv};
+constexpr std::array kCombinationKeys{"groups"sv, "thirds"sv};
+
+// An object holds only keys of its kind: a mistyped key would else be dropped without a word.
+void onlyKnownKeys(const json& object, const std::string& path, std::initializer_list<Keys> kinds) {
+    if (!object.is_object()) fail(path, "must be an object");
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const bool known = std::any_of(kinds.begin(), kinds.end(), [&](Keys keys) {
+            return std::find(keys.begin(), keys.end(), it.key()) != keys.end();
+        });
+        if (!known) fail(memberPath(path, excerpt(it.key())), "unknown key");
+    }
+}
+
 std::string text(const json& object, const std::string& path, const char* key) {
     const json& value = member(object, path, key);
-    if (!value.is_string()) fail(joined(path, key), "must be a text");
+    if (!value.is_string()) fail(memberPath(path, key), "must be a text");
     std::string s = value.get<std::string>();
-    if (s.empty()) fail(joined(path, key), "must not be empty");
+    if (s.empty()) fail(memberPath(path, key), "must not be empty");
     return s;
 }
 
 const json& array(const json& object, const std::string& path, const char* key) {
     const json& value = member(object, path, key);
-    if (!value.is_array()) fail(joined(path, key), "must be a list");
+    if (!value.is_array()) fail(memberPath(path, key), "must be a list");
     return value;
 }
 
@@ -91,14 +111,10 @@ int integer(const json& object, const std::string& path, const char* key, int lo
     const json& value = member(object, path, key);
     if (!value.is_number_integer() || value.get<long long>() < low ||
         value.get<long long>() > high) {
-        fail(joined(path, key),
+        fail(memberPath(path, key),
              "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     }
     return static_cast<int>(value.get<long long>());
-}
-
-std::string at(const std::string& path, std::size_t i) {
-    return path + "[" + std::to_string(i) + "]";
 }
 
 // Digits at fixed places of a fixed-length text; -1 where the text does not match.
@@ -142,7 +158,7 @@ Kickoff kickoff(const json& object, const std::string& path) {
 std::string fileName(const json& object, const std::string& path, const char* key) {
     std::string s = text(object, path, key);
     if (s.find_first_of("/\\:") != std::string::npos || s == "." || s == "..") {
-        fail(joined(path, key), "must be a file name without a folder");
+        fail(memberPath(path, key), "must be a file name without a folder");
     }
     return s;
 }
@@ -151,7 +167,7 @@ std::string fileName(const json& object, const std::string& path, const char* ke
 std::string pictureName(const json& object, const std::string& path, const char* key) {
     std::string s = text(object, path, key);
     if (s.find_first_of("/\\:.") != std::string::npos) {
-        fail(joined(path, key), "must be a picture name without a folder or a dot");
+        fail(memberPath(path, key), "must be a picture name without a folder or a dot");
     }
     return s;
 }
@@ -188,7 +204,7 @@ Criterion criterion(const json& value, const std::string& path) {
     };
     if (!value.is_string()) fail(path, "must be a text");
     const auto it = kNames.find(value.get<std::string>());
-    if (it == kNames.end()) fail(path, "unknown criterion \"" + value.get<std::string>() + "\"");
+    if (it == kNames.end()) fail(path, "unknown criterion " + inQuotes(value.get<std::string>()));
     return it->second;
 }
 
@@ -198,6 +214,7 @@ public:
         : knownFlag_(knownFlag), knownEmblem_(knownEmblem) {}
 
     Description read(const json& root) {
+        onlyKnownKeys(root, "", {kChampionshipKeys});
         d_.id = text(root, "", "id");
         // The id names the championship's folders and its name on the session bus.
         if (d_.id.size() > 32 ||
@@ -228,7 +245,7 @@ private:
     void readHosts(const json& root) {
         const json& hosts = array(root, "", "hosts");
         for (std::size_t i = 0; i < hosts.size(); ++i) {
-            if (!hosts[i].is_string()) fail(at("hosts", i), "must be a text");
+            if (!hosts[i].is_string()) fail(elementPath("hosts", i), "must be a text");
             d_.hosts.push_back(hosts[i].get<std::string>());
         }
     }
@@ -236,18 +253,19 @@ private:
     void readEmblem(const json& root) {
         if (!root.contains("emblem")) return;
         d_.emblem = pictureName(root, "", "emblem");
-        if (!knownEmblem_(d_.emblem)) fail("emblem", "no emblem \"" + d_.emblem + "\"");
+        if (!knownEmblem_(d_.emblem)) fail("emblem", "no emblem " + inQuotes(d_.emblem));
     }
 
     void readTeams(const json& root) {
         const json& teams = array(root, "", "teams");
         for (std::size_t i = 0; i < teams.size(); ++i) {
-            const std::string path = at("teams", i);
+            const std::string path = elementPath("teams", i);
+            onlyKnownKeys(teams[i], path, {kTeamKeys});
             TeamEntry team{text(teams[i], path, "name"), pictureName(teams[i], path, "flag"),
                            text(teams[i], path, "group")};
-            if (!knownFlag_(team.flag)) fail(path + ".flag", "no flag \"" + team.flag + "\"");
+            if (!knownFlag_(team.flag)) fail(path + ".flag", "no flag " + inQuotes(team.flag));
             if (teamIndex_.count(team.name) != 0) {
-                fail(path + ".name", "\"" + team.name + "\" is listed twice");
+                fail(path + ".name", inQuotes(team.name) + " is listed twice");
             }
             teamIndex_[team.name] = static_cast<int>(i);
             d_.teams.push_back(std::move(team));
@@ -257,17 +275,18 @@ private:
     int teamOf(const json& object, const std::string& path, const char* key) {
         const std::string name = text(object, path, key);
         const auto it = teamIndex_.find(name);
-        if (it == teamIndex_.end()) fail(joined(path, key), "no team \"" + name + "\"");
+        if (it == teamIndex_.end()) fail(memberPath(path, key), "no team " + inQuotes(name));
         return it->second;
     }
 
     void readGroups(const json& root) {
         const json& groups = array(root, "", "groups");
         for (std::size_t g = 0; g < groups.size(); ++g) {
-            const std::string path = at("groups", g);
+            const std::string path = elementPath("groups", g);
+            onlyKnownKeys(groups[g], path, {kGroupKeys, kStageTextKeys});
             GroupEntry group{text(groups[g], path, "letter"), stageTexts(groups[g], path), {}, {}};
             if (groupIndex_.count(group.letter) != 0) {
-                fail(path + ".letter", "group \"" + group.letter + "\" is listed twice");
+                fail(path + ".letter", "group " + inQuotes(group.letter) + " is listed twice");
             }
             groupIndex_[group.letter] = static_cast<int>(g);
             claimFile(group.texts.resultsFile, path + ".results_file");
@@ -280,7 +299,7 @@ private:
         }
         for (std::size_t t = 0; t < d_.teams.size(); ++t) {
             if (groupIndex_.count(d_.teams[t].group) == 0) {
-                fail(at("teams", t) + ".group", "no group \"" + d_.teams[t].group + "\"");
+                fail(elementPath("teams", t) + ".group", "no group " + inQuotes(d_.teams[t].group));
             }
         }
     }
@@ -290,7 +309,8 @@ private:
         if (fixtures.size() != 6) fail(groupPath + ".fixtures", "must have six matches");
         std::set<std::pair<int, int>> pairs;
         for (std::size_t i = 0; i < fixtures.size(); ++i) {
-            const std::string path = at(groupPath + ".fixtures", i);
+            const std::string path = elementPath(groupPath + ".fixtures", i);
+            onlyKnownKeys(fixtures[i], path, {kFixtureKeys});
             const int first = slotInGroup(group, teamOf(fixtures[i], path, "first"), path, "first");
             const int second =
                 slotInGroup(group, teamOf(fixtures[i], path, "second"), path, "second");
@@ -302,10 +322,13 @@ private:
         }
     }
 
-    static int slotInGroup(const GroupEntry& group, int team, const std::string& path,
-                           const char* key) {
+    int slotInGroup(const GroupEntry& group, int team, const std::string& path,
+                    const char* key) const {
         const auto it = std::find(group.teams.begin(), group.teams.end(), team);
-        if (it == group.teams.end()) fail(joined(path, key), "is not a team of this group");
+        if (it == group.teams.end()) {
+            fail(memberPath(path, key), inQuotes(d_.teams[static_cast<std::size_t>(team)].name) +
+                                            " is not a team of group " + excerpt(group.letter));
+        }
         return static_cast<int>(it - group.teams.begin());
     }
 
@@ -313,14 +336,16 @@ private:
         const json& rounds = array(root, "", "rounds");
         // A slot names a match of an earlier round: the ids of a round join after it.
         for (std::size_t r = 0; r < rounds.size(); ++r) {
-            const std::string path = at("rounds", r);
+            const std::string path = elementPath("rounds", r);
+            onlyKnownKeys(rounds[r], path, {kRoundKeys, kStageTextKeys});
             RoundEntry round{text(rounds[r], path, "id"), stageTexts(rounds[r], path), {}, {}};
             if (rounds[r].contains("window")) round.window = windowName(rounds[r], path);
             claimFile(round.texts.resultsFile, path + ".results_file");
             const json& matches = array(rounds[r], path, "matches");
             if (matches.empty()) fail(path + ".matches", "must not be empty");
             for (std::size_t m = 0; m < matches.size(); ++m) {
-                const std::string matchPath = at(path + ".matches", m);
+                const std::string matchPath = elementPath(path + ".matches", m);
+                onlyKnownKeys(matches[m], matchPath, {kMatchKeys});
                 MatchEntry match{text(matches[m], matchPath, "id"),
                                  date(matches[m], matchPath),
                                  kickoff(matches[m], matchPath),
@@ -329,12 +354,12 @@ private:
                                  {}};
                 const json& slots = array(matches[m], matchPath, "slots");
                 if (slots.size() != 2) fail(matchPath + ".slots", "must have two slots");
-                match.first = slot(slots[0], at(matchPath + ".slots", 0));
-                match.second = slot(slots[1], at(matchPath + ".slots", 1));
+                match.first = slot(slots[0], elementPath(matchPath + ".slots", 0));
+                match.second = slot(slots[1], elementPath(matchPath + ".slots", 1));
                 if (matchIndex_.count(match.id) != 0 ||
                     std::any_of(round.matches.begin(), round.matches.end(),
                                 [&](const MatchEntry& k) { return k.id == match.id; })) {
-                    fail(matchPath + ".id", "match \"" + match.id + "\" is listed twice");
+                    fail(matchPath + ".id", "match " + inQuotes(match.id) + " is listed twice");
                 }
                 round.matches.push_back(std::move(match));
             }
@@ -346,11 +371,12 @@ private:
     }
 
     SlotEntry slot(const json& object, const std::string& path) {
+        onlyKnownKeys(object, path, {kSlotKeys});
         const std::string label = text(object, path, "label");
         if (object.contains("group")) {
             const std::string letter = text(object, path, "group");
             const auto it = groupIndex_.find(letter);
-            if (it == groupIndex_.end()) fail(path + ".group", "no group \"" + letter + "\"");
+            if (it == groupIndex_.end()) fail(path + ".group", "no group " + inQuotes(letter));
             onlyKeys(object, path, 3);
             return {GroupPlace{it->second, integer(object, path, "place", 1, 4)}, label};
         }
@@ -364,7 +390,7 @@ private:
             const std::string id = text(object, path, key);
             const auto it = matchIndex_.find(id);
             if (it == matchIndex_.end()) {
-                fail(joined(path, key), "no match \"" + id + "\" in an earlier round");
+                fail(memberPath(path, key), "no match " + inQuotes(id) + " in an earlier round");
             }
             const auto [round, match] = it->second;
             if (key == std::string_view("winner")) return {MatchWinner{round, match}, label};
@@ -378,7 +404,7 @@ private:
     }
 
     void claimFile(const std::string& name, const std::string& path) {
-        if (!files_.insert(name).second) fail(path, "\"" + name + "\" is named twice");
+        if (!files_.insert(name).second) fail(path, inQuotes(name) + " is named twice");
     }
 
     void readTieBreak(const json& root) {
@@ -392,16 +418,16 @@ private:
     std::vector<Criterion> criteria(const json& object, const std::string& path, const char* key,
                                     bool headToHead) {
         const json& list = array(object, path, key);
-        const std::string listPath = joined(path, key);
+        const std::string listPath = memberPath(path, key);
         if (list.empty()) fail(listPath, "must not be empty");
         std::vector<Criterion> out;
         for (std::size_t i = 0; i < list.size(); ++i) {
-            const Criterion c = criterion(list[i], at(listPath, i));
+            const Criterion c = criterion(list[i], elementPath(listPath, i));
             if (!headToHead && (isHeadToHead(c) || c == Criterion::ReapplyHeadToHead)) {
-                fail(at(listPath, i), "teams of different groups have no head-to-head");
+                fail(elementPath(listPath, i), "teams of different groups have no head-to-head");
             }
             if (c == Criterion::ReapplyHeadToHead && (out.empty() || !isHeadToHead(out.back()))) {
-                fail(at(listPath, i), "must follow a head-to-head criterion");
+                fail(elementPath(listPath, i), "must follow a head-to-head criterion");
             }
             out.push_back(c);
         }
@@ -414,15 +440,15 @@ private:
 
     std::vector<int> fixedOrder(const json& object, const std::string& path) {
         const json& order = array(object, path, "fixed_order");
-        const std::string listPath = joined(path, "fixed_order");
+        const std::string listPath = memberPath(path, "fixed_order");
         std::vector<int> out;
         std::set<int> seen;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            const std::string itemPath = at(listPath, i);
+            const std::string itemPath = elementPath(listPath, i);
             if (!order[i].is_string()) fail(itemPath, "must be a text");
             const auto it = teamIndex_.find(order[i].get<std::string>());
             if (it == teamIndex_.end()) {
-                fail(itemPath, "no team \"" + order[i].get<std::string>() + "\"");
+                fail(itemPath, "no team " + inQuotes(order[i].get<std::string>()));
             }
             if (!seen.insert(it->second).second) fail(itemPath, "is listed twice");
             out.push_back(it->second);
@@ -435,6 +461,7 @@ private:
     void readThirds(const json& root) {
         if (!root.contains("thirds")) return;
         const json& block = root.at("thirds");
+        onlyKnownKeys(block, "thirds", {kThirdsKeys});
         ThirdsEntry thirds;
         thirds.tieBreak = criteria(block, "thirds", "tie_break", false);
         if (std::count(thirds.tieBreak.begin(), thirds.tieBreak.end(), Criterion::FixedOrder)) {
@@ -444,7 +471,8 @@ private:
         if (rows.empty()) fail("thirds.combinations", "must not be empty");
         std::set<std::vector<int>> chosen;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            const std::string path = at("thirds.combinations", i);
+            const std::string path = elementPath("thirds.combinations", i);
+            onlyKnownKeys(rows[i], path, {kCombinationKeys});
             ThirdsCombination row{groupLetters(rows[i], path, "groups"),
                                   groupLetters(rows[i], path, "thirds")};
             std::vector<int> set = row.groups;
@@ -481,7 +509,7 @@ private:
         for (const char c : letters) {
             const auto it = groupIndex_.find(std::string(1, c));
             if (it == groupIndex_.end()) {
-                fail(joined(path, key), "no group \"" + std::string(1, c) + "\"");
+                fail(memberPath(path, key), "no group " + inQuotes(std::string(1, c)));
             }
             out.push_back(it->second);
         }
@@ -502,48 +530,31 @@ private:
     std::set<std::string> files_;
 };
 
-std::variant<Description, DescriptionError> parse(std::string_view text, std::string_view fileName,
-                                                  FlagCheck knownFlag, PictureCheck knownEmblem) {
-    const std::string file(fileName);
-    if (text.size() > kMaxDescriptionBytes) {
-        return DescriptionError{file + ": larger than 4 MiB"};
-    }
+// What follows the file's name in the line of a fault of the text.
+std::string placed(const JsonTextFault& fault) {
+    return ":" + std::to_string(fault.line) + ":" + std::to_string(fault.column) + ": " +
+           fault.what;
+}
+
+// The description, or what follows the file's name in the line that refuses it.
+std::variant<Description, std::string> parse(std::string_view text, FlagCheck knownFlag,
+                                             PictureCheck knownEmblem) {
+    if (text.size() > kMaxDescriptionBytes) return ": larger than 4 MiB";
     if (tooDeep(text)) {
-        return DescriptionError{file + ": nested deeper than " +
-                                std::to_string(kMaxDescriptionDepth) + " levels"};
+        return ": nested deeper than " + std::to_string(kMaxDescriptionDepth) + " levels";
     }
     // nlohmann's reader takes a NUL byte for the end of the text and would ignore what follows.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        const auto [line, column] = lineAndColumn(text, nul);
-        return DescriptionError{file + ":" + std::to_string(line) + ":" + std::to_string(column) +
-                                ": a NUL byte"};
+        return placed(faultAt(text, nul, "a NUL byte"));
     }
     try {
-        json root;
-        try {
-            root = json::parse(text.begin(), text.end());
-        } catch (const json::parse_error& e) {
-            // nlohmann counts the byte it stopped at from 1.
-            const auto [line, column] = lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1);
-            // Keep nlohmann's words without its prefix and without the bytes it last read: those
-            // may be binary or hold a line break.
-            std::string what = e.what();
-            if (const std::size_t start = what.find(": "); start != std::string::npos) {
-                what.erase(0, start + 2);
-            }
-            if (const std::size_t read = what.find("; last read: '"); read != std::string::npos) {
-                const std::size_t end = what.rfind("'; expected");
-                what.erase(read, end == std::string::npos || end < read ? std::string::npos
-                                                                        : end + 1 - read);
-            }
-            return DescriptionError{file + ":" + std::to_string(line) + ":" +
-                                    std::to_string(column) + ": " + what};
-        }
-        return Reader(knownFlag, knownEmblem).read(root);
+        const auto root = readJsonText(text);
+        if (const auto* fault = std::get_if<JsonTextFault>(&root)) return placed(*fault);
+        return Reader(knownFlag, knownEmblem).read(std::get<json>(root));
     } catch (const Fault& f) {
-        return DescriptionError{file + ": " + (f.path.empty() ? "" : f.path + ": ") + f.what};
+        return ": " + (f.path.empty() ? "" : f.path + ": ") + f.what;
     } catch (const std::exception& e) {
-        return DescriptionError{file + ": " + e.what()};
+        return std::string(": ") + e.what();
     }
 }
 
@@ -553,14 +564,23 @@ std::variant<Description, DescriptionError> parseDescription(std::string_view te
                                                              std::string_view fileName,
                                                              FlagCheck knownFlag,
                                                              PictureCheck knownEmblem) {
-    auto parsed = parse(text, fileName, knownFlag, knownEmblem);
-    // Names from the file (and the file's own name) may hold line breaks or other controls.
-    if (auto* error = std::get_if<DescriptionError>(&parsed)) {
-        for (char& c : error->line) {
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-        }
+    auto parsed = parse(text, knownFlag, knownEmblem);
+    if (auto* description = std::get_if<Description>(&parsed)) return std::move(*description);
+    std::string why = std::get<std::string>(std::move(parsed));
+    // The file's texts are quoted in excerpts; a path deep in long keys is cut here.
+    if (why.size() > kMaxDescriptionErrorBytes) {
+        static constexpr std::string_view kEllipsis = "…";
+        std::size_t cut = kMaxDescriptionErrorBytes - kEllipsis.size();
+        while (cut > 0 && (static_cast<unsigned char>(why[cut]) & 0xC0) == 0x80) --cut;
+        why.resize(cut);
+        why += kEllipsis;
     }
-    return parsed;
+    std::string line = std::string(fileName) + why;
+    // The file's own name may hold line breaks or other controls.
+    for (char& c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    }
+    return DescriptionError{std::move(line)};
 }
 
 }  // namespace vexo

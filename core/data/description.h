@@ -138,11 +138,15 @@ struct Description {
     std::optional<ThirdsEntry> thirds;
 };
 
-// One line: "FILE:LINE:COLUMN: what is wrong" for a fault of the JSON text, "FILE: PATH: what is
-// wrong" for a fault of its content (PATH as in teams[3].flag), "FILE: what is wrong" otherwise.
+// One line: "FILE:LINE:COLUMN: what is wrong" for a fault of the JSON text ("FILE:LINE:COLUMN:
+// PATH: key given twice" for a key given twice), "FILE: PATH: what is wrong" for a fault of its
+// content (PATH as in teams[3].flag), "FILE: what is wrong" otherwise. Whatever the file holds,
+// at most kMaxDescriptionErrorBytes follow FILE.
 struct DescriptionError {
     std::string line;
 };
+
+inline constexpr std::size_t kMaxDescriptionErrorBytes = 300;
 
 inline constexpr std::size_t kMaxDescriptionBytes = 4 * 1024 * 1024;
 inline constexpr int kMaxDescriptionDepth = 32;

@@ -59,6 +59,31 @@ std::string sanitizeUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string excerpt(std::string_view text) {
+    static constexpr std::string_view kEllipsis = "…";
+    const bool whole = text.size() <= kMaxExcerptBytes;
+    // What is shown never takes more bytes than it stands for.
+    const std::size_t room = whole ? text.size() : kMaxExcerptBytes - kEllipsis.size();
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text, i);
+        const std::size_t taken = length == 0 ? 1 : length;
+        if (i + taken > room) break;
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool control =
+            lead < 0x20 || lead == 0x7f ||
+            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (length == 0 || control) {
+            out += '?';
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += taken;
+    }
+    if (!whole) out.append(kEllipsis);
+    return out;
+}
+
 std::string fitToBox(std::string text) {
     // memchr, not a loop of our own: boxes of 32 KB are read and set often.
     for (const char end : {'\r', '\n'}) {

@@ -18,4 +18,12 @@ inline constexpr std::size_t kMaxBoxBytes = 32767;
 // and at most kMaxBoxBytes, cut between two characters. Each box is one line of its file.
 std::string fitToBox(std::string text);
 
+// The most bytes of an excerpt, "…" included.
+inline constexpr std::size_t kMaxExcerptBytes = 80;
+
+// A piece of a file's text that a message may quote: whole if it takes at most kMaxExcerptBytes,
+// else cut between two characters and ended with "…"; each control character (a line break, an
+// escape sequence of a terminal) and each byte outside a well-formed sequence shown as "?".
+std::string excerpt(std::string_view text);
+
 }  // namespace vexo

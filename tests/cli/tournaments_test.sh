@@ -32,7 +32,7 @@ printf '{\n  "id": "cup",\n  "teams": [1,\n' >"$work/cup.json"
 run --tournament "$work/cup.json"
 check "a description that does not read gives exit 2" rc 2
 check "and the reader's one line, naming the file and the place" stderr_is \
-    "vexo2000: $work/cup.json:4:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"
+    "vexo2000: $work/cup.json:4:1: unexpected end of file"
 check "and writes nothing" nothing_else_written
 mkfifo "$work/pipe.json"
 run --tournament "$work/pipe.json"
@@ -85,8 +85,12 @@ check "a shipped id checks too" stdout_is \
 run --check "$work/cup.json"
 check "--check of a file that does not read exits 2" rc 2
 check "with the reader's line, as --tournament gives it" stderr_is \
-    "vexo2000: $work/cup.json:4:1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"
+    "vexo2000: $work/cup.json:4:1: unexpected end of file"
 check "and nothing on standard output" stdout_is ""
+sed 's/"champion_title"/"emblm": "euro2000", "champion_title"/' "$work/euro2028.json" >"$work/typo.json"
+run --check "$work/typo.json"
+check "a mistyped key does not pass --check: exit 2" rc 2
+check "the line names the key and where it is" stderr_is "vexo2000: $work/typo.json: emblm: unknown key"
 run --check "$descriptions/euro2024.json"
 check "a copy that keeps a shipped id is refused: exit 2" rc 2
 check "with the line that asks for an id of its own" stderr_is \

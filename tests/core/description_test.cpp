@@ -197,16 +197,20 @@ struct BadCase {
     std::string line;
 };
 
+void expectRefused(const std::vector<BadCase>& cases) {
+    for (const BadCase& c : cases) {
+        const auto parsed = parseDescription(c.text, "f.json", isShippedFlag);
+        const auto* error = std::get_if<DescriptionError>(&parsed);
+        ASSERT_NE(error, nullptr) << c.name;
+        EXPECT_EQ(error->line, c.line) << c.name;
+    }
+}
+
 TEST(BadDescription, IsRefusedWithOneLine) {
     const std::vector<BadCase> cases = {
-        {"empty", "",
-         "f.json:1:1: syntax error while parsing value - unexpected end of input; expected '[', "
-         "'{', or a literal"},
-        {"cut short", "{\n  \"id\": ",
-         "f.json:2:9: syntax error while parsing value - unexpected end of input; expected '[', "
-         "'{', or a literal"},
-        {"binary", "{\"id\"\xff\xfe",
-         "f.json:1:6: syntax error while parsing object separator - invalid literal; expected ':'"},
+        {"empty", "", "f.json:1:1: unexpected end of file"},
+        {"cut short", "{\n  \"id\": ", "f.json:2:9: unexpected end of file"},
+        {"binary", "{\"id\"\xff\xfe", "f.json:1:6: missing colon after the key"},
         {"text after a NUL", std::string("{}\n \x00{", 6), "f.json:2:2: a NUL byte"},
         {"huge", std::string(kMaxDescriptionBytes + 1, ' '), "f.json: larger than 4 MiB"},
         {"deep", std::string(33, '[') + std::string(33, ']'),
@@ -242,11 +246,15 @@ TEST(BadDescription, IsRefusedWithOneLine) {
         {"team moved to another group", changed("\"group\": \"A\"", "\"group\": \"B\""),
          "f.json: groups[0]: must have four teams"},
         {"fixture with a team of another group",
-         changed("\"first\": \"Германия\"", "\"first\": \"Бельгия\""),
-         "f.json: groups[0].fixtures[0].first: is not a team of this group"},
+         changed("\"second\": \"Румыния\"", "\"second\": \"Турция\""),
+         "f.json: groups[0].fixtures[0].second: \"Турция\" is not a team of group A"},
         {"pair met twice", changed("\"second\": \"Англия\"", "\"second\": \"Румыния\""),
          "f.json: groups[0].fixtures[2]: each pair of the group's teams meets once"},
-        {"five fixtures short", changed("\"fixtures\": [", "\"fixtures\": [], \"x\": ["),
+        {"a fixture short",
+         changed("{\n          \"first\": \"Германия\",\n          \"second\": \"Румыния\",\n"
+                 "          \"date\": \"2000-06-12\",\n          \"kickoff\": \"18:00+02:00\",\n"
+                 "          \"city\": \"Льеж\"\n        },",
+                 ""),
          "f.json: groups[0].fixtures: must have six matches"},
         {"duplicate match id", changed("\"id\": \"QF2\"", "\"id\": \"QF1\""),
          "f.json: rounds[0].matches[1].id: match \"QF1\" is listed twice"},
@@ -275,7 +283,8 @@ TEST(BadDescription, IsRefusedWithOneLine) {
          "f.json: \"champion_title\" is missing"},
         {"champion's title empty", changed("\"ЧЕМПИОН ЕВРОПЫ\"", "\"\""),
          "f.json: champion_title: must not be empty"},
-        {"hosts not a list", changed("\"hosts\": [", "\"hosts\": 2, \"x\": ["),
+        {"hosts not a list",
+         changed("\"hosts\": [\n    \"Нидерланды\",\n    \"Бельгия\"\n  ]", "\"hosts\": 2"),
          "f.json: hosts: must be a list"},
         {"no such emblem", changed("\"emblem\": \"euro2000\"", "\"emblem\": \"euro1900\""),
          "f.json: emblem: no emblem \"euro1900\""},
@@ -283,16 +292,111 @@ TEST(BadDescription, IsRefusedWithOneLine) {
          "f.json: emblem: must be a picture name without a folder or a dot"},
         {"emblem a flag", changed("\"emblem\": \"euro2000\"", "\"emblem\": \"de\""),
          "f.json: emblem: no emblem \"de\""},
-        {"slot from nowhere", changed("\"winner\": \"QF3\"", "\"from\": \"QF3\""),
+        {"slot from nowhere", changed("\"winner\": \"QF3\",", ""),
          "f.json: rounds[1].matches[0].slots[1]: must say where its team comes from: group, "
          "third, winner or loser"},
+        {"slot with two sources",
+         changed("\"label\": \"III\"", "\"label\": \"III\", \"loser\": \"QF1\""),
+         "f.json: rounds[1].matches[0].slots[1]: has a key too many"},
+        {"mistyped key at the top", changed("\"emblem\"", "\"emblm\""),
+         "f.json: emblm: unknown key"},
+        {"mistyped key in a group", changed("\"fixtures\"", "\"fixturs\"", "\"letter\": \"C\""),
+         "f.json: groups[2].fixturs: unknown key"},
+        {"mistyped key in a team",
+         changed("\"flag\": \"ro\"", "\"flag\": \"ro\", \"gruop\": \"A\""),
+         "f.json: teams[1].gruop: unknown key"},
+        {"mistyped key in a round", changed("\"tab\": \"1/2\"", "\"tabs\": \"1/2\""),
+         "f.json: rounds[1].tabs: unknown key"},
+        {"mistyped key in a match",
+         changed("\"city\": \"Роттердам\"", "\"cty\": \"Роттердам\"", "\"QF3\""),
+         "f.json: rounds[0].matches[2].cty: unknown key"},
+        {"mistyped source of a slot", changed("\"winner\": \"QF3\"", "\"from\": \"QF3\""),
+         "f.json: rounds[1].matches[0].slots[1].from: unknown key"},
+        {"mistyped key in the thirds",
+         changed("\"slot\"\n  ]", "\"slot\"\n  ], \"thirds\": {\"tie_brake\": []}"),
+         "f.json: thirds.tie_brake: unknown key"},
+        {"a key given twice at the top",
+         changed("\"emblem\": \"euro2000\",", "\"emblem\": \"euro2000\", \"teams\": [],"),
+         "f.json:13:3: teams: key given twice"},
+        {"a key given twice in a fixture",
+         changed("\"city\": \"Льеж\"", "\"city\": \"Льеж\", \"city\": \"Liège\""),
+         "f.json:108:31: groups[0].fixtures[0].city: key given twice"},
+        {"a number too large", changed("\"place\": 2", "\"place\": 1e400"),
+         "f.json:317:24: number too large"},
+        {"a control character of the second kind in a name", changed("\"slot\"", "\"sl\\u009bot\""),
+         "f.json: tie_break[3]: unknown criterion \"sl?ot\""},
     };
-    for (const BadCase& c : cases) {
-        const auto parsed = parseDescription(c.text, "f.json", isShippedFlag);
-        const auto* error = std::get_if<DescriptionError>(&parsed);
-        ASSERT_NE(error, nullptr) << c.name;
-        EXPECT_EQ(error->line, c.line) << c.name;
+    expectRefused(cases);
+}
+
+// A mistake in the JSON text is told where it is, in plain words.
+TEST(BadDescriptionText, IsToldWhereTheMistakeIs) {
+    const std::vector<BadCase> cases = {
+        {"comma missing at the end of a line in an object",
+         changed("\"flag\": \"de\",", "\"flag\": \"de\""),
+         "f.json:17:7: missing comma or closing brace after line 16"},
+        {"comma missing at the end of a line in a list",
+         changed("\"Нидерланды\",", "\"Нидерланды\""),
+         "f.json:9:5: missing comma or closing bracket after line 8"},
+        {"comma missing after a number", changed("\"place\": 2,", "\"place\": 2"),
+         "f.json:318:15: missing comma or closing brace after line 317"},
+        {"comma missing within a line", "{\"id\": \"a\" \"name\": 1}",
+         "f.json:1:12: missing comma or closing brace"},
+        {"a comma before a closing brace", "{\"id\": \"a\",\n}",
+         "f.json:2:1: extra comma before the closing brace"},
+        {"a comma before a closing bracket", "{\"hosts\": [\"a\",]}",
+         "f.json:1:16: extra comma before the closing bracket"},
+        {"colon missing", "{\"id\" \"a\"}", "f.json:1:7: missing colon after the key"},
+        {"key without quotes", "{id: 1}", "f.json:1:2: expected a key in double quotes"},
+        {"value missing", "{\"id\": , \"name\": 1}", "f.json:1:8: missing value"},
+        {"text without quotes", "{\"id\": euro}",
+         "f.json:1:8: expected a value; texts go in double quotes"},
+        {"a string left open at the end of its line", "{\"id\": \"euro\n\"}",
+         "f.json:1:8: string not closed on its line"},
+        {"a string left open at the end of the file", "{\"id\": \"euro",
+         "f.json:1:8: string not closed before the end of the file"},
+        {"a bad escape", "{\"id\":\n \"eu\\qro\"}", "f.json:2:5: bad escape \\q in a string"},
+        {"a tab in a string", "{\"id\": \"eu\tro\"}",
+         "f.json:1:11: tab in a string; write it as \\t"},
+        {"a byte that is not UTF-8 in a string", "{\"id\": \"eu\xffro\"}",
+         "f.json:1:11: invalid UTF-8 in a string"},
+        {"a malformed number", "{\"id\": -x}", "f.json:1:8: malformed number"},
+        {"a number too large in a list", "[1, 2e999]", "f.json:1:5: number too large"},
+        {"text after the end", "{}\n}", "f.json:2:1: text after the end of the document"},
+        {"braces left open", "{\"id\": {\"a\": 1", "f.json:1:15: unexpected end of file"},
+    };
+    expectRefused(cases);
+}
+
+// Whatever the file holds, its line is one line of at most 300 bytes after the file's name: the
+// file's texts are quoted in printable pieces of at most 80 bytes, cut between two letters.
+TEST(BadDescription, IsToldInOneShortLineWhateverItHolds) {
+    const std::string open = "{\"id\": \"a'; expected ";
+    const std::string fill(kMaxDescriptionBytes - 64, 'a');
+    std::string letters;
+    for (int i = 0; i < 2000; ++i) letters += "б";
+    const std::string longKey(1024 * 1024, 'k');
+    const std::string cutKey = std::string(77, 'k') + "…";
+    std::string deepKeys = "{", deepPath;
+    for (int i = 0; i < 20; ++i) {
+        deepKeys += "\"" + std::string(80, 'd') + "\": {";
+        deepPath += std::string(80, 'd') + ".";
     }
+    deepKeys += "\"x\": 1, \"x\": 2" + std::string(21, '}');
+    const std::string deepLine = ":1:" + std::to_string(deepKeys.find("\"x\": 2") + 1) + ": " +
+                                 deepPath + "x: key given twice";
+    const std::vector<BadCase> cases = {
+        {"a bad escape after 4 MiB of a string", open + fill + "\\q\"}",
+         "f.json:1:" + std::to_string(open.size() + fill.size() + 1) +
+             ": bad escape \\q in a string"},
+        {"a long unknown criterion", changed("\"slot\"", "\"" + letters + "\""),
+         "f.json: tie_break[3]: unknown criterion \"" + letters.substr(0, 76) + "…\""},
+        {"a long unknown key", "{\"" + longKey + "\": 1}", "f.json: " + cutKey + ": unknown key"},
+        {"a long key given twice", "{\"" + longKey + "\": 1, \"" + longKey + "\": 2}",
+         "f.json:1:" + std::to_string(longKey.size() + 9) + ": " + cutKey + ": key given twice"},
+        {"a key given twice deep in long keys", deepKeys, "f.json" + deepLine.substr(0, 297) + "…"},
+    };
+    expectRefused(cases);
 }
 
 // The emblem may be left out; the names of emblems are the program's, or those a caller knows.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a championship description: the reader answers with a description whose indexes
-// all point inside it, or with one line naming the file; never a crash, a hang or an exception.
+// all point inside it, or with one line naming the file, without a control character and at most
+// kMaxDescriptionErrorBytes after the name; never a crash, a hang or an exception.
 // A championship built from it is then played: every group's scores typed, every round seeded.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -18,6 +21,13 @@ namespace {
 
 void check(bool ok) {
     if (!ok) std::abort();
+}
+
+bool oneShortLine(const std::string& line, std::string_view file) {
+    return line.rfind(file, 0) == 0 && line.size() > file.size() && line[file.size()] == ':' &&
+           line.size() <= file.size() + vexo::kMaxDescriptionErrorBytes &&
+           std::none_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
 bool inside(int index, std::size_t size) {
@@ -123,8 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(line.rfind("fuzz.json: ", 0) == 0 && line.find('\n') == std::string::npos);
         }
     } else {
-        const std::string& line = std::get<vexo::DescriptionError>(parsed).line;
-        check(line.rfind("fuzz.json:", 0) == 0 && line.find('\n') == std::string::npos);
+        check(oneShortLine(std::get<vexo::DescriptionError>(parsed).line, "fuzz.json"));
     }
     return 0;
 }
