@@ -184,10 +184,11 @@ private:
     }
 
     // The parser's words name what it stopped at; they become a person's, at the place of the
-    // mistake. Its words may quote the whole token read (megabytes of a string): they are never
-    // shown.
+    // mistake. They end by quoting the token read, megabytes of the file maybe: that part is
+    // neither shown nor searched.
     JsonTextFault syntaxFault(std::size_t position, const json::exception& e) const {
-        const std::string_view what = e.what();
+        std::string_view what = e.what();
+        what = what.substr(0, what.find("; last read: '"));
         const auto says = [&](std::string_view words) {
             return what.find(words) != std::string_view::npos;
         };

@@ -361,6 +361,8 @@ TEST(BadDescriptionText, IsToldWhereTheMistakeIs) {
         {"a string left open at the end of the file", "{\"id\": \"euro",
          "f.json:1:8: string not closed before the end of the file"},
         {"a bad escape", "{\"id\":\n \"eu\\qro\"}", "f.json:2:5: bad escape \\q in a string"},
+        {"a bad escape in a string of the parser's words", "{\"id\": \"missing closing quote\\q\"}",
+         "f.json:1:30: bad escape \\q in a string"},
         {"a tab in a string", "{\"id\": \"eu\tro\"}",
          "f.json:1:11: tab in a string; write it as \\t"},
         {"a byte that is not UTF-8 in a string", "{\"id\": \"eu\xffro\"}",
