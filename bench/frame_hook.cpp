@@ -10,6 +10,10 @@
 //   - VEXO_BENCH_TYPE=BOX[,PATH=TEXT]: it gives the second box its text, then types a digit into
 //     BOX VEXO_BENCH_KEYS times (after as many again of warm-up, 30 unless told), each once the
 //     frame the previous one caused is out;
+//   - VEXO_BENCH_BURST=KEYS,MS with VEXO_BENCH_TYPE: it types KEYS digits into BOX instead, one
+//     every MS milliseconds by the clock whatever the program is doing (a key that falls due
+//     while the program is busy waits for it, as in the queue of a window system), and times
+//     the last one from when it fell due to the first frame after it;
 // then it writes one line of key=value pairs to the descriptor and quits the program.
 // A PATH is an object name, or WINDOW/NAME to pick the one in that window.
 #include <time.h>
@@ -88,6 +92,11 @@ public:
         typing_ = listFromEnv("VEXO_BENCH_TYPE");
         keys_ = qEnvironmentVariableIntValue("VEXO_BENCH_KEYS");
         if (keys_ <= 0) keys_ = 30;
+        const QStringList burst = listFromEnv("VEXO_BENCH_BURST");
+        if (burst.size() == 2) {
+            burstKeys_ = burst[0].toInt();
+            burstIntervalNs_ = burst[1].toLongLong() * 1000000;
+        }
     }
 
 protected:
@@ -111,7 +120,7 @@ protected:
     }
 
 private:
-    enum class Phase { FirstFrame, Clicking, Typing, Done };
+    enum class Phase { FirstFrame, Clicking, Typing, Burst, Done };
 
     void framePainted(const QString& window, qint64 now) {
         const bool firstOfWindow = !painted_.contains(window);
@@ -139,6 +148,12 @@ private:
                 repaint_.push_back(static_cast<double>(now - keySent_) / 1e3);
                 keySent_ = 0;
                 later([this] { typeNext(); });
+                break;
+            case Phase::Burst:
+                if (burstSent_ < burstKeys_) break;
+                finish(
+                    QStringLiteral("last_key_to_frame_us=%1")
+                        .arg(static_cast<double>(now - burstDue(burstKeys_ - 1)) / 1e3, 0, 'f', 0));
                 break;
             case Phase::Done:
                 break;
@@ -200,8 +215,37 @@ private:
             if (!other) return;
             other->setProperty("text", typing_[1].section(u'=', 1));
         }
+        if (burstKeys_ > 0) {
+            phase_ = Phase::Burst;
+            burstStart_ = monotonicNs();
+            burstNext();
+            return;
+        }
         phase_ = Phase::Typing;
         later([this] { typeNext(); });
+    }
+
+    qint64 burstDue(int key) const { return burstStart_ + key * burstIntervalNs_; }
+
+    // Sends every key that is due, then waits for the next one.
+    void burstNext() {
+        if (!box_) {
+            fail(QStringLiteral("the box is gone"));
+            return;
+        }
+        while (burstSent_ < burstKeys_ && burstDue(burstSent_) <= monotonicNs()) {
+            QMetaObject::invokeMethod(box_, "selectAll");
+            const int digit = burstSent_++ % 10;
+            const QString text = QString::number(digit);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + digit, Qt::NoModifier, text);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + digit, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(box_, &press);
+            QCoreApplication::sendEvent(box_, &release);
+        }
+        if (burstSent_ == burstKeys_) return;
+        const qint64 waitNs = std::max<qint64>(0, burstDue(burstSent_) - monotonicNs());
+        QTimer::singleShot(static_cast<int>((waitNs + 999999) / 1000000), Qt::PreciseTimer,
+                           QCoreApplication::instance(), [this] { burstNext(); });
     }
 
     // The digit replaces the box's text, so that every key changes it. The selection is
@@ -257,6 +301,10 @@ private:
     int typed_ = 0;
     qint64 keySent_ = 0;
     std::vector<double> views_, repaint_;
+    int burstKeys_ = 0;
+    qint64 burstIntervalNs_ = 0;
+    qint64 burstStart_ = 0;
+    int burstSent_ = 0;
 };
 
 void installFrameHook() {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks: the core's costs (Google Benchmark); a typed digit's journal record; the poster; then what a user waits for, timed
 # from outside in the real program against floors that link QtWidgets alone: start-up to the
-# first painted frame under Xvfb and offscreen, the memory of all ten windows, a typed score.
+# first painted frame under Xvfb and offscreen, the memory of all ten windows, a typed score; then
+# a typed score on a disk whose syncs take 50 ms.
 # All of it inside one D-Bus session bus, where the program's single-instance guard lives.
 #   bash bench/run.sh [ROUNDS]    (30 interleaved rounds unless told)
 set -euo pipefail
@@ -37,3 +38,8 @@ echo "== the program against its floors: first painted frame, memory of ten wind
 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
     python3 bench/program_vs_floors.py build/bench/vexo2000 build/bench/bench/vexo_floor \
     build/bench/bench/libvexo_frame_hook.so "$rounds" 2> >(grep -v 'Failed to set fd limit' >&2)
+echo
+echo "== a typed score on a disk whose every sync takes 50 ms"
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+    python3 bench/slow_sync_typing.py build/bench/vexo2000 build/bench/bench/libvexo_frame_hook.so \
+    build/bench/bench/libvexo_slow_sync.so "$rounds" 2> >(grep -v 'Failed to set fd limit' >&2)

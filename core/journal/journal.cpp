@@ -219,7 +219,7 @@ void Journal::write() {
         open_ = true;
     }
     FileFailure failure = files_.write(file_, waiting_.data(), waiting_.size());
-    if (!failure) failure = files_.flush(file_);
+    if (!failure && !idle_) failure = files_.flush(file_);
     lastFailure_ = failure;
     if (failure) {
         // A record may be cut short on the disk: the next change writes the journal anew.
@@ -229,7 +229,30 @@ void Journal::write() {
     }
     size_ += waiting_.size();
     waiting_.clear();
+    if (idle_) askForSync();
     if (size_ > 2 * compactedSize_ + kGrowthCap) rewrite();
+}
+
+// One sync at a time waits: the records written until it runs go with it.
+void Journal::askForSync() {
+    unsynced_ = true;
+    if (syncAsked_) return;
+    syncAsked_ = true;
+    idle_->whenIdle([this] {
+        syncAsked_ = false;
+        sync();
+    });
+}
+
+void Journal::sync() {
+    if (!unsynced_) return;
+    unsynced_ = false;
+    if (FileFailure failure = files_.flush(file_)) {
+        lastFailure_ = failure;
+        // What the disk holds is not known: the next change writes the journal anew.
+        closeFile();
+        rewriteFirst_ = true;
+    }
 }
 
 void Journal::rewrite() {
@@ -272,6 +295,8 @@ void Journal::setAside() {
 }
 
 void Journal::closeFile() {
+    if (!open_) return;
+    sync();
     if (!open_) return;
     files_.close(file_);
     open_ = false;

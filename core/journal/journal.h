@@ -27,7 +27,12 @@
 //
 // Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
 // compacted to the current texts when it grows past twice their size and 1 MiB more. Rewrites are
-// atomic, through a temporary file renamed over the journal.
+// atomic, through a temporary file renamed over the journal, and synced before they return.
+//
+// Each record is written as its change is made, so a killed program loses none. Syncing it can
+// take long on a slow disk, so a program that has an event loop leaves the syncs of appended
+// records for when it is idle: one sync then covers every record written before it, and a power
+// cut loses at most the records of one sync. The journal syncs what is left when it closes.
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +42,7 @@
 #include "core/data/file_system.h"
 #include "core/data/stage.h"
 #include "core/ports/clock.h"
+#include "core/ports/idle_work.h"
 
 namespace vexo {
 
@@ -69,6 +75,12 @@ public:
 
     const std::string& path() const { return path_; }
 
+    // From now on appended records are synced when the program is idle, through idle, which must
+    // outlive its use or drop the work it holds; nullptr (the default): before record() returns.
+    void syncWhenIdle(IdleWork* idle) { idle_ = idle; }
+    // Syncs the records written since the last sync, if any.
+    void sync();
+
     // Reads the journal at path() of a championship of stageCount stages; findings() and
     // texts() then tell what it held.
     void read(int stageCount);
@@ -78,13 +90,13 @@ public:
 
     // The texts of a stage's boxes as they stand, by box index.
     using StageTexts = std::function<std::string(int box)>;
-    // A box's new text, written and synced before this returns; while held, it waits in memory
-    // (a typed text is never held: it writes and syncs what waits with it). Where the journal
+    // A box's new text, written before this returns and synced then or when idle; while held, it
+    // waits in memory (a typed text is never held: it writes what waits with it). Where the journal
     // holds nothing of the stage yet, the stage's other texts that are not empty go in first, as
     // loaded: a restore gives back the whole stage, not only what changed since its last save.
     void record(StageId stage, int box, const std::string& text, bool typed, int boxCount,
                 const StageTexts& current);
-    // A load's texts are written together, with one sync, when the hold ends.
+    // A load's texts are written together, and synced with one sync, when the hold ends.
     void hold();
     void release();
 
@@ -103,11 +115,13 @@ public:
 
 private:
     void update(JournalText text);
-    // Writes what waits, or the journal anew where it must be, and syncs it.
+    // Writes what waits, or the journal anew where it must be, and syncs it or asks for a sync.
     void write();
+    void askForSync();
     void rewrite();
     // Moves the file at path() into the backups.
     void setAside();
+    // Syncs what is not synced yet, then closes the journal.
     void closeFile();
 
     FileSystem& files_;
@@ -124,6 +138,9 @@ private:
     bool unusable_ = false;       // no journal can be kept there (a folder, a pipe, a device)
     FileHandle file_{};
     bool open_ = false;
+    IdleWork* idle_ = nullptr;
+    bool unsynced_ = false;            // records were appended since the last sync
+    bool syncAsked_ = false;           // a sync waits for the program to be idle
     std::uint64_t size_ = 0;           // bytes of the journal on the disk
     std::uint64_t compactedSize_ = 0;  // its size after the last rewrite
     FileFailure lastFailure_;

@@ -38,6 +38,7 @@ Program::Program(std::string dataFolder, std::optional<std::string> stateFolder,
       main_(std::make_unique<MainWindow>(core_, dialogs)) {
     ui_.attach(core_, *main_);
     core_.keepBackups(backups_.get());
+    if (journal_) journal_->syncWhenIdle(&idle_);
     core_.keepJournal(journal_.get());
 }
 

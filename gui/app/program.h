@@ -8,6 +8,7 @@
 #include "core/app/championship.h"
 #include "core/journal/backups.h"
 #include "core/journal/journal.h"
+#include "gui/app/qt_idle_work.h"
 #include "gui/app/qt_ui.h"
 
 namespace vexo::view {
@@ -41,6 +42,8 @@ public:
 private:
     Dialogs& dialogs_;
     std::unique_ptr<Journal> journal_;
+    // Gone before the journal, which syncs what it has left when it closes.
+    QtIdleWork idle_;
     std::unique_ptr<Backups> backups_;
     QtUi ui_;
     Championship core_;

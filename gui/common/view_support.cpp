@@ -5,8 +5,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStringDecoder>
+#include <utility>
 
 namespace vexo::view {
 
@@ -91,8 +94,72 @@ void setTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+namespace {
+
+// Pressed by Enter, Return or Space only once the key that went down on it comes up on it: a
+// key whose press went elsewhere presses nothing here. Without a window manager the release of
+// the Enter that closes a message box reaches the window that takes the keyboard next.
+class KeyUpButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QPushButton* target = pressedBy(event->key());
+        if (!target) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        if (event->isAutoRepeat()) return;
+        key_ = event->key();
+        target_ = target;
+        target->setDown(true);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!pressedBy(event->key())) {
+            QPushButton::keyReleaseEvent(event);
+            return;
+        }
+        event->accept();
+        if (event->isAutoRepeat() || event->key() != key_) return;
+        const QPointer<QPushButton> target = std::exchange(target_, nullptr);
+        key_ = 0;
+        // Escape or the focus leaving in between let it up unpressed.
+        if (!target || !target->isDown()) return;
+        target->setDown(false);
+        target->click();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        if (target_) target_->setDown(false);
+        target_ = nullptr;
+        key_ = 0;
+        QPushButton::focusOutEvent(event);
+    }
+
+private:
+    // The button the key presses from here: this one for Space, and for Enter and Return where
+    // they press it; otherwise its dialog's default button, as a dialog presses it.
+    QPushButton* pressedBy(int key) {
+        if (key == Qt::Key_Space) return this;
+        if (key != Qt::Key_Enter && key != Qt::Key_Return) return nullptr;
+        if (autoDefault() || isDefault()) return this;
+        for (QPushButton* other : window()->findChildren<QPushButton*>()) {
+            if (other->isDefault() && other->isVisible() && other->isEnabled()) return other;
+        }
+        return nullptr;
+    }
+
+    int key_ = 0;
+    QPointer<QPushButton> target_;
+};
+
+}  // namespace
+
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f) {
-    auto* b = new QPushButton(text, parent);
+    auto* b = new KeyUpButton(text, parent);
     b->setFont(f);
     b->setGeometry(box);
     return b;

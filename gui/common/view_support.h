@@ -46,6 +46,8 @@ QLabel* topLeftLabel(QWidget* parent, const QString& text, QRect box, const QFon
 QFont fittedFont(const QFont& f, const QString& text, int width);
 // Sets the colour a label draws its text in.
 void setTextColour(QLabel* label, const QColor& colour);
+// Every push button of the program: Enter, Return and Space press it when they come up on it,
+// and only when they also went down on it.
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
 
 // Moves a top-level window to the middle of its screen, or to its top left where it is larger;

@@ -56,18 +56,16 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
                 makeFont(Face::Trebuchet, 9, false));
 
     // Default and cancel button at once: Enter and Escape both press it.
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
     const QFont buttonFont = makeFont(Face::Sans, 8.25, false);
-    ok->setGeometry(twipsRect(4245, 2625, 1260, 345));
-    ok->setFont(buttonFont);
+    QPushButton* ok =
+        button(this, QStringLiteral("OK"), twipsRect(4245, 2625, 1260, 345), buttonFont);
+    ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* sysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    QPushButton* sysInfo = button(this, QStringLiteral("&System Info..."),
+                                  twipsRect(4260, 3075, 1245, 345), buttonFont);
     sysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    sysInfo->setGeometry(twipsRect(4260, 3075, 1245, 345));
-    sysInfo->setFont(buttonFont);
     sysInfo->setAutoDefault(false);
     connect(sysInfo, &QPushButton::clicked, this, [&core] { core.clickSysInfo(); });
 

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "core/app/championship.h"
 #include "core/journal/journal_record.h"
@@ -180,6 +183,48 @@ TEST_F(JournalTest, EachChangeIsSyncedBeforeItReturns) {
     next.app.restoreJournal();
     EXPECT_EQ(next.app.boxText(StageId::GroupA, 0), "1");
     EXPECT_EQ(next.app.boxText(StageId::GroupA, 1), "3");
+}
+
+// Work left for when the program is idle, run when the test says so.
+struct IdleQueue : IdleWork {
+    std::vector<std::function<void()>> waiting;
+    void whenIdle(std::function<void()> work) override { waiting.push_back(std::move(work)); }
+    void runAll() {
+        for (auto& work : std::exchange(waiting, {})) work();
+    }
+};
+
+// With its syncs left for when the program is idle, each change is on the disk when setBox
+// returns, and one sync then covers every change written before it.
+TEST_F(JournalTest, ChangesTypedBeforeTheIdlePointShareOneSync) {
+    test::TestFileSystem files;
+    IdleQueue idle;
+    std::optional<Start> start(std::in_place, data, state, clock, files);
+    start->journal.syncWhenIdle(&idle);
+    start->app.setBox(StageId::GroupA, 0, "1");  // the first write makes the journal anew
+    idle.runAll();
+    const int flushes = files.calls("flush");
+    const std::string digits = "234567890123";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        start->app.setBox(StageId::GroupA, 2, digits.substr(i, 1));
+        // On the disk already, as a killed program leaves it.
+        const ParsedJournal written = parseJournal(state.read("journal.txt"), 7);
+        ASSERT_FALSE(written.records.empty());
+        EXPECT_EQ(written.records.back().text, digits.substr(i, 1));
+    }
+    EXPECT_EQ(files.calls("flush"), flushes) << "no sync before the idle point";
+    EXPECT_EQ(idle.waiting.size(), 1u) << "one sync asked for";
+    idle.runAll();
+    EXPECT_EQ(files.calls("flush"), flushes + 1);
+    idle.runAll();
+    EXPECT_EQ(files.calls("flush"), flushes + 1) << "nothing new to sync";
+
+    // A change whose sync is still to come is synced when the journal closes, at the end.
+    start->app.setBox(StageId::GroupA, 3, "4");
+    EXPECT_EQ(idle.waiting.size(), 1u);
+    start.reset();
+    idle.waiting.clear();  // the program's end drops what waits for the event loop
+    EXPECT_EQ(files.calls("flush"), flushes + 2);
 }
 
 TEST_F(JournalTest, ItNeverGrowsWithoutBound) {

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A private X server (Xvfb on a free display) with openbox, and the program running in it.
+"""A private X server (Xvfb on a free display) with openbox, or with no window manager at all,
+and the program running in it.
 
 Everything started here is stopped again when the session ends, also after a failure.
 """
@@ -54,9 +55,11 @@ def require(*programs):
 
 
 class XSession:
-    def __init__(self, program):
-        require("Xvfb", "openbox", "xprop", "wmctrl", "xdotool", "xwininfo")
+    def __init__(self, program, window_manager=True):
+        require("Xvfb", "xprop", "xdotool", "xwininfo",
+                *(("openbox", "wmctrl") if window_manager else ()))
         self.program = program
+        self.window_manager = window_manager
         self.folder = tempfile.mkdtemp(prefix="vexo-x-")
         self.data = os.path.join(self.folder, "data", "vexo2000")
         os.makedirs(self.data)
@@ -83,6 +86,8 @@ class XSession:
         for attempt in range(3):
             try:
                 self.env["DISPLAY"] = self._start_server()
+                if not self.window_manager:
+                    return
                 self._start("openbox")
                 wait_for("openbox", self._window_manager_ready)
                 return
@@ -142,9 +147,13 @@ class XSession:
         self.app_log.seek(0)
         return self.app_log.read()
 
-    # Windows the window manager manages, by their titles.
+    # Windows the window manager manages (without one: the windows that show), by their titles.
     def windows(self):
         found = {}
+        if not self.window_manager:
+            for window in self.run("xdotool", "search", "--onlyvisible", "--name", "").split():
+                found[self.run("xdotool", "getwindowname", window).rstrip("\n")] = window
+            return found
         for line in self.run("wmctrl", "-l").splitlines():
             parts = line.split(None, 3)
             if len(parts) == 4:
@@ -166,7 +175,16 @@ class XSession:
         return self.run("xprop", "-id", window, "WM_STATE")
 
     def activate(self, window):
-        self.run("xdotool", "windowactivate", "--sync", window)
+        """Gives the window the keyboard, as the window manager does or, without one, the X
+        server's input focus alone."""
+        if self.window_manager:
+            self.run("xdotool", "windowactivate", "--sync", window)
+        else:
+            self.run("xdotool", "windowfocus", "--sync", window)
+
+    def focused(self):
+        """The window that has the keyboard."""
+        return self.run("xdotool", "getwindowfocus").strip()
 
     def keys(self, *keys):
         self.run("xdotool", "key", "--delay", "60", *keys)

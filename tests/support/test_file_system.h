@@ -31,6 +31,11 @@ public:
     // The call that failed on purpose: "inspect", "write" ...
     const std::string& failedCall() const { return failedCall_; }
     int steps() const { return steps_; }
+    // How many calls of one kind were made: "flush", "write" ...
+    int calls(const std::string& call) const {
+        const auto it = calls_.find(call);
+        return it == calls_.end() ? 0 : it->second;
+    }
     std::uint64_t bytesRead() const { return bytesRead_; }
 
     // Reads of path give `size` bytes: pattern, repeated.
@@ -124,6 +129,7 @@ private:
 
     static FileSystem& real() { return systemFileSystem(); }
     FileFailure step(const char* call) {
+        ++calls_[call];
         if (steps_++ != failAt_) return std::nullopt;
         injected_ = true;
         failedCall_ = call;
@@ -136,6 +142,7 @@ private:
     bool injected_ = false;
     std::string failedCall_;
     int steps_ = 0;
+    std::map<std::string, int> calls_;
     std::uint64_t bytesRead_ = 0;
     std::map<std::string, Generated> generated_;
     const Generated* reading_ = nullptr;

@@ -139,6 +139,50 @@ private Q_SLOTS:
         QCOMPARE(app_->dir.read("VexoRe1.txt"), std::string("\r\n\r\n\r\n\r\n"));
     }
 
+    // A key presses a button only when it went down and came up on it: the release of a key
+    // pressed elsewhere (the Enter that closed a message box) presses nothing, nor does a press
+    // whose release has not come yet.
+    void aKeyPressesAButtonOnlyWhenItWentDownAndUpThere_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("main window, Return") << "frmFirst/butAbout" << Qt::Key_Return;
+        QTest::newRow("main window, Enter") << "frmFirst/butHelp" << Qt::Key_Enter;
+        QTest::newRow("main window, Space") << "frmFirst/butAbout" << Qt::Key_Space;
+        QTest::newRow("stage window, Return") << "frmG_C/butExit" << Qt::Key_Return;
+        QTest::newRow("stage window, Space") << "frmG_C/butSave" << Qt::Key_Space;
+        QTest::newRow("About, Return") << "frmAbout/cmdOK" << Qt::Key_Return;
+        QTest::newRow("About, Space") << "frmAbout/cmdOK" << Qt::Key_Space;
+        // Enter on System Info... presses the dialog's default button, OK.
+        QTest::newRow("About's default, Enter") << "frmAbout/cmdSysInfo" << Qt::Key_Enter;
+    }
+    void aKeyPressesAButtonOnlyWhenItWentDownAndUpThere() {
+        QFETCH(QString, button);
+        QFETCH(Qt::Key, key);
+        const QString windowName = button.section(u'/', 0, 0);
+        if (windowName == QLatin1String("frmG_C")) openByShortcut(StageId::GroupC);
+        if (windowName == QLatin1String("frmAbout")) app_->core.clickAbout();
+        QWidget* window = windowName == QLatin1String("frmFirst")
+                              ? app_->ui.mainWindow()
+                              : app_->ui.mainWindow()->findChild<QWidget*>(windowName);
+        QVERIFY(window);
+        auto* b = window->findChild<QPushButton*>(button.section(u'/', 1));
+        QVERIFY(b);
+        QPushButton* pressed =
+            b->autoDefault() ? b : window->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        b->setFocus();
+        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyRelease(b, key, modifiers);
+        QCOMPARE(clicks.size(), 0);
+        QTest::keyPress(b, key, modifiers);
+        QCOMPARE(clicks.size(), 0);
+        QTest::keyRelease(b, key, modifiers);
+        QCOMPARE(clicks.size(), 1);
+    }
+
     // A digit typed where the program has put the focus replaces the score there: after a tab,
     // a shortcut, the walk from box to box, a message box closing.
     void aDigitTypedOverALoadedScoreReplacesIt_data() {
