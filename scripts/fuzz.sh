@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the results files, the journal and the championship descriptions with libFuzzer, built
 # with clang under AddressSanitizer and UBSan:
-#   fuzz.sh smoke      each target for 20 s from the seed corpus in tests/fuzz/corpus (the test
-#                      suite runs this); new inputs go to a temporary folder
+#   fuzz.sh smoke      every target for 20 s, all at once, from the seed corpus in
+#                      tests/fuzz/corpus (the test suite runs this); new inputs go to a
+#                      temporary folder
 #   fuzz.sh [RUNS]     the long campaign, RUNS runs in all (default 10 000 000), an equal share
 #                      for each target, all at once (VEXO_FUZZ_WORKERS=N cores, default 4: N/3
 #                      each, at least 1); its corpus grows in
@@ -43,15 +44,25 @@ common=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_fina
 if [[ "${1:-}" == smoke ]]; then
     scratch=$(mktemp -d)
     trap 'rm -rf "$scratch"' EXIT
+    echo "== fuzz smoke: ${targets[*]}, 20 s each, side by side"
+    declare -A pids
     for t in "${targets[@]}"; do
-        echo "== fuzz smoke: $t, 20 s"
         mkdir "$scratch/$t"
         "$build/tests/fuzz/$t" "${common[@]}" -max_len="${max_len[$t]}" -max_total_time=20 \
-            "$scratch/$t" "tests/fuzz/corpus/${t#fuzz_}" >"$scratch/$t.log" 2>&1 ||
-            { tail -50 "$scratch/$t.log"; exit 1; }
-        grep -E '^Done [0-9]+ runs' "$scratch/$t.log"
+            "$scratch/$t" "tests/fuzz/corpus/${t#fuzz_}" >"$scratch/$t.log" 2>&1 &
+        pids[$t]=$!
     done
-    exit 0
+    status=0
+    for t in "${targets[@]}"; do
+        if wait "${pids[$t]}"; then
+            echo "$t: $(grep -E '^Done [0-9]+ runs' "$scratch/$t.log")"
+        else
+            echo "$t failed:"
+            tail -50 "$scratch/$t.log"
+            status=1
+        fi
+    done
+    exit $status
 fi
 
 total=${1:-10000000}

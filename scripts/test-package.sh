@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package as a user gets it: built by scripts/package.sh, checked by lintian, its
+# The Debian package as a user gets it: built by scripts/package.sh (from the build folder given,
+# if any), checked by lintian, its
 # desktop entry (with an action for each shipped championship) and AppStream metadata validated,
 # installed into this machine with apt-get, the installed program started from its desktop
 # entry's Exec line on a virtual screen with a session bus of its own (one running copy, a
@@ -41,7 +42,7 @@ fail() {
 }
 
 echo "== Debian package"
-deb=$(bash scripts/package.sh 2>"$top/package.log" | tail -n1) ||
+deb=$(bash scripts/package.sh "$@" 2>"$top/package.log" | tail -n1) ||
     { cat "$top/package.log"; fail "the package could not be built"; }
 # Informational tags are shown; a warning or an error fails.
 lintian --fail-on error,warning --display-info "$deb" >"$top/lintian.log" 2>&1 ||

@@ -3,10 +3,10 @@
 # Installs what is missing, builds everything and runs the whole test suite:
 #   1. the format check of every C++ source,
 #   2. the core and widget tests (widgets on Qt's offscreen platform), warnings as errors, with
-#      the benchmarks built so that they keep compiling,
+#      the benchmarks built so that they keep compiling, all with Debian's flags, as packaged,
 #   3. all of them again, built with clang under AddressSanitizer and UBSan,
-#   4. the Debian package: built, checked, installed, started on a virtual screen and removed
-#      (scripts/test-package.sh),
+#   4. the Debian package of that same build: checked, installed, started on a virtual screen
+#      and removed (scripts/test-package.sh),
 #   5. a short smoke of each fuzz target (libFuzzer, clang, ASan and UBSan; scripts/fuzz.sh smoke),
 #   6. the core tests cross-built for 64-bit Windows, under Wine (scripts/test-windows.sh).
 set -euo pipefail
@@ -18,8 +18,9 @@ echo "== format"
 git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run -Werror
 
 echo "== core and widget tests"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_WARNINGS_AS_ERRORS=ON \
-    -DVEXO_BUILD_BENCH=ON >/dev/null
+source scripts/debian-flags.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "${debian_flags[@]}" \
+    -DVEXO_WARNINGS_AS_ERRORS=ON -DVEXO_BUILD_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs" >/dev/null
 (cd build/test && ctest --output-on-failure -j"$jobs" --timeout 300)
 
@@ -32,6 +33,6 @@ cmake --build build/sanitize -j"$jobs" >/dev/null
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure -j"$jobs" --timeout 300)
 
-bash scripts/test-package.sh
+bash scripts/test-package.sh build/test
 bash scripts/fuzz.sh smoke
 bash scripts/test-windows.sh

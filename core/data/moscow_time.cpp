@@ -2,6 +2,7 @@
 #include "core/data/moscow_time.h"
 
 #include <array>
+#include <chrono>
 #include <utility>
 
 namespace vexo {
@@ -11,35 +12,26 @@ namespace {
 constexpr long long kMinutesPerDay = 24 * 60;
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-long long daysFromCivil(int year, int month, int day) {
-    const int y = year - (month <= 2 ? 1 : 0);
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yearOfEra = y - era * 400;
-    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return static_cast<long long>(era) * 146097 + dayOfEra - 719468;
+long long daysFromCivil(int y, int m, int d) {
+    using namespace std::chrono;
+    return sys_days(year(y) / month(static_cast<unsigned>(m)) / day(static_cast<unsigned>(d)))
+        .time_since_epoch()
+        .count();
 }
 
 CalendarDate civilFromDays(long long days) {
-    days += 719468;
-    const long long era = (days >= 0 ? days : days - 146096) / 146097;
-    const long long dayOfEra = days - era * 146097;
-    const long long yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const long long mp = (5 * dayOfYear + 2) / 153;
-    const int day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-    return {year, month, day};
+    using namespace std::chrono;
+    const year_month_day date{sys_days(std::chrono::days(days))};
+    return {static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+            static_cast<int>(unsigned(date.day()))};
 }
 
 // The last Sunday of a month, in days since 1970-01-01.
-long long lastSunday(int year, int month) {
-    static constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const long long last = daysFromCivil(year, month, kMonthDays[month - 1]);
-    const long long weekday = ((last + 4) % 7 + 7) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
-    return last - weekday;
+long long lastSunday(int y, int m) {
+    using namespace std::chrono;
+    return sys_days(year(y) / month(static_cast<unsigned>(m)) / Sunday[last])
+        .time_since_epoch()
+        .count();
 }
 
 // From 1984 summer time began and ended at 23:00 UTC on the Saturday before the last Sunday.

@@ -41,26 +41,9 @@ std::array<TeamFigures, kGroupTeams> amongThemselves(const Block& block,
 // Higher ranks first, so the earlier slot and the earlier fixed place count as more.
 int key(Criterion c, int slot, const std::array<TeamFigures, kGroupTeams>& figures,
         const GroupRankingInput& input) {
-    const TeamFigures& f = figures[static_cast<std::size_t>(slot)];
-    switch (c) {
-        case Criterion::Points:
-        case Criterion::HeadToHeadPoints:
-            return f.points;
-        case Criterion::GoalDifference:
-        case Criterion::HeadToHeadGoalDifference:
-            return f.goalsFor - f.goalsAgainst;
-        case Criterion::Goals:
-        case Criterion::HeadToHeadGoals:
-            return f.goalsFor;
-        case Criterion::Wins:
-            return f.wins;
-        case Criterion::Slot:
-            return -slot;
-        case Criterion::FixedOrder:
-            return -input.fixedRank[static_cast<std::size_t>(slot)];
-        case Criterion::ReapplyHeadToHead:
-            break;
-    }
+    if (const auto k = figureKey(c, figures[static_cast<std::size_t>(slot)])) return *k;
+    if (c == Criterion::Slot) return -slot;
+    if (c == Criterion::FixedOrder) return -input.fixedRank[static_cast<std::size_t>(slot)];
     return 0;
 }
 
@@ -111,6 +94,27 @@ std::vector<Block> headToHead(const Block& block, const std::vector<Criterion>& 
 }
 
 }  // namespace
+
+std::optional<int> figureKey(Criterion c, const TeamFigures& f) {
+    switch (c) {
+        case Criterion::Points:
+        case Criterion::HeadToHeadPoints:
+            return f.points;
+        case Criterion::GoalDifference:
+        case Criterion::HeadToHeadGoalDifference:
+            return f.goalsFor - f.goalsAgainst;
+        case Criterion::Goals:
+        case Criterion::HeadToHeadGoals:
+            return f.goalsFor;
+        case Criterion::Wins:
+            return f.wins;
+        case Criterion::Slot:
+        case Criterion::FixedOrder:
+        case Criterion::ReapplyHeadToHead:
+            break;
+    }
+    return std::nullopt;
+}
 
 std::array<int, kGroupTeams> rankGroup(const GroupRankingInput& input,
                                        const std::vector<Criterion>& criteria) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/data/description.h"
@@ -13,6 +14,11 @@ namespace vexo {
 struct TeamFigures {
     int points = 0, goalsFor = 0, goalsAgainst = 0, wins = 0;
 };
+
+// A criterion that compares teams by their figures (over all matches, or over the matches among
+// the teams level for the head-to-head ones), as a value that ranks higher first; none for the
+// criteria that compare something else (the slot, a fixed order, the reapplication).
+std::optional<int> figureKey(Criterion c, const TeamFigures& f);
 
 struct PlayedMatch {
     int first, second;  // slots

@@ -3,32 +3,20 @@
 
 #include <algorithm>
 
+#include "core/group/ranking.h"
+
 namespace vexo {
 
 namespace {
 
-// Higher ranks first.
+// Higher ranks first. The reader refuses the head-to-head criteria here: thirds of different
+// groups never met.
 int key(Criterion c, const ThirdPlaced& third, const ThirdsRule& rule) {
-    const TeamFigures& f = third.figures;
-    switch (c) {
-        case Criterion::Points:
-            return f.points;
-        case Criterion::GoalDifference:
-            return f.goalsFor - f.goalsAgainst;
-        case Criterion::Goals:
-            return f.goalsFor;
-        case Criterion::Wins:
-            return f.wins;
-        case Criterion::Slot:
-            return -third.group;
-        case Criterion::FixedOrder:
-            return -rule.fixedRank.at(static_cast<std::size_t>(third.group))
-                        .at(static_cast<std::size_t>(third.slot));
-        case Criterion::HeadToHeadPoints:
-        case Criterion::HeadToHeadGoalDifference:
-        case Criterion::HeadToHeadGoals:
-        case Criterion::ReapplyHeadToHead:
-            break;  // the reader refuses them here: thirds of different groups never met
+    if (const auto k = figureKey(c, third.figures)) return *k;
+    if (c == Criterion::Slot) return -third.group;
+    if (c == Criterion::FixedOrder) {
+        return -rule.fixedRank.at(static_cast<std::size_t>(third.group))
+                    .at(static_cast<std::size_t>(third.slot));
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/data/tournament.h"
+#include "gui/common/look.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 
@@ -25,15 +26,15 @@ void drawBannerGround(QPainter& painter, const QRectF& r, const Tournament& tour
     const double h = r.height();
 
     QLinearGradient sky(r.topLeft(), r.bottomLeft());
-    sky.setColorAt(0.0, QColor(0x0B, 0x2A, 0x6F));
-    sky.setColorAt(0.62, QColor(0x1D, 0x4F, 0xB0));
-    sky.setColorAt(1.0, QColor(0xF3, 0x8A, 0x12));
+    sky.setColorAt(0.0, kBannerNavy);
+    sky.setColorAt(0.62, kBannerBlue);
+    sky.setColorAt(1.0, kBannerOrange);
     painter.fillRect(r, sky);
 
     QFont title = makeFont(Face::Serif, 10, true);
     title.setPixelSize(qRound(h * 0.30));
     painter.setFont(title);
-    painter.setPen(QColor(0xFF, 0xC4, 0x1F));
+    painter.setPen(kBannerGold);
     painter.drawText(QRectF(r.left(), r.top() + h * 0.02, r.width(), h * 0.36), Qt::AlignCenter,
                      qs(tournament.bannerTitle()));
 

@@ -30,6 +30,11 @@ inline QColor finalGreen() {
     return QColor(0, 64, 0);
 }
 
+// The banner's colours, which the poster takes up: the sky from navy through blue to orange, the
+// title in gold.
+inline const QColor kBannerNavy(0x0B, 0x2A, 0x6F), kBannerBlue(0x1D, 0x4F, 0xB0),
+    kBannerOrange(0xF3, 0x8A, 0x12), kBannerGold(0xFF, 0xC4, 0x1F);
+
 // The heading of the cross table's number column.
 inline constexpr const char* kNumberHead = "N";
 // The standings' column headings, left to right: wins, draws, losses, goals, points, place.

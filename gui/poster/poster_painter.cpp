@@ -23,9 +23,7 @@ namespace {
 
 using namespace poster;
 
-// The banner's colours, and the poster's own.
-const QColor kNavy(0x0B, 0x2A, 0x6F), kBlue(0x1D, 0x4F, 0xB0), kGold(0xFF, 0xC4, 0x1F),
-    kOrange(0xF3, 0x8A, 0x12);
+// The poster's own colours; the banner's (look.h) head its titles and frame its final.
 const QColor kRule(0x40, 0x40, 0x40), kHeading(0xE6, 0xEC, 0xF7), kWinner(0xFF, 0xF1, 0xC4),
     kMuted(0x60, 0x60, 0x60);
 constexpr double kThin = 12, kFrame = 18;  // line widths in twips
@@ -111,10 +109,10 @@ void PosterPainter::group(const GroupPanel& panel) {
 
     const QRectF title(x, y, panel.width, kGroupTitleHeight);
     QLinearGradient band(title.topLeft(), title.bottomLeft());
-    band.setColorAt(0, kNavy);
-    band.setColorAt(1, kBlue);
+    band.setColorAt(0, kBannerNavy);
+    band.setColorAt(1, kBannerBlue);
     p_.fillRect(title, band);
-    text(title, qs(stage.tabText), posterFont(Face::Serif, 14), Qt::AlignCenter, kGold);
+    text(title, qs(stage.tabText), posterFont(Face::Serif, 14), Qt::AlignCenter, kBannerGold);
 
     const std::array<double, 13> edges = columnEdges(x, panel.tableColumns);
     const double top = y + kTableTop;
@@ -210,8 +208,8 @@ void PosterPainter::stageHead(const StageHead& head) {
     const bool final = head.stage == core_.tournament().finalStage();
     text(r, qs(core_.tournament().stage(head.stage).title),
          final ? posterFont(Face::Serif, 20, true, true) : posterFont(Face::Serif, 15),
-         Qt::AlignCenter, final ? finalGreen() : kNavy);
-    if (!final) line({r.left(), r.bottom()}, {r.right(), r.bottom()}, kFrame, kOrange);
+         Qt::AlignCenter, final ? finalGreen() : kBannerNavy);
+    if (!final) line({r.left(), r.bottom()}, {r.right(), r.bottom()}, kFrame, kBannerOrange);
 }
 
 // The number of a match of the first round as the seed label of the slot its winner takes
@@ -232,7 +230,7 @@ void PosterPainter::match(const MatchPlace& place) {
     if (place.stage == core_.tournament().roundStage(0)) {
         const QRectF number(caption.left(), caption.top(), kSeedWidth, kCaptionHeight);
         text(number, matchNumber(core_.tournament(), place.stage, place.match),
-             posterFont(Face::Serif, 11), Qt::AlignCenter, kNavy);
+             posterFont(Face::Serif, 11), Qt::AlignCenter, kBannerNavy);
         caption.setLeft(number.right());
     }
     text(caption,
@@ -295,7 +293,7 @@ void PosterPainter::slotLine(const QRectF& r, const PosterMatch& facts, const Ma
 // Lines from each match to the slot its winner takes in the next stage.
 void PosterPainter::connectors(const MatchPlace& place) {
     for (const Connector& c : connectorsFrom(core_.tournament(), layout_.matches, place)) {
-        p_.setPen(QPen(kBlue, kFrame));
+        p_.setPen(QPen(kBannerBlue, kFrame));
         p_.setBrush(Qt::NoBrush);
         p_.drawPolyline(QPolygonF{c[0], c[1], c[2], c[3]});
     }
@@ -306,7 +304,7 @@ void PosterPainter::champion() {
     const std::optional<KnockoutSlot> team = posterChampion(core_);
     const QRectF r = rectOf(layout_.champion);
     p_.fillRect(r, team ? kWinner : QColor(Qt::white));
-    frame(r, 2 * kFrame, kGold);
+    frame(r, 2 * kFrame, kBannerGold);
     text(QRectF(r.left(), r.top() + 120, r.width(), 420), qs(core_.tournament().championTitle()),
          posterFont(Face::Serif, 14, true, true), Qt::AlignCenter, finalGreen());
     const QRectF flagArea(r.center().x() - 750, r.top() + 690, 1500, 960);
