@@ -50,7 +50,11 @@ void Model::groupScoreCheck(StageId stage, int box) {
     recountTeam(g, stage, p < q ? p : q);
     recountTeam(g, stage, p < q ? q : p);
     if (!isShown) return;
-    if (row == 5) {
+    // The first-named team's box always leads to the other's, played row or not; the row's
+    // second box leads on to the next row.
+    if (box == first) {
+        focus({stage, FieldRef::Kind::ScoreBox, second});
+    } else if (row == 5) {
         focus({stage, FieldRef::Kind::SaveButton, 0});
     } else {
         focus({stage, FieldRef::Kind::ScoreBox, 2 * (row + 1)});
