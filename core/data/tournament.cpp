@@ -211,6 +211,14 @@ std::variant<Tournament, DescriptionError> Tournament::build(const Description& 
                  kBoxesPerMatch * table.matchCount);
         t.rounds_.push_back(std::move(table));
     }
+    for (const MatchEntry& m : d.rounds.front().matches) {
+        for (const SlotEntry* slot : {&m.first, &m.second}) {
+            if (const auto* place = std::get_if<GroupPlace>(&slot->source)) {
+                t.groups_[static_cast<std::size_t>(place->group)]
+                    .placeGoesOn[static_cast<std::size_t>(place->place - 1)] = true;
+            }
+        }
+    }
     std::set<std::string> windows;
     for (std::size_t i = 0; i < t.stages_.size(); ++i) {
         if (!windows.insert(t.stages_[i].windowName).second) {

@@ -33,6 +33,9 @@ struct GroupTable {
     std::array<Team, kGroupTeams> teams;
     std::array<Fixture, kGroupRows> fixtures;
     std::array<int, kGroupTeams> fixedRank;  // each slot's place in the fixed order (0 first)
+    // By place (0 for the winner): whether a slot of the first knockout round takes the team so
+    // placed. A third that goes through among the best thirds is not counted here.
+    std::array<bool, kGroupTeams> placeGoesOn;
 };
 
 struct KnockoutMatchInfo {

@@ -218,7 +218,7 @@ void GroupStage::rank() {
 }
 
 PlaceColour GroupStage::colourOf(int place) const {
-    if (place <= 2) return PlaceColour::Red;
+    if (table_.placeGoesOn.at(static_cast<std::size_t>(place - 1))) return PlaceColour::Red;
     return place == 3 && thirdGoesOn_ ? PlaceColour::Third : PlaceColour::Blue;
 }
 
