@@ -66,7 +66,7 @@ struct StageFacts {
     StageId id;
     StageKind kind;
     std::string windowName;  // frmG_A ... frmG_1, unique
-    std::string tabName;     // Image1 ... on the main window
+    std::string tabName;     // Image1 ... on the main window, past the other pictures' names
     std::string caption;     // window caption
     std::string title;       // title label (and the group's name in its cross table)
     std::string tabText;     // drawn on the stage tab
