@@ -38,8 +38,9 @@ void KnockoutStage::focus(int box) {
 
 // The focus walks a match as it is typed, whether or not it was played: the first box of a
 // pair leads to the second; a closing box leads to its partner while that is empty, to the
-// shoot-out while the score is level, and else to the next match's first box (or Save). So the
-// text selected where the focus lands always belongs to the match being typed.
+// shoot-out while the score is level, and else to the next match's first box (or Save). So after
+// a digit the text selected where the focus lands belongs to the match being typed, until it
+// is complete. A wrong text is told, and the focus goes on as after a digit in a closing box.
 void KnockoutStage::scoreRule(int box) {
     const int base = box - box % kBoxesPerMatch;
     const int match = base / kBoxesPerMatch;
