@@ -40,7 +40,8 @@ void KnockoutStage::focus(int box) {
 // pair leads to the second; a closing box leads to its partner while that is empty, to the
 // shoot-out while the score is level, and else to the next match's first box (or Save). So after
 // a digit the text selected where the focus lands belongs to the match being typed, until it
-// is complete. A wrong text is told, and the focus goes on as after a digit in a closing box.
+// is complete. A wrong text is told; then the focus goes to the shoot-out when the pair is
+// level, or from a closing box to the next match, and else stays.
 void KnockoutStage::scoreRule(int box) {
     const int base = box - box % kBoxesPerMatch;
     const int match = base / kBoxesPerMatch;
