@@ -143,6 +143,15 @@ std::string knockoutWindowName(std::size_t matches) {
     return "frmG_1" + (matches > 1 ? std::to_string(matches) : std::string());
 }
 
+// The main window's pictures keep 2000's names: its seven tabs Image1 to Image7, then the
+// banner, the mascot and the logo Image8 to Image10. The tabs of further stages go on from
+// Image11, so that no two pictures share a name.
+std::string tabObjectName(int index) {
+    constexpr int kTabsOf2000 = 7;
+    constexpr int kOtherPictures = 3;
+    return "Image" + std::to_string(index + 1 + (index < kTabsOf2000 ? 0 : kOtherPictures));
+}
+
 }  // namespace
 
 std::variant<Tournament, DescriptionError> Tournament::build(const Description& d,
@@ -170,9 +179,8 @@ std::variant<Tournament, DescriptionError> Tournament::build(const Description& 
     auto addStage = [&](StageKind kind, std::string windowName, const StageTexts& texts,
                         int lines) {
         t.stageIds_.push_back(stageAtIndex(index));
-        t.stages_.push_back({stageAtIndex(index), kind, std::move(windowName),
-                             "Image" + std::to_string(index + 1), texts.caption, texts.title,
-                             texts.tab, texts.resultsFile, lines});
+        t.stages_.push_back({stageAtIndex(index), kind, std::move(windowName), tabObjectName(index),
+                             texts.caption, texts.title, texts.tab, texts.resultsFile, lines});
         ++index;
     };
     for (const GroupEntry& g : d.groups) {
@@ -211,14 +219,27 @@ std::variant<Tournament, DescriptionError> Tournament::build(const Description& 
                  kBoxesPerMatch * table.matchCount);
         t.rounds_.push_back(std::move(table));
     }
+    for (const MatchEntry& m : d.rounds.front().matches) {
+        for (const SlotEntry* slot : {&m.first, &m.second}) {
+            if (const auto* place = std::get_if<GroupPlace>(&slot->source)) {
+                t.groups_[static_cast<std::size_t>(place->group)]
+                    .placeGoesOn[static_cast<std::size_t>(place->place - 1)] = true;
+            }
+        }
+    }
+    // The windows' names are their object names, which a screen reader's script finds them by.
+    const std::set<std::string> programWindows = {"frmFirst", "frmHlp", "frmAbout"};
     std::set<std::string> windows;
     for (std::size_t i = 0; i < t.stages_.size(); ++i) {
-        if (!windows.insert(t.stages_[i].windowName).second) {
+        const std::string& name = t.stages_[i].windowName;
+        const bool own = programWindows.count(name) != 0;
+        if (own || !windows.insert(name).second) {
             const std::string path = i < d.groups.size()
                                          ? "groups[" + std::to_string(i) + "].letter"
                                          : "rounds[" + std::to_string(i - d.groups.size()) + "]";
-            return DescriptionError{std::string(fileName) + ": " + path + ": the window \"" +
-                                    t.stages_[i].windowName + "\" is named twice"};
+            return DescriptionError{
+                std::string(fileName) + ": " + path + ": the window \"" + name + "\" " +
+                (own ? "is the name of a window of the program's own" : "is named twice")};
         }
     }
     return t;

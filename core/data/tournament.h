@@ -33,6 +33,9 @@ struct GroupTable {
     std::array<Team, kGroupTeams> teams;
     std::array<Fixture, kGroupRows> fixtures;
     std::array<int, kGroupTeams> fixedRank;  // each slot's place in the fixed order (0 first)
+    // By place (0 for the winner): whether a slot of the first knockout round takes the team so
+    // placed. A third that goes through among the best thirds is not counted here.
+    std::array<bool, kGroupTeams> placeGoesOn;
 };
 
 struct KnockoutMatchInfo {
@@ -63,7 +66,7 @@ struct StageFacts {
     StageId id;
     StageKind kind;
     std::string windowName;  // frmG_A ... frmG_1, unique
-    std::string tabName;     // Image1 ... on the main window
+    std::string tabName;     // Image1 ... on the main window, past the other pictures' names
     std::string caption;     // window caption
     std::string title;       // title label (and the group's name in its cross table)
     std::string tabText;     // drawn on the stage tab

@@ -79,7 +79,12 @@ void GroupStage::scoreCheck(int ownBox) {
     setCell(2 * row, g + ":" + h);
     setCell(2 * row + 1, h + ":" + g);
     RecalcMatch(row);
-    if (row > kGroupRows - 2) {
+    // The row's first box leads to its second, whether or not the row was played: the text
+    // selected where the focus lands is this row's, so a correction typed digit by digit
+    // changes this row only. The second box completes the row and leads to the next one.
+    if (ownBox == 2 * row) {
+        focusBox(2 * row + 1);
+    } else if (row > kGroupRows - 2) {
         focusSave();
     } else {
         focusBox(2 * (row + 1));
@@ -213,7 +218,7 @@ void GroupStage::rank() {
 }
 
 PlaceColour GroupStage::colourOf(int place) const {
-    if (place <= 2) return PlaceColour::Red;
+    if (table_.placeGoesOn.at(static_cast<std::size_t>(place - 1))) return PlaceColour::Red;
     return place == 3 && thirdGoesOn_ ? PlaceColour::Third : PlaceColour::Blue;
 }
 

@@ -36,34 +36,51 @@ void KnockoutStage::focus(int box) {
     }
 }
 
+// The focus walks a match as it is typed, whether or not it was played: the first box of a
+// pair leads to the second; a closing box leads to its partner while that is empty, to the
+// shoot-out while the score is level, and else to the next match's first box (or Save). So after
+// a digit the text selected where the focus lands belongs to the match being typed, until it
+// is complete. A wrong text is told; then the focus goes to the shoot-out when the pair is
+// level, or from a closing box to the next match, and else stays.
 void KnockoutStage::scoreRule(int box) {
     const int base = box - box % kBoxesPerMatch;
+    const int match = base / kBoxesPerMatch;
     const int i = box % kBoxesPerMatch;
     const int partner = base + (i ^ 1);
+    const bool closing = i % 2 == 1;
+    const int next = base + kBoxesPerMatch;  // the next match's first box, or Save after the last
     const std::string t = boxes_[box].text;  // copies: the message box runs an event loop
     if (t.empty()) {
         focus(box);
         return;
     }
     const std::string p = boxes_[partner].text;
+    const bool level = t == p;
     if (isValidScore(t)) {
-        focus(partner);
-    } else {
-        ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
-    }
-    if (t == p) {
-        if (shown()) {
-            const int match = base / kBoxesPerMatch;
-            for (int side = 0; side < 2; ++side) {
-                ScoreBox& penalty = boxes_[penaltyBox(match, side)];
-                if (penalty.enabled) continue;
-                penalty.enabled = true;
-                ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, penaltyBox(match, side)});
-            }
-            focus(penaltyBox(match, 0));
+        if (level) openPenalties(match);
+        if (!closing || p.empty()) {
+            focus(partner);
+        } else {
+            focus(level ? penaltyBox(match, 0) : next);
         }
-    } else if (i == 1 || i == 3) {
-        focus(base + kBoxesPerMatch);  // the next match's first box, or Save after the last
+        return;
+    }
+    ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
+    if (level) {
+        openPenalties(match);
+        focus(penaltyBox(match, 0));
+    } else if (closing) {
+        focus(next);
+    }
+}
+
+void KnockoutStage::openPenalties(int match) {
+    if (!shown()) return;
+    for (int side = 0; side < 2; ++side) {
+        ScoreBox& penalty = boxes_[penaltyBox(match, side)];
+        if (penalty.enabled) continue;
+        penalty.enabled = true;
+        ui_.fieldChanged({id_, FieldRef::Kind::ScoreBox, penaltyBox(match, side)});
     }
 }
 

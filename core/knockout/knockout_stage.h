@@ -57,6 +57,8 @@ private:
     bool shown() const { return showFlag_ == kTrue; }
     void focus(int box);
     void scoreRule(int box);
+    // While the window shows, the shoot-out boxes of a match take input from now on.
+    void openPenalties(int match);
 
     StageId id_;
     const KnockoutTable& table_;

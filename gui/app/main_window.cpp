@@ -29,6 +29,7 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     // than 7680 twips, so that the strip at 7440 + 255 shows whole).
     setFixedSize(px(kWindowWidth), px(stripBottom(strip)));
 
+    // 2000's names; the tabs of stages beyond its seven are named past them (StageFacts).
     auto* banner = new Banner(core_.tournament(), this);
     banner->setObjectName(QStringLiteral("Image8"));
     banner->setGeometry(twipsRect(600, 240, 7215, 2550));

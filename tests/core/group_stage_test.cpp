@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "tests/support/recording_ui.h"
 
 namespace vexo {
@@ -31,17 +33,21 @@ protected:
     }
 };
 
+// The second pass corrects played rows: the walk is the same.
 TEST_F(GroupStageTest, TypingWalksTheFocusRowByRowAndEndsOnSave) {
-    std::vector<FieldRef> expected;
-    for (int row = 0; row < kGroupRows; ++row) {
-        a.setBox(2 * row, "1");
-        a.setBox(2 * row + 1, "0");
-        expected.push_back(boxTarget(StageId::GroupA, 2 * row + 1));
-        expected.push_back(row == 5 ? saveTarget(StageId::GroupA)
-                                    : boxTarget(StageId::GroupA, 2 * row + 2));
+    for (const auto& [first, second] : {std::pair{"1", "0"}, std::pair{"2", "3"}}) {
+        ui.clear();
+        std::vector<FieldRef> expected;
+        for (int row = 0; row < kGroupRows; ++row) {
+            a.setBox(2 * row, first);
+            a.setBox(2 * row + 1, second);
+            expected.push_back(boxTarget(StageId::GroupA, 2 * row + 1));
+            expected.push_back(row == 5 ? saveTarget(StageId::GroupA)
+                                        : boxTarget(StageId::GroupA, 2 * row + 2));
+        }
+        EXPECT_EQ(ui.focusMoves(), expected) << first << second;
+        EXPECT_TRUE(ui.messages().empty());
     }
-    EXPECT_EQ(ui.focusMoves(), expected);
-    EXPECT_TRUE(ui.messages().empty());
 }
 
 TEST_F(GroupStageTest, FirstDigitOnlyMovesTheFocusToThePartner) {
@@ -57,11 +63,12 @@ TEST_F(GroupStageTest, FirstDigitOnlyMovesTheFocusToThePartner) {
     EXPECT_EQ(ui.focusMoves().back(), boxTarget(StageId::GroupA, 2));
 }
 
-TEST_F(GroupStageTest, SecondBoxTypedFirstSendsTheFocusBack) {
+// The row's first box always leads to its second, also when it completes the row.
+TEST_F(GroupStageTest, SecondBoxTypedFirstSendsTheFocusBackAndOn) {
     a.setBox(7, "1");
     a.setBox(6, "0");
     EXPECT_EQ(ui.focusMoves(),
-              (std::vector{boxTarget(StageId::GroupA, 6), boxTarget(StageId::GroupA, 8)}));
+              (std::vector{boxTarget(StageId::GroupA, 6), boxTarget(StageId::GroupA, 7)}));
     EXPECT_EQ(a.lebA(3), "0:1");
     EXPECT_EQ(a.lebB(3), "1:0");
 }

@@ -36,17 +36,28 @@ TEST_F(KnockoutStageTest, TypingWalksScorePartnerNextMatchThenSave) {
         FieldRef focus;
     };
     const Step steps[] = {
-        {0, "2", q(1)}, {1, "1", q(4)},                   // decided: next match
-        {4, "1", q(5)}, {5, "1", q(6)},                   // level: penalties open
-        {6, "5", q(7)}, {7, "5", q(6)},  {7, "4", q(8)},  // equal penalties go back
-        {8, "0", q(9)}, {9, "3", q(12)}, {12, "1", q(13)}, {13, "0", saveTarget(StageId::Quarter)},
+        {0, "2", q(1)},
+        {1, "1", q(4)},  // decided: next match
+        {4, "1", q(5)},
+        {5, "1", q(6)},  // level: penalties open
+        {6, "5", q(7)},
+        {7, "5", q(6)},
+        {7, "4", q(8)},  // equal penalties go back
+        {8, "0", q(9)},
+        {9, "3", q(12)},
+        {12, "1", q(13)},
+        {13, "0", saveTarget(StageId::Quarter)},
+        // Corrections walk the same: a first box levelling the score still leads to its partner.
+        {0, "1", q(1)},
+        {1, "0", q(4)},
     };
     for (const Step& s : steps) {
         quarter.setBox(s.box, s.text);
         EXPECT_EQ(lastFocus(), s.focus) << s.box << " " << s.text;
     }
     EXPECT_TRUE(quarter.box(6).enabled && quarter.box(7).enabled);
-    EXPECT_FALSE(quarter.box(2).enabled);
+    EXPECT_TRUE(quarter.box(2).enabled);  // 1:1 for a moment
+    EXPECT_FALSE(quarter.box(10).enabled);
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -80,8 +91,8 @@ TEST_F(KnockoutStageTest, PenaltiesStayOpenWithTheirTextsOnceTheScoreIsDecided) 
 }
 
 TEST_F(KnockoutStageTest, SmallerMovesOfTheFocus) {
-    quarter.setBox(1, "3");  // first box empty: straight on to the next match
-    EXPECT_EQ(lastFocus(), q(4));
+    quarter.setBox(1, "3");  // first box empty: back to it, not on to another match
+    EXPECT_EQ(lastFocus(), q(0));
     quarter.setBox(0, "1");  // partner holds another digit: focus stays in the pair
     EXPECT_EQ(lastFocus(), q(1));
     ui.clear();
@@ -89,6 +100,10 @@ TEST_F(KnockoutStageTest, SmallerMovesOfTheFocus) {
     EXPECT_EQ(ui.focusMoves(), std::vector{q(0)});
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_FALSE(quarter.box(2).enabled);
+    quarter.setBox(4, "2");
+    quarter.setBox(5, "2");
+    quarter.setBox(7, "3");  // the other shoot-out box empty: there, not on
+    EXPECT_EQ(lastFocus(), q(6));
 }
 
 TEST_F(KnockoutStageTest, HiddenWindowMovesNoFocusAndEnablesNothing) {

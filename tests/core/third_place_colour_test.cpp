@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
@@ -98,6 +99,59 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"euro2016", {1, 2, 4, 5}, "1/8 финала"},
                       ColourCase{"wc2014", {}, "1/8 финала"}),
     [](const auto& info) { return std::string(info.param.id); });
+
+// 2000's championship without its quarter-finals: the semi-finals take the four group winners,
+// so a group's second place goes out like its third and fourth.
+Tournament onlyWinnersGoOn() {
+    const ShippedDescription& shipped = test::shippedDescription("euro2000");
+    Description d =
+        std::get<Description>(parseDescription(shipped.text, "winners.json", isShippedFlag));
+    d.rounds.erase(d.rounds.begin());
+    RoundEntry& semi = d.rounds[0];
+    semi.matches[0].first.source = GroupPlace{0, 1};
+    semi.matches[0].second.source = GroupPlace{1, 1};
+    semi.matches[1].first.source = GroupPlace{2, 1};
+    semi.matches[1].second.source = GroupPlace{3, 1};
+    d.rounds[1].matches[0].first.source = MatchWinner{0, 0};
+    d.rounds[1].matches[0].second.source = MatchWinner{0, 1};
+    return std::get<Tournament>(Tournament::build(d, "winners.json"));
+}
+
+TEST(PlaceColourFromTheBracket, OnlyThePlacesTheFirstRoundTakesAreRed) {
+    const Tournament tournament = onlyWinnersGoOn();
+    test::RecordingUi ui;
+    const std::int16_t shown = kTrue;
+    GroupStage a(tournament, tournament.groupStage(0), shown, ui);
+    a.setBox(0, "2");
+    a.setBox(1, "1");
+    const auto placed = [&a](const char* place) {
+        int slot = 0;
+        while (a.standing(slot).LebM != place) ++slot;
+        return slot;
+    };
+    EXPECT_EQ(a.standing(placed("1")).placeColour, PlaceColour::Red);
+    EXPECT_EQ(a.placeNote(placed("1")), "выходит в полуфинал");
+    for (const char* out : {"2", "3", "4"}) {
+        EXPECT_EQ(a.standing(placed(out)).placeColour, PlaceColour::Blue) << out;
+        EXPECT_EQ(a.placeNote(placed(out)), "") << out;
+    }
+}
+
+// Every shipped championship takes the first two of every group straight on, as 2000 does.
+TEST(PlaceColourFromTheBracket, ShippedChampionshipsTakeTheFirstTwoOfEveryGroup) {
+    for (const ShippedDescription& shipped : shippedDescriptions()) {
+        const std::string id(shipped.fileName.substr(0, shipped.fileName.size() - 5));
+        const Tournament tournament = test::shippedTournament(id);
+        for (int g = 0; g < tournament.groupCount(); ++g) {
+            EXPECT_EQ(tournament.group(tournament.groupStage(g)).placeGoesOn,
+                      (std::array<bool, kGroupTeams>{true, true, false, false}))
+                << id << " " << g;
+        }
+    }
+    const Tournament winners = onlyWinnersGoOn();
+    EXPECT_EQ(winners.group(winners.groupStage(3)).placeGoesOn,
+              (std::array<bool, kGroupTeams>{true, false, false, false}));
+}
 
 // The thirds are ranked once every group has its places; from then on a result in one group
 // can move the colour in another, and the views hear of every standing that changed, no more.

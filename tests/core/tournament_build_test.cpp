@@ -97,6 +97,10 @@ TEST(TournamentBuild, RefusesWhatIsNotAConsistentBracket) {
          euro2000With({{"\"results_file\": \"VexoRe12.txt\",",
                         "\"results_file\": \"VexoRe12.txt\", \"window\": \"frmG_14\","}}),
          "f.json: rounds[1]: the window \"frmG_14\" is named twice"},
+        {"a round's window named as the help window",
+         euro2000With({{"\"results_file\": \"VexoRe12.txt\",",
+                        "\"results_file\": \"VexoRe12.txt\", \"window\": \"frmHlp\","}}),
+         "f.json: rounds[1]: the window \"frmHlp\" is the name of a window of the program's own"},
     };
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -383,18 +383,19 @@ class Worker:
         before = [row[1] for row in texts_of(expected)[STAGES[group]]]
         if any(t not in GOOD for t in before):
             return None
-        # The cursor's walk: a digit goes on to the partner box while that is empty, else to
-        # the next match, and after the last match to Save. Each digit differs from the text
-        # of its box: one typed over the same digit changes nothing, and the cursor stays.
+        # The cursor's walk: a digit goes on to the partner box while that is empty, from a
+        # match's first box to its second, from the second to the next match, and after the
+        # last match to Save. Each digit differs from the text of its box: one typed over the
+        # same digit changes nothing, and the cursor stays.
         boxes, cursor, digits, choices = list(before), 0, [], [list(before)]
         while cursor is not None and len(digits) < self.random.randint(2, 12):
             digit = self.random.choice([d for d in "0123456789" if d != boxes[cursor]])
             digits.append(digit)
             boxes[cursor] = digit
-            if not boxes[cursor ^ 1]:
+            if not boxes[cursor ^ 1] or cursor % 2 == 0:
                 cursor ^= 1
             else:
-                cursor = cursor - cursor % 2 + 2 if cursor < 10 else None
+                cursor = cursor + 1 if cursor < 11 else None
             choices.append(list(boxes))
         self.note("type %s into %s and kill" % ("".join(digits), STAGES[group]))
         self.open(group)

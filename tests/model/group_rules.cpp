@@ -50,7 +50,11 @@ void Model::groupScoreCheck(StageId stage, int box) {
     recountTeam(g, stage, p < q ? p : q);
     recountTeam(g, stage, p < q ? q : p);
     if (!isShown) return;
-    if (row == 5) {
+    // The first-named team's box always leads to the other's, played row or not; the row's
+    // second box leads on to the next row.
+    if (box == first) {
+        focus({stage, FieldRef::Kind::ScoreBox, second});
+    } else if (row == 5) {
         focus({stage, FieldRef::Kind::SaveButton, 0});
     } else {
         focus({stage, FieldRef::Kind::ScoreBox, 2 * (row + 1)});
@@ -84,13 +88,20 @@ void Model::recountTeam(GroupWindow& g, StageId stage, int slot) {
     rank(g, stage);
 }
 
-// The places by the championship's tie-break list, from the figures the labels show.
+// The places by the championship's tie-break list, from the figures the labels show; red are
+// those a slot of the first knockout round names.
 void Model::rank(GroupWindow& g, StageId stage) {
     const std::array<int, 4> place =
         rankedPlaces(g, rules_.groups[indexOf(stage)], rules_.tieBreak);
+    const std::vector<SlotFrom>& firstRound = rules_.rounds.front();
     for (int i = 0; i < 4; ++i) {
+        const bool named =
+            std::any_of(firstRound.begin(), firstRound.end(), [&](const SlotFrom& from) {
+                return from.kind == SlotFrom::Kind::GroupPlace && from.from == indexOf(stage) &&
+                       from.which == place[i];
+            });
         g.standings[i].LebM = std::to_string(place[i]);
-        g.standings[i].colour = place[i] <= 2 ? Colour::Red : Colour::Blue;
+        g.standings[i].colour = named ? Colour::Red : Colour::Blue;
     }
     markBestThirds();
 }

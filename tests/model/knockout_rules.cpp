@@ -24,24 +24,36 @@ void Model::knockoutRule(StageId stage, int box) {
         return;
     }
     const std::string p = k.boxes[partner];
-    if (isScore(t)) {
-        focusBox(partner);
-    } else {
-        message();
-    }
-    if (t == p) {
-        if (isShown) {
-            k.enabled[base + 2] = true;
-            k.enabled[base + 3] = true;
-            focusBox(base + 2);
-        }
-    } else if (i == 1 || i == 3) {
+    const bool closesPair = i == 1 || i == 3;
+    const bool level = t == p;
+    const auto focusNextMatch = [&, this] {
         const int next = base + 4;
         if (next < static_cast<int>(k.boxes.size())) {
             focusBox(next);
         } else if (isShown) {
             focus({stage, FieldRef::Kind::SaveButton, 0});
         }
+    };
+    if (!isScore(t)) message();
+    if (level && isShown) {
+        k.enabled[base + 2] = true;
+        k.enabled[base + 3] = true;
+    }
+    if (isScore(t)) {
+        // A digit leads on through its own match, however often it was typed before: from a
+        // pair's first box to its second; from a closing box back to an empty partner, to the
+        // shoot-out when level, and only then to the next match.
+        if (!closesPair || p.empty()) {
+            focusBox(partner);
+        } else if (level) {
+            focusBox(base + 2);
+        } else {
+            focusNextMatch();
+        }
+    } else if (level) {
+        focusBox(base + 2);
+    } else if (closesPair) {
+        focusNextMatch();
     }
 }
 

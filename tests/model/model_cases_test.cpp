@@ -140,11 +140,10 @@ TEST(ModelScoreEntry, GroupAndKnockoutWalks) {
     m.setBox(StageId::Quarter, 14, "5");
     m.setBox(StageId::Quarter, 15, "4");
     const FieldRef save{StageId::Quarter, FieldRef::Kind::SaveButton, 0};
-    EXPECT_EQ(m.effects, (std::vector<Effect>{
-                             focusOn(box(StageId::Quarter, 0)),  // the tab
-                             focusOn(box(StageId::Quarter, 13)), focusOn(box(StageId::Quarter, 12)),
-                             focusOn(box(StageId::Quarter, 14)), focusOn(box(StageId::Quarter, 15)),
-                             focusOn(box(StageId::Quarter, 14)), focusOn(save)}));
+    EXPECT_EQ(m.effects, (std::vector<Effect>{focusOn(box(StageId::Quarter, 0)),  // the tab
+                                              focusOn(box(StageId::Quarter, 13)),
+                                              focusOn(box(StageId::Quarter, 14)),
+                                              focusOn(box(StageId::Quarter, 15)), focusOn(save)}));
     EXPECT_TRUE(m.state().knockouts[0]->enabled[14]);
 }
 

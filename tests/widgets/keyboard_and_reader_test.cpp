@@ -200,13 +200,12 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), box(stage, 0));
         QTest::keyClicks(nullptr, QStringLiteral("1"));  // over "3", from the tab
         QCOMPARE(box(stage, 0)->text(), QStringLiteral("1"));
-        // The walk: a group's next row, a knockout match's second score.
-        const int next = euro2000().isGroup(stage) ? 2 : 1;
-        QCOMPARE(QApplication::focusWidget(), box(stage, next));
+        // The walk: the second score of the row or match.
+        QCOMPARE(QApplication::focusWidget(), box(stage, 1));
         QTest::keyClicks(nullptr, QStringLiteral("2"));
-        QCOMPARE(box(stage, next)->text(), QStringLiteral("2"));
+        QCOMPARE(box(stage, 1)->text(), QStringLiteral("2"));
         QCOMPARE(app_->core.boxText(stage, 0), std::string("1"));
-        QCOMPARE(app_->core.boxText(stage, next), std::string("2"));
+        QCOMPARE(app_->core.boxText(stage, 1), std::string("2"));
         pressShortcut(indexOf(stage) + 1);  // the window shows already: back to its first box
         QTRY_COMPARE(QApplication::focusWidget(), box(stage, 0));
         QTest::keyClicks(nullptr, QStringLiteral("x"));  // a message; its box closes
@@ -215,6 +214,44 @@ private Q_SLOTS:
         QTest::keyClicks(nullptr, QStringLiteral("5"));
         QCOMPARE(box(stage, 0)->text(), QStringLiteral("5"));
         QCOMPARE(catcher.seen.size(), 1);
+    }
+
+    // Two digits typed over a played match, from its first box: the first lands the focus in
+    // the same match's second box, whose text is the one selected, so the second digit changes
+    // that match and nothing else.
+    void aCorrectionTypedOverAPlayedMatchChangesThatMatchOnly_data() {
+        QTest::addColumn<StageId>("stage");
+        QTest::addColumn<QString>("file");  // the real results of 2000
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("next");  // where the focus goes once the match is typed
+        QTest::newRow("group") << StageId::GroupA << QStringLiteral("1 1 3 2 0 1 1 0 3 0 2 3")
+                               << QStringLiteral("20") << 2;
+        QTest::newRow("knockout") << StageId::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6")
+                                  << QStringLiteral("21") << 4;
+    }
+    void aCorrectionTypedOverAPlayedMatchChangesThatMatchOnly() {
+        QFETCH(StageId, stage);
+        QFETCH(QString, file);
+        QFETCH(QString, typed);
+        QFETCH(int, next);
+        QStringList boxes = file.split(u' ');
+        boxes.replaceInStrings(QStringLiteral("-"), QString());
+        app_->dir.write(
+            std::string(euro2000().stage(stage).fileName),
+            (boxes.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdString());
+        app_->core.clickStageLoad(stage);
+        test::MessageCatcher catcher;
+        openByShortcut(stage);
+        QCOMPARE(QApplication::focusWidget(), box(stage, 0));
+        QTest::keyClicks(nullptr, typed.left(1));
+        QCOMPARE(QApplication::focusWidget(), box(stage, 1));
+        QCOMPARE(box(stage, 1)->selectedText(), boxes[1]);
+        QTest::keyClicks(nullptr, typed.mid(1));
+        QCOMPARE(QApplication::focusWidget(), box(stage, next));
+        boxes[0] = typed.left(1);
+        boxes[1] = typed.mid(1);
+        for (int b = 0; b < boxes.size(); ++b) QCOMPARE(box(stage, b)->text(), boxes[b]);
+        QVERIFY(catcher.seen.isEmpty());
     }
 
     // The selection the program made stays while the window is behind another, however it was

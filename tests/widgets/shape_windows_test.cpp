@@ -234,6 +234,47 @@ private Q_SLOTS:
                  view::placeColour(PlaceColour::Blue, Qt::black));
         QCOMPARE(place->accessibleDescription(), QString());
     }
+
+    // Whatever finds a widget by its name (a screen reader's script, a test) finds one only:
+    // the windows have names of their own, and in every window, the main window's tab strip of
+    // up to thirteen stages among its pictures too, no two widgets share a name.
+    void objectNamesAreUniqueInEveryWindow_data() {
+        QTest::addColumn<QString>("id");
+        for (const ShippedDescription& shipped : shippedDescriptions()) {
+            const QString file =
+                QString::fromUtf8(shipped.fileName.data(), qsizetype(shipped.fileName.size()));
+            QTest::newRow(file.toUtf8().constData()) << file.chopped(5);
+        }
+    }
+    void objectNamesAreUniqueInEveryWindow() {
+        QFETCH(QString, id);
+        ShapeProgram app(id.toStdString());
+        std::vector<QWidget*> windows{&app.program.mainWindow()};
+        for (const StageId stage : app.tournament.stageIds()) {
+            app.core().clickTab(stage);
+            windows.push_back(app.program.ui().stageWindow(stage));
+        }
+        app.core().clickHelp();
+        app.core().clickAbout();
+        windows.push_back(app.program.ui().dialog(WindowId::Help));
+        windows.push_back(app.program.ui().dialog(WindowId::About));
+        QStringList windowNames;
+        for (QWidget* window : windows) {
+            QVERIFY(window);
+            windowNames << window->objectName();
+            QStringList names;
+            for (const QWidget* child : window->findChildren<QWidget*>()) {
+                if (child->window() != window) continue;  // a window the main window owns
+                const QString name = child->objectName();
+                if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_"))) names << name;
+            }
+            const QStringList once(QSet<QString>(names.begin(), names.end()).values());
+            for (const QString& name : once) names.removeOne(name);
+            QVERIFY2(names.isEmpty(), qPrintable(window->objectName() + QLatin1String(": ") +
+                                                 names.join(QLatin1String(", "))));
+        }
+        QCOMPARE(QSet<QString>(windowNames.begin(), windowNames.end()).size(), windowNames.size());
+    }
 };
 
 QTEST_MAIN(ShapeWindowsTest)
