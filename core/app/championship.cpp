@@ -112,6 +112,14 @@ void Championship::setBox(StageId stage, int box, std::string text) {
     }
 }
 
+void Championship::retypeBox(StageId stage, int box) {
+    if (tournament_.isGroup(stage)) {
+        group(stage).retype(box);
+    } else {
+        knockout(stage).retype(box);
+    }
+}
+
 void Championship::seedThrough(StageId round) {
     const GroupLookup groups = [this](StageId g) -> const GroupStage& { return group(g); };
     const RoundLookup rounds = [this](StageId r) -> const KnockoutStage& { return knockout(r); };

@@ -59,6 +59,10 @@ public:
     int boxCount(StageId stage);
     std::string boxText(StageId stage, int box);
     void setBox(StageId stage, int box, std::string text);
+    // The user typed a box's text over itself (the digit it held): nothing changes, but the
+    // box's rule runs as for a change, so that the focus walks on as the typing expects. A
+    // correction of 3:1 to 3:0 is typed "3", "0" as any other.
+    void retypeBox(StageId stage, int box);
 
     // Main window. A click on a stage tab puts the focus in the stage's first box, except on the
     // tab of the window already showing, which then changes nothing the user sees; the tab's

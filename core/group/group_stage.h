@@ -47,6 +47,8 @@ public:
     const std::string& box(int box) const { return boxes_.at(box); }
     // The change of a box: stores the text and, if it differs, runs the score check.
     void setBox(int box, std::string text);
+    // The user typed a box's text over itself: the score check runs as for a change.
+    void retype(int box) { scoreCheck(box); }
 
     const std::string& Text0(int row) const { return boxes_.at(2 * row); }
     const std::string& Text1(int row) const { return boxes_.at(2 * row + 1); }

@@ -44,6 +44,8 @@ public:
     const ScoreBox& box(int box) const { return boxes_.at(box); }
     // The change of a box: stores the text and, if it differs, runs the score rule.
     void setBox(int box, std::string text);
+    // The user typed a box's text over itself: the score rule runs as for a change.
+    void retype(int box) { scoreRule(box); }
 
     const std::string& nameA14(int slot) const { return slots_.at(slot).name; }
     FlagCode imgA(int slot) const { return slots_.at(slot).flag; }

@@ -43,6 +43,11 @@ QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect ge
     // changes, set here by refresh, echo nothing.
     connect(edit, &QLineEdit::textChanged, this,
             [this, box](const QString& text) { core_.setBox(stage_, box, text.toStdString()); });
+    // A key that leaves the text as it was (a digit typed over itself) is no change, but the
+    // user typed it: textEdited comes before textChanged, while the core still holds the text.
+    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+        if (text.toStdString() == core_.boxText(stage_, box)) core_.retypeBox(stage_, box);
+    });
     return edit;
 }
 

@@ -29,7 +29,13 @@ public:
     void type(const std::string& digits) {
         for (const char digit : digits) {
             if (focus_.kind == Kind::ScoreBox) {
-                app_.setBox(focus_.stage, focus_.index, std::string(1, digit));
+                const std::string text(1, digit);
+                // As the window forwards it: a digit over the same digit is typed, not changed.
+                if (app_.boxText(focus_.stage, focus_.index) == text) {
+                    app_.retypeBox(focus_.stage, focus_.index);
+                } else {
+                    app_.setBox(focus_.stage, focus_.index, text);
+                }
             }
             follow();
         }
@@ -94,6 +100,26 @@ TEST_F(CorrectionsTest, ACorrectedGroupScoreLeavesTheNextMatchAlone) {
     ASSERT_EQ(a.nameA(2), "Мексика");
     EXPECT_EQ(a.standing(2).lebO, "7");
     EXPECT_EQ(fan.focus(), test::boxTarget(StageId::GroupA, 2));
+    EXPECT_TRUE(ui.messages().empty());
+}
+
+// Бразилия–Хорватия 3:1 corrected to 3:0: the "3" typed over itself still leads on to Хорватия's
+// score, where the "0" goes.
+TEST_F(CorrectionsTest, ADigitTypedOverItselfLeadsOnAsAnother) {
+    fan.openStage(StageId::GroupA);
+    fan.type("30");
+    const GroupStage& a = app.group(StageId::GroupA);
+    EXPECT_EQ(a.lebA(0), "3:0");
+    EXPECT_EQ(a.Text0(1), "1");
+    EXPECT_EQ(fan.focus(), test::boxTarget(StageId::GroupA, 2));
+    const StageId round = tournament.roundStage(0);
+    fan.openStage(round);
+    fan.type("11");  // Бразилия–Чили 1:1 (3:2 on penalties) typed again: on to the shoot-out
+    EXPECT_EQ(fan.focus(), test::boxTarget(round, KnockoutStage::penaltyBox(0, 0)));
+    fan.type("34");
+    const KnockoutStage& k = app.knockout(round);
+    EXPECT_EQ(k.box(KnockoutStage::penaltyBox(0, 1)).text, "4");
+    EXPECT_EQ(fan.focus(), test::boxTarget(round, KnockoutStage::scoreBox(1, 0)));
     EXPECT_TRUE(ui.messages().empty());
 }
 

@@ -228,6 +228,13 @@ private Q_SLOTS:
                                << QStringLiteral("20") << 2;
         QTest::newRow("knockout") << StageId::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6")
                                   << QStringLiteral("21") << 4;
+        // The first digit typed over itself changes nothing, yet leads on as another would.
+        QTest::newRow("group, first digit kept")
+            << StageId::GroupA << QStringLiteral("1 1 3 2 0 1 1 0 3 0 2 3") << QStringLiteral("12")
+            << 2;
+        QTest::newRow("knockout, first digit kept")
+            << StageId::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6") << QStringLiteral("03")
+            << 4;
     }
     void aCorrectionTypedOverAPlayedMatchChangesThatMatchOnly() {
         QFETCH(StageId, stage);
