@@ -36,6 +36,7 @@
 
 #include "core/data/file_system.h"
 #include "core/data/stage.h"
+#include "core/data/tournament.h"
 #include "core/ports/clock.h"
 
 namespace vexo {
@@ -49,6 +50,9 @@ struct JournalFindings {
     std::string dropped;  // empty, or one English sentence: what was dropped, or why the journal
                           // was ignored
 };
+
+// Each stage's count of boxes, by stage index: what a journal's records are checked against.
+std::vector<int> boxCountsOf(const Tournament& tournament);
 
 // One box's text as the journal holds it.
 struct JournalText {
@@ -69,9 +73,9 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Reads the journal at path() of a championship of stageCount stages; findings() and
-    // texts() then tell what it held.
-    void read(int stageCount);
+    // Reads the journal at path() of the championship; findings() and texts() then tell what it
+    // held.
+    void read(const Tournament& tournament);
     const JournalFindings& findings() const { return findings_; }
     // Each box's last text, in the order of those last changes.
     const std::vector<JournalText>& texts() const { return texts_; }
@@ -90,6 +94,10 @@ public:
 
     // After a stage's save: its records are dropped.
     void stageSaved(StageId stage);
+    // Right after read(): these stages' texts are in their files as they stand, so they are not
+    // offered, and their records are dropped as by a save. Where no stage is left to offer, the
+    // journal is rewritten without them at once.
+    void alreadySaved(const std::vector<StageId>& stages);
     // After every stage is saved: the journal is emptied.
     void allSaved();
     // The texts read are the boxes' again: the journal is rewritten to hold them alone.
