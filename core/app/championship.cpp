@@ -110,7 +110,7 @@ void Championship::setBox(StageId stage, int box, std::string text) {
     } else {
         knockout(stage).setBox(box, std::move(text));
     }
-    if (!loadPosition_) tellJournalFailure();
+    if (!loadPosition_ && !restoring_) tellJournalFailure();
 }
 
 void Championship::seedThrough(StageId round) {

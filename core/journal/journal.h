@@ -19,10 +19,12 @@
 // (whatever a box holds: at most 32767 bytes, no line break, not always UTF-8).
 //
 // A record replaces what the journal held for its box; the last one counts. A reader keeps the
-// longest prefix of valid records: the first record that is cut short, fails its checksum or
-// is not in this form ends the journal, and what follows is dropped. A record of another kind
-// (from a newer version) ends it too. Stages with typed texts are what the start offers to
-// restore; loaded texts alone are in their files still, and are forgotten. A journal that was
+// longest prefix of valid records: the first record that is cut short, fails its checksum, is
+// not in this form or names a stage or a box the championship does not have ends the journal,
+// and what follows is dropped. A record of another kind (from a newer version) ends it too.
+// Stages with typed texts are what the start offers to restore, unless their texts are what a
+// load of their results files gives (then they are saved); loaded texts alone are in their
+// files still, and are forgotten. A journal that was
 // not read whole (or not at all) is moved into the backups before a new one is written.
 //
 // Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
