@@ -24,8 +24,8 @@
 // and what follows is dropped. A record of another kind (from a newer version) ends it too.
 // Stages with typed texts are what the start offers to restore, unless their texts are what a
 // load of their results files gives (then they are saved); loaded texts alone are in their
-// files still, and are forgotten. A journal that was
-// not read whole (or not at all) is moved into the backups before a new one is written.
+// files still, and are forgotten. A journal that was not read whole (or not at all) is moved
+// into the backups before a new one is written.
 //
 // Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
 // compacted to the current texts when it grows past twice their size and 1 MiB more. Rewrites are
