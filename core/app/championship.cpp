@@ -110,6 +110,7 @@ void Championship::setBox(StageId stage, int box, std::string text) {
     } else {
         knockout(stage).setBox(box, std::move(text));
     }
+    if (!loadPosition_ && !restoring_) tellJournalFailure();
 }
 
 void Championship::retypeBox(StageId stage, int box) {
@@ -187,12 +188,16 @@ std::string Championship::resultsPath(StageId stage) const {
     return dataFolder_ + tournament_.stage(stage).fileName;
 }
 
-void Championship::loadStage(StageId stage) {
-    ensureExists(stage);  // a load creates its window first, even when the file is missing
-    const int count = boxCount(stage);
-    std::vector<std::string> lines = readResultLines(files_, resultsPath(stage), count);
+std::vector<std::string> Championship::loadedLines(StageId stage) {
+    std::vector<std::string> lines = readResultLines(files_, resultsPath(stage), boxCount(stage));
     // A group file sets its rows in complete pairs; an unpaired last line is ignored.
     if (tournament_.isGroup(stage) && lines.size() % 2 != 0) lines.pop_back();
+    return lines;
+}
+
+void Championship::loadStage(StageId stage) {
+    ensureExists(stage);  // a load creates its window first, even when the file is missing
+    std::vector<std::string> lines = loadedLines(stage);
     if (journal_) journal_->hold();
     for (std::size_t box = 0; box < lines.size(); ++box) {
         loadPosition_ = LoadPosition{stage, static_cast<int>(box) + 1};
@@ -200,6 +205,7 @@ void Championship::loadStage(StageId stage) {
     }
     loadPosition_.reset();
     if (journal_) journal_->release();
+    tellJournalFailure();
 }
 
 std::optional<SaveFailure> Championship::saveStage(StageId stage,
@@ -229,6 +235,7 @@ void Championship::saveAndReport(StageId stage) {
         journal_->stageSaved(stage);
     }
     reportSaves(messageOwner(stage, windowVisible(windowOf(stage))), failures, unkept);
+    tellJournalFailure();
 }
 
 void Championship::clickStageLoad(StageId stage) {
@@ -263,6 +270,7 @@ void Championship::clickSaveAll() {
         }
     }
     reportSaves(WindowId::Main, failures, unkept);
+    tellJournalFailure();
 }
 
 void Championship::clickHelp() {
@@ -311,7 +319,21 @@ void Championship::closeMainWindow() {
 
 void Championship::keepJournal(Journal* journal) {
     journal_ = journal;
-    if (journal_) journal_->read(tournament_.stageCount());
+    if (!journal_) return;
+    journal_->read(tournament_);
+    // A stage whose texts, as a restore would give them back into its empty boxes, are what a
+    // load of its file gives is saved, whatever the journal recorded.
+    std::vector<StageId> saved;
+    for (const JournalFindings::Stage& unsaved : journal_->findings().unsaved) {
+        const auto count = static_cast<std::size_t>(boxCount(unsaved.stage));
+        std::vector<std::string> restored(count);
+        for (const JournalText& t : journal_->texts())
+            if (t.stage == unsaved.stage) restored[static_cast<std::size_t>(t.box)] = t.text;
+        std::vector<std::string> loaded = loadedLines(unsaved.stage);
+        loaded.resize(count);
+        if (restored == loaded) saved.push_back(unsaved.stage);
+    }
+    journal_->alreadySaved(saved);
 }
 
 const JournalFindings& Championship::journalFindings() const {
@@ -324,15 +346,24 @@ void Championship::restoreJournal() {
     // A copy: a rule's message box runs events while the texts go in.
     const std::vector<JournalText> texts = journal_->texts();
     restoring_ = true;
-    for (const JournalText& t : texts) {
-        if (t.box < boxCount(t.stage)) setBox(t.stage, t.box, t.text);
-    }
+    for (const JournalText& t : texts) setBox(t.stage, t.box, t.text);
     restoring_ = false;
     journal_->keep();
+    tellJournalFailure();
 }
 
 void Championship::discardJournal() {
-    if (journal_) journal_->discard();
+    if (!journal_) return;
+    journal_->discard();
+    tellJournalFailure();
+}
+
+// Once a session: the user then knows that what is typed may be lost, and typing goes on.
+void Championship::tellJournalFailure() {
+    if (!journal_ || journalFailureTold_ || !journal_->lastFailure()) return;
+    journalFailureTold_ = true;
+    ui_.showMessage(WindowId::Main, "Unsaved results are not protected: " + journal_->path() +
+                                        ": " + journal_->lastFailure()->reason);
 }
 
 }  // namespace vexo

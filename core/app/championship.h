@@ -130,9 +130,11 @@ public:
     void keepBackups(Backups* backups) { backups_ = backups; }
 
     // The recovery journal, kept from before the first event on; nullptr (the default): none,
-    // and nothing changes. Reads the journal at once, for the start-up dialog.
+    // and nothing changes. Reads the journal at once, for the start-up dialog; a stage whose
+    // texts there are what a load of its file gives is saved already, and leaves the journal.
+    // The first write of the journal that fails in the session is told over the main window.
     void keepJournal(Journal* journal);
-    // What the journal held when kept.
+    // What the journal held when kept: the stages it gives back that differ from their files.
     const JournalFindings& journalFindings() const;
     // The boxes get the journal's texts as if typed into their hidden windows; nothing is saved,
     // and the texts stay in the journal as unsaved.
@@ -151,6 +153,8 @@ private:
                                                             : stages + kDialogWindowCount);
     }
     void loadStage(StageId stage);
+    // The texts a load of the stage's file sets, from its first box on.
+    std::vector<std::string> loadedLines(StageId stage);
     // Writes the stage's file; what went wrong, if anything. A replaced file that could not be
     // kept as a backup goes into unkept.
     std::optional<SaveFailure> saveStage(StageId stage, std::vector<UnkeptBackup>& unkept);
@@ -165,6 +169,8 @@ private:
     void setTab(StageId stage, bool pressed);
     void openStage(StageId stage, bool focusFirstBox);
     void close(WindowId window);
+    // Tells the user, the first time in the session, that the journal could not be written.
+    void tellJournalFailure();
 
     UiPort& ui_;
     std::string dataFolder_;
@@ -183,6 +189,7 @@ private:
     Backups* backups_ = nullptr;
     Journal* journal_ = nullptr;
     bool restoring_ = false;  // the journal's own texts go back into the boxes
+    bool journalFailureTold_ = false;
 };
 
 }  // namespace vexo

@@ -42,6 +42,12 @@ std::string mib(std::uint64_t bytes) {
 
 }  // namespace
 
+std::vector<int> boxCountsOf(const Tournament& tournament) {
+    std::vector<int> counts;
+    for (const StageFacts& stage : tournament.stages()) counts.push_back(stage.lineCount);
+    return counts;
+}
+
 Journal::Journal(FileSystem& files, std::string folder, Clock& clock)
     : files_(files), folder_(std::move(folder)), path_(folder_ + "journal.txt"), clock_(clock) {}
 
@@ -49,7 +55,7 @@ Journal::~Journal() {
     closeFile();
 }
 
-void Journal::read(int stageCount) {
+void Journal::read(const Tournament& tournament) {
     closeFile();
     findings_ = {};
     texts_.clear();
@@ -86,7 +92,7 @@ void Journal::read(int stageCount) {
     const FileFailure readFailure = readBounded(files_, file, kMaxReadBytes, bytes, more);
     files_.close(file);
 
-    const ParsedJournal parsed = parseJournal(bytes, stageCount);
+    const ParsedJournal parsed = parseJournal(bytes, boxCountsOf(tournament));
     using End = ParsedJournal::End;
     const std::string kept =
         std::to_string(parsed.records.size()) + " record" + (parsed.records.size() == 1 ? "" : "s");
@@ -116,8 +122,7 @@ void Journal::read(int stageCount) {
     for (const JournalRecord& record : parsed.records)
         update({record.stage, record.box, record.text, record.kind == 'T', record.time});
 
-    for (int index = 0; index < stageCount; ++index) {
-        const StageId stage = stageAtIndex(index);
+    for (const StageId stage : tournament.stageIds()) {
         std::optional<std::int64_t> last;
         for (const JournalText& text : texts_) {
             if (text.stage == stage && text.typed)
@@ -172,6 +177,21 @@ void Journal::stageSaved(StageId stage) {
     if (end == texts_.end()) return;
     texts_.erase(end, texts_.end());
     if (undecided_) return;
+    rewriteFirst_ = true;
+    write();
+}
+
+void Journal::alreadySaved(const std::vector<StageId>& stages) {
+    const auto among = [&](StageId stage) {
+        return std::find(stages.begin(), stages.end(), stage) != stages.end();
+    };
+    std::erase_if(findings_.unsaved,
+                  [&](const JournalFindings::Stage& s) { return among(s.stage); });
+    std::erase_if(texts_, [&](const JournalText& t) { return among(t.stage); });
+    if (stages.empty() || !findings_.unsaved.empty()) return;
+    // Nothing to offer: as after the saves, and loaded texts alone are in their files still.
+    texts_.clear();
+    undecided_ = false;
     rewriteFirst_ = true;
     write();
 }

@@ -19,11 +19,13 @@
 // (whatever a box holds: at most 32767 bytes, no line break, not always UTF-8).
 //
 // A record replaces what the journal held for its box; the last one counts. A reader keeps the
-// longest prefix of valid records: the first record that is cut short, fails its checksum or
-// is not in this form ends the journal, and what follows is dropped. A record of another kind
-// (from a newer version) ends it too. Stages with typed texts are what the start offers to
-// restore; loaded texts alone are in their files still, and are forgotten. A journal that was
-// not read whole (or not at all) is moved into the backups before a new one is written.
+// longest prefix of valid records: the first record that is cut short, fails its checksum, is
+// not in this form or names a stage or a box the championship does not have ends the journal,
+// and what follows is dropped. A record of another kind (from a newer version) ends it too.
+// Stages with typed texts are what the start offers to restore, unless their texts are what a
+// load of their results files gives (then they are saved); loaded texts alone are in their
+// files still, and are forgotten. A journal that was not read whole (or not at all) is moved
+// into the backups before a new one is written.
 //
 // Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
 // compacted to the current texts when it grows past twice their size and 1 MiB more. Rewrites are
@@ -41,6 +43,7 @@
 
 #include "core/data/file_system.h"
 #include "core/data/stage.h"
+#include "core/data/tournament.h"
 #include "core/ports/clock.h"
 #include "core/ports/idle_work.h"
 
@@ -55,6 +58,9 @@ struct JournalFindings {
     std::string dropped;  // empty, or one English sentence: what was dropped, or why the journal
                           // was ignored
 };
+
+// Each stage's count of boxes, by stage index: what a journal's records are checked against.
+std::vector<int> boxCountsOf(const Tournament& tournament);
 
 // One box's text as the journal holds it.
 struct JournalText {
@@ -81,9 +87,9 @@ public:
     // Syncs the records written since the last sync, if any.
     void sync();
 
-    // Reads the journal at path() of a championship of stageCount stages; findings() and
-    // texts() then tell what it held.
-    void read(int stageCount);
+    // Reads the journal at path() of the championship; findings() and texts() then tell what it
+    // held.
+    void read(const Tournament& tournament);
     const JournalFindings& findings() const { return findings_; }
     // Each box's last text, in the order of those last changes.
     const std::vector<JournalText>& texts() const { return texts_; }
@@ -102,6 +108,10 @@ public:
 
     // After a stage's save: its records are dropped.
     void stageSaved(StageId stage);
+    // Right after read(): these stages' texts are in their files as they stand, so they are not
+    // offered, and their records are dropped as by a save. Where no stage is left to offer, the
+    // journal is rewritten without them at once.
+    void alreadySaved(const std::vector<StageId>& stages);
     // After every stage is saved: the journal is emptied.
     void allSaved();
     // The texts read are the boxes' again: the journal is rewritten to hold them alone.

@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "core/data/utf8.h"
-#include "core/knockout/knockout_stage.h"
 
 namespace vexo {
 
@@ -15,7 +14,6 @@ namespace {
 // The 2000 championship's seven stages keep the letters of their names.
 constexpr std::string_view kStageCodes = "ABCDQSFEGHIJKLMNOPRTUVWXYZabcdefghijklmnopqrstuv";
 static_assert(kStageCodes.size() == kMaxStages);
-static_assert(kMaxJournalBoxes == KnockoutStage::kBoxesPerMatch * kMaxRoundMatches);
 constexpr std::string_view kHeaderStem = "vexo2000 journal ";
 // A record's first line is far shorter: five numbers and two letters.
 constexpr std::size_t kMaxRecordLine = 64;
@@ -67,7 +65,7 @@ std::vector<std::string_view> splitBlanks(std::string_view line) {
 enum class Parse { Ok, Damaged, Newer };
 
 // Reads the record at the start of bytes; used: its size.
-Parse parseRecord(std::string_view bytes, int stageCount, JournalRecord& record,
+Parse parseRecord(std::string_view bytes, const std::vector<int>& boxCounts, JournalRecord& record,
                   std::size_t& used) {
     const std::size_t lineEnd = bytes.substr(0, kMaxRecordLine).find('\n');
     if (lineEnd == std::string_view::npos) return Parse::Damaged;
@@ -76,9 +74,9 @@ Parse parseRecord(std::string_view bytes, int stageCount, JournalRecord& record,
     const char kind = fields[0][0];
     const std::size_t stage = kStageCodes.find(fields[2][0]);
     std::size_t length = 0;
-    if (kind < 'A' || kind > 'Z' || stage >= static_cast<std::size_t>(stageCount) ||
+    if (kind < 'A' || kind > 'Z' || stage >= boxCounts.size() ||
         !parseNumber(fields[1], record.time) || !parseNumber(fields[3], record.box) ||
-        !parseNumber(fields[4], length) || record.box >= kMaxJournalBoxes ||
+        !parseNumber(fields[4], length) || record.box >= boxCounts[stage] ||
         length > kMaxBoxBytes || fields[5].size() != 8)
         return Parse::Damaged;
     const std::size_t textStart = lineEnd + 1;
@@ -113,7 +111,7 @@ std::string formatRecord(const JournalRecord& record) {
     return stem + hex8(crc32(record.text, crc32(stem))) + '\n' + record.text + '\n';
 }
 
-ParsedJournal parseJournal(std::string_view bytes, int stageCount) {
+ParsedJournal parseJournal(std::string_view bytes, const std::vector<int>& boxCounts) {
     ParsedJournal parsed;
     if (bytes.empty()) return parsed;
     if (bytes.substr(0, kJournalHeader.size()) != kJournalHeader) {
@@ -136,7 +134,7 @@ ParsedJournal parseJournal(std::string_view bytes, int stageCount) {
     while (at < bytes.size()) {
         JournalRecord record{};
         std::size_t used = 0;
-        const Parse result = parseRecord(bytes.substr(at), stageCount, record, used);
+        const Parse result = parseRecord(bytes.substr(at), boxCounts, record, used);
         if (result != Parse::Ok) {
             parsed.end = result == Parse::Newer ? ParsedJournal::End::NewerRecord
                                                 : ParsedJournal::End::Damaged;

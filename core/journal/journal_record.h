@@ -14,8 +14,6 @@
 namespace vexo {
 
 inline constexpr std::string_view kJournalHeader = "vexo2000 journal 1\n";
-// No stage has more boxes: a record of a box beyond is damaged.
-inline constexpr int kMaxJournalBoxes = 64;
 
 struct JournalRecord {
     char kind;  // 'T' typed, 'L' loaded
@@ -41,8 +39,9 @@ struct ParsedJournal {
     End end = End::Whole;
 };
 
-// A record of a stage beyond stageCount is damaged.
-ParsedJournal parseJournal(std::string_view bytes, int stageCount);
+// boxCounts: the championship's stages, each by its count of boxes. A record of a stage beyond
+// them, or of a box beyond its stage's, is damaged: it was never written by this championship.
+ParsedJournal parseJournal(std::string_view bytes, const std::vector<int>& boxCounts);
 
 // CRC-32 as zlib computes it, continued from crc (0 to begin).
 std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0);

@@ -32,11 +32,10 @@ QString unsavedResultsText(const Tournament& tournament, const JournalFindings& 
     return text;
 }
 
-void offerUnsavedResults(Championship& core, QWidget* owner, Dialogs& dialogs, std::FILE* notes) {
+void offerUnsavedResults(Championship& core, QWidget* owner, Dialogs& dialogs) {
     const JournalFindings& findings = core.journalFindings();
     if (findings.unsaved.empty()) {
-        if (!findings.dropped.empty())
-            std::fprintf(notes, "vexo2000: %s\n", findings.dropped.c_str());
+        if (!findings.dropped.empty()) dialogs.message(owner, qs(findings.dropped));
         return;
     }
     if (dialogs.question(owner, unsavedResultsText(core.tournament(), findings),

@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <cstdio>
 
 #include "core/app/championship.h"
 #include "gui/common/dialogs.h"
@@ -16,8 +15,7 @@ QString unsavedResultsText(const Tournament& tournament, const JournalFindings& 
 
 // At start-up, over the main window: the results the journal gave back from the last run are
 // restored or discarded, as the user answers. A journal that gave nothing back but had to be
-// cut or ignored is told in one line on notes.
-void offerUnsavedResults(Championship& core, QWidget* owner, Dialogs& dialogs,
-                         std::FILE* notes = stderr);
+// cut or ignored says so in a box of its own.
+void offerUnsavedResults(Championship& core, QWidget* owner, Dialogs& dialogs);
 
 }  // namespace vexo::view

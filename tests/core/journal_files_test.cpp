@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 std::string journalOf(int records, std::size_t textSize = 1) {
     std::string bytes(kJournalHeader);
     for (int i = 0; i < records; ++i)
-        bytes += formatRecord({'T', 100 + i, StageId::GroupB, i % 24,
+        bytes += formatRecord({'T', 100 + i, StageId::GroupB, i % 12,
                                std::string(textSize, static_cast<char>('0' + i % 10))});
     return bytes;
 }
@@ -65,7 +65,7 @@ void checkCase(const Case& c) {
     }
     EXPECT_EQ(fs::exists(state.file("backups")), c.setAside);
     Journal again(systemFileSystem(), state.prefix(), clock);
-    again.read(euro2000().stageCount());
+    again.read(euro2000());
     if (c.usable) {
         EXPECT_EQ(again.findings().dropped, "");
         EXPECT_EQ(again.texts().size(), found.unsaved.empty() ? 1 : c.texts);
@@ -87,11 +87,18 @@ TEST(JournalFiles, HostileJournals) {
          "The journal is damaged after its first 0 records", 0, true, true},
         {"newer version", write("vexo2000 journal 2\n" + three.substr(kJournalHeader.size())),
          "The journal was written by a newer version of Vexo 2000 and was ignored.", 0, true, true},
+        {"a box its stage lacks",
+         write(journalOf(2) + formatRecord({'T', 1, StageId::Final, 4, "9"}) +
+               journalOf(1).substr(kJournalHeader.size())),
+         "The journal is damaged after its first 2 records: its last ", 2, true, true},
+        {"only a box its stage lacks",
+         write(std::string(kJournalHeader) + formatRecord({'T', 1, StageId::GroupA, 12, "9"})),
+         "The journal is damaged after its first 0 records: its last ", 0, true, true},
         {"newer record", write(three + formatRecord({'Z', 1, StageId::Final, 0, "9"})),
          "The journal holds records of a newer version", 3, true, true},
         {"foreign", write("1\r\n2\r\n"), "The journal is not one this program wrote", 0, true,
          true},
-        {"huge", write(journalOf(900, 20000)), "The journal is larger than 16 MiB", 24, true, true},
+        {"huge", write(journalOf(900, 20000)), "The journal is larger than 16 MiB", 12, true, true},
         {"folder", [](const test::TempFolder& s) { fs::create_directory(s.file("journal.txt")); },
          "The journal ", 0, false, false},
         {"pipe", [](const test::TempFolder& s) { mkfifo(s.file("journal.txt").c_str(), 0600); },

@@ -9,13 +9,14 @@
 
 #include "core/data/tournament.h"
 #include "core/data/utf8.h"
+#include "core/journal/journal.h"
 
 namespace vexo {
 namespace {
 
 std::vector<JournalRecord> sample() {
     return {{'T', 960662730, StageId::GroupA, 0, "1"},
-            {'L', 0, StageId::Final, 7, ""},
+            {'L', 0, StageId::Final, 3, ""},
             {'T', 960662799, StageId::Quarter, 15, "2 \t\x01"}};
 }
 
@@ -61,9 +62,9 @@ TEST(JournalRecord, AnyTextABoxHoldsComesBack) {
         ASSERT_EQ(fitToBox(texts[i]), texts[i]) << i << ": not a box's text";
         records.push_back({i % 2 ? 'L' : 'T', static_cast<std::int64_t>(i) * 1000003,
                            euro2000().stageIds()[i % euro2000().stageIds().size()],
-                           static_cast<int>(i), texts[i]});
+                           static_cast<int>(i % 4), texts[i]});  // every stage has 4 boxes
     }
-    const ParsedJournal parsed = parseJournal(bytesOf(records), euro2000().stageCount());
+    const ParsedJournal parsed = parseJournal(bytesOf(records), boxCountsOf(euro2000()));
     EXPECT_EQ(parsed.end, ParsedJournal::End::Whole);
     expectPrefix(parsed, records, records.size());
 }
@@ -76,7 +77,7 @@ TEST(JournalRecord, CutAtAnyByteKeepsTheWholeRecordsBeforeTheCut) {
     for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
         SCOPED_TRACE(cut);
         const ParsedJournal parsed =
-            parseJournal(std::string_view(bytes).substr(0, cut), euro2000().stageCount());
+            parseJournal(std::string_view(bytes).substr(0, cut), boxCountsOf(euro2000()));
         std::size_t whole = 0;
         while (whole < records.size() && ends[whole + 1] <= cut) ++whole;
         expectPrefix(parsed, records, whole);
@@ -97,7 +98,7 @@ TEST(JournalRecord, AFlippedByteEndsTheJournalBeforeItsRecord) {
                 SCOPED_TRACE(testing::Message() << "record " << r << ", byte " << at);
                 std::string damaged = bytes;
                 damaged[at] = static_cast<char>(damaged[at] ^ flip);
-                const ParsedJournal parsed = parseJournal(damaged, euro2000().stageCount());
+                const ParsedJournal parsed = parseJournal(damaged, boxCountsOf(euro2000()));
                 expectPrefix(parsed, records, r);
                 EXPECT_EQ(parsed.validBytes, start);
             }
@@ -116,7 +117,9 @@ TEST(JournalRecord, WhatThisVersionDoesNotKnowIsToldApart) {
     JournalRecord later = sample()[1];
     later.kind = 'X';
     JournalRecord beyond = sample()[0];
-    beyond.box = kMaxJournalBoxes;
+    beyond.box = 12;  // group A has 12
+    JournalRecord lastBox = sample()[0];
+    lastBox.box = 11;
     JournalRecord notABoxText = sample()[0];
     notABoxText.text = "1\n2";
     const std::string header(kJournalHeader);
@@ -128,14 +131,15 @@ TEST(JournalRecord, WhatThisVersionDoesNotKnowIsToldApart) {
         {"vexo2000 journal 01\n", ParsedJournal::End::Foreign, 0},
         {"1\r\n2\r\n", ParsedJournal::End::Foreign, 0},
         {header + first + formatRecord(later) + first, ParsedJournal::End::NewerRecord, 1},
-        {header + first + formatRecord(beyond), ParsedJournal::End::Damaged, 1},
+        {header + first + formatRecord(lastBox) + formatRecord(beyond) + first,
+         ParsedJournal::End::Damaged, 2},
         {header + formatRecord(notABoxText), ParsedJournal::End::Damaged, 0},
         {header + "T 01 A 0 1 " + first.substr(first.find('\n') - 8), ParsedJournal::End::Damaged,
          0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
-        const ParsedJournal parsed = parseJournal(c.bytes, euro2000().stageCount());
+        const ParsedJournal parsed = parseJournal(c.bytes, boxCountsOf(euro2000()));
         EXPECT_EQ(parsed.end, c.end);
         EXPECT_EQ(parsed.records.size(), c.records);
     }
@@ -153,14 +157,14 @@ TEST(JournalRecord, EveryStageHasALetterOfItsOwn) {
     }
     EXPECT_EQ(letters.substr(0, 7), "ABCDQSF");
     EXPECT_EQ(std::set<char>(letters.begin(), letters.end()).size(), letters.size());
-    const ParsedJournal parsed = parseJournal(bytesOf(records), kStages);
+    const ParsedJournal parsed = parseJournal(bytesOf(records), std::vector<int>(kStages, 16));
     EXPECT_EQ(parsed.end, ParsedJournal::End::Whole);
     ASSERT_EQ(parsed.records.size(), records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         EXPECT_EQ(parsed.records[i].stage, records[i].stage);
         EXPECT_EQ(parsed.records[i].text, records[i].text);
     }
-    const ParsedJournal fewer = parseJournal(bytesOf(records), 7);
+    const ParsedJournal fewer = parseJournal(bytesOf(records), std::vector<int>(7, 16));
     EXPECT_EQ(fewer.end, ParsedJournal::End::Damaged);
     EXPECT_EQ(fewer.records.size(), 7U);
 }

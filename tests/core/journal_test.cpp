@@ -58,6 +58,7 @@ TEST_F(JournalTest, WhatWasTypedComesBackAsTypedWithoutASave) {
         first.app.setBox(StageId::GroupC, 5, "x\xff");
         first.app.setBox(StageId::GroupA, 0, "3");
         first.app.setBox(StageId::Semi, 4, "1");
+        first.app.setBox(StageId::Semi, 5, "2");
         first.app.setBox(StageId::Semi, 4, "");
         EXPECT_TRUE(first.app.journalFindings().unsaved.empty());
     }  // killed: no save, no exit
@@ -75,6 +76,7 @@ TEST_F(JournalTest, WhatWasTypedComesBackAsTypedWithoutASave) {
     EXPECT_EQ(second.app.boxText(StageId::GroupA, 1), "1");
     EXPECT_EQ(second.app.boxText(StageId::GroupC, 5), "x\xff");
     EXPECT_EQ(second.app.boxText(StageId::Semi, 4), "");
+    EXPECT_EQ(second.app.boxText(StageId::Semi, 5), "2");
     for (StageId stage : euro2000().stageIds()) {
         EXPECT_FALSE(second.app.windowVisible(windowOf(stage)));
         EXPECT_FALSE(fs::exists(second.app.resultsPath(stage))) << "restoring saves nothing";
@@ -84,7 +86,7 @@ TEST_F(JournalTest, WhatWasTypedComesBackAsTypedWithoutASave) {
     // Still unsaved: a third start finds them again, once each.
     Start third(data, state, clock);
     EXPECT_EQ(unsaved(third), unsaved(second));
-    EXPECT_EQ(third.journal.texts().size(), 4u);
+    EXPECT_EQ(third.journal.texts().size(), 5u);
 }
 
 TEST_F(JournalTest, SavesDropTheirStagesAndSaveAllEmptiesIt) {
@@ -148,6 +150,73 @@ TEST_F(JournalTest, DiscardKeepsTheJournalInTheBackups) {
     }
 }
 
+// A stage whose texts, as a restore would give them back, all equal what a load of its file
+// gives is saved, whatever the journal recorded: it is not offered, and when no stage is left to
+// offer, the journal is as after a save.
+TEST_F(JournalTest, AStageAsItsFileHoldsItIsSaved) {
+    struct Case {
+        const char* name;
+        const char* file;  // nullptr: none
+        std::vector<std::pair<int, std::string>> typed;
+        bool offered;
+        bool loadAll = false;  // pressed after typing: it finds nothing to change
+    };
+    const Case cases[] = {
+        {"as the file holds it", "2\r\n1\r\n", {{0, "2"}, {1, "1"}}, false},
+        {"as the file holds it, then Load All", "2\r\n1\r\n", {{0, "2"}, {1, "1"}}, false, true},
+        {"a box differs", "2\r\n1\r\n", {{0, "2"}, {1, "3"}}, true},
+        {"the file holds more", "2\r\n1\r\n0\r\n4\r\n", {{0, "2"}, {1, "1"}}, true},
+        {"an unpaired last line, which a load ignores", "2\r\n1\r\n7", {{0, "2"}, {1, "1"}}, false},
+        {"bytes a load reads as U+FFFD", "\xff\r\n1\r\n", {{0, "\xff"}, {1, "1"}}, true},
+        {"no file, typed and emptied", nullptr, {{0, "5"}, {0, ""}}, false},
+        {"no file", nullptr, {{0, "5"}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(state.path());
+        fs::create_directories(state.path());
+        fs::remove(data.file("VexoRezA.txt"));
+        if (c.file) data.write("VexoRezA.txt", c.file);
+        {
+            Start first(data, state, clock);
+            for (const auto& [box, text] : c.typed) first.app.setBox(StageId::GroupA, box, text);
+            if (c.loadAll) first.app.clickLoadAll();
+        }
+        Start second(data, state, clock);
+        if (c.offered) {
+            EXPECT_EQ(
+                unsaved(second),
+                (std::vector<std::pair<StageId, std::int64_t>>{{StageId::GroupA, clock.time}}));
+            continue;
+        }
+        EXPECT_TRUE(second.app.journalFindings().unsaved.empty());
+        EXPECT_TRUE(second.journal.texts().empty());
+        EXPECT_EQ(state.read("journal.txt"), kJournalHeader);
+        EXPECT_FALSE(fs::exists(state.file("backups")));
+    }
+}
+
+// Where another stage is offered, the saved one is neither named nor restored, and leaves the
+// journal once the answer is given.
+TEST_F(JournalTest, OnlyTheStagesThatDifferFromTheirFilesAreRestored) {
+    data.write("VexoRezA.txt", "2\r\n1\r\n");
+    {
+        Start first(data, state, clock);
+        first.app.setBox(StageId::GroupA, 0, "2");
+        first.app.setBox(StageId::GroupA, 1, "1");
+        first.app.setBox(StageId::GroupB, 0, "3");
+    }
+    Start second(data, state, clock);
+    EXPECT_EQ(unsaved(second),
+              (std::vector<std::pair<StageId, std::int64_t>>{{StageId::GroupB, clock.time}}));
+    second.app.restoreJournal();
+    EXPECT_EQ(second.app.boxText(StageId::GroupA, 0), "");
+    EXPECT_EQ(second.app.boxText(StageId::GroupB, 0), "3");
+    Start third(data, state, clock);
+    EXPECT_EQ(unsaved(third), unsaved(second));
+    EXPECT_EQ(third.journal.texts().size(), 1u);
+}
+
 // A change made before the start-up question is answered: the old texts go to the backups.
 TEST_F(JournalTest, TypingBeforeTheAnswerSetsTheOldTextsAside) {
     {
@@ -208,7 +277,8 @@ TEST_F(JournalTest, ChangesTypedBeforeTheIdlePointShareOneSync) {
     for (std::size_t i = 0; i < digits.size(); ++i) {
         start->app.setBox(StageId::GroupA, 2, digits.substr(i, 1));
         // On the disk already, as a killed program leaves it.
-        const ParsedJournal written = parseJournal(state.read("journal.txt"), 7);
+        const ParsedJournal written =
+            parseJournal(state.read("journal.txt"), boxCountsOf(euro2000()));
         ASSERT_FALSE(written.records.empty());
         EXPECT_EQ(written.records.back().text, digits.substr(i, 1));
     }
@@ -225,6 +295,37 @@ TEST_F(JournalTest, ChangesTypedBeforeTheIdlePointShareOneSync) {
     start.reset();
     idle.waiting.clear();  // the program's end drops what waits for the event loop
     EXPECT_EQ(files.calls("flush"), flushes + 2);
+}
+
+// A journal that cannot be written is told once a session, over the main window, once the
+// change's rule has run; the text stays typed, and each change tries the journal again.
+TEST_F(JournalTest, AJournalThatCannotBeWrittenIsToldOnce) {
+    test::TestFileSystem files;
+    Start start(data, state, clock, files);
+    start.app.clickTab(StageId::GroupA);
+    start.app.setBox(StageId::GroupA, 0, "2");
+    EXPECT_TRUE(start.ui.messages().empty());
+    start.ui.clear();
+    files.failStep(files.steps());  // the append of the next change
+    start.app.setBox(StageId::GroupA, 1, "1");
+    ASSERT_EQ(start.ui.events.size(), 2u);
+    EXPECT_EQ(start.ui.events[0].kind, test::RecordingUi::Event::Kind::Focus) << "the rule first";
+    EXPECT_EQ(start.ui.events[1].kind, test::RecordingUi::Event::Kind::Message);
+    EXPECT_EQ(start.ui.events[1].window, WindowId::Main);
+    EXPECT_EQ(start.ui.events[1].message, "Unsaved results are not protected: " + state.prefix() +
+                                              "journal.txt: " + test::TestFileSystem::kInjected);
+    EXPECT_EQ(start.app.boxText(StageId::GroupA, 1), "1");
+
+    files.failStep(files.steps());
+    start.app.setBox(StageId::GroupA, 2, "0");
+    EXPECT_EQ(start.ui.messages().size(), 1u) << "told once";
+    EXPECT_TRUE(start.journal.lastFailure());
+    start.app.setBox(StageId::GroupA, 3, "0");
+    EXPECT_FALSE(start.journal.lastFailure());
+    Start next(data, state, clock);
+    next.app.restoreJournal();
+    EXPECT_EQ(next.app.boxText(StageId::GroupA, 1), "1");
+    EXPECT_EQ(next.app.boxText(StageId::GroupA, 2), "0");
 }
 
 TEST_F(JournalTest, ItNeverGrowsWithoutBound) {

@@ -271,7 +271,7 @@ TEST(ChampionshipFolder, KeepsAnotherChampionshipsFilesApart) {
         state.read("euro2004/backups/VexoRezB.txt." + backupTimeStamp(clock.time)).substr(0, 3),
         "4\r\n");
     Journal euro2000Journal(systemFileSystem(), state.prefix(), clock);
-    euro2000Journal.read(euro2000().stageCount());
+    euro2000Journal.read(euro2000());
     EXPECT_EQ(euro2000Journal.findings().unsaved.size(), 1u)
         << "the 2000 journal stays the 2000 championship's";
 }

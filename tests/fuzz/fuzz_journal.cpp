@@ -28,7 +28,7 @@ void check(bool condition) {
 void checkJournal(const std::string& bytes, const Tournament& tournament) {
     // The valid prefix holds records in their one written form: nothing else is taken. A torn
     // or foreign header leaves none.
-    const ParsedJournal parsed = parseJournal(bytes, tournament.stageCount());
+    const ParsedJournal parsed = parseJournal(bytes, boxCountsOf(tournament));
     if (parsed.validBytes == 0) {
         check(parsed.records.empty());
     } else {
@@ -54,7 +54,7 @@ void checkJournal(const std::string& bytes, const Tournament& tournament) {
 
     // Kept, the journal reads back whole, with the same texts.
     Journal next(files, "/state/", clock);
-    next.read(tournament.stageCount());
+    next.read(tournament);
     check(next.findings().dropped.empty());
     check(next.texts().size() == texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {

@@ -354,9 +354,14 @@ class Worker:
             return
         # A wrong text restored raises its message, as if typed.
         self.close_messages(0.5 if wrong_texts(expected) else 0)
-        # What the journal did not give back is in the files: the user loads it.
+        # What the journal did not give back is in the files: the user loads it. A stage typed
+        # just as its file holds it is saved, and not named either.
+        typed = texts_of(expected)
         for stage in range(7):
-            if STAGES[stage] not in named and self.in_file[stage]:
+            as_in_file = (self.session.file(FILES[stage]) is not None
+                          and any(text for _, text in typed[STAGES[stage]]))
+            if STAGES[stage] not in named and (self.in_file[stage] or as_in_file):
+                self.in_file[stage] = True
                 self.open(stage)
                 self.program.press(STAGES[stage], "Load")
                 self.close_messages(0.5 if self.wrong_in_file(stage) else 0)

@@ -130,16 +130,21 @@ void Model::clickStageExit(StageId stage) {
     hide(stage);
 }
 
-void Model::load(StageId stage) {
-    ensureExists(stage);
+std::vector<std::string> Model::loadedLines(StageId stage) const {
     const auto file = files.find(rules_.fileName(stage));
-    if (file == files.end()) return;
-    const std::vector<std::string> lines =
+    if (file == files.end()) return {};
+    std::vector<std::string> lines =
         fileLines(file->second, static_cast<std::size_t>(rules_.lineCount(stage)));
     // A group takes its rows in pairs of lines; a knockout window one box per line.
-    const std::size_t usable = rules_.isGroup(stage) ? lines.size() / 2 * 2 : lines.size();
+    if (rules_.isGroup(stage)) lines.resize(lines.size() / 2 * 2);
+    return lines;
+}
+
+void Model::load(StageId stage) {
+    ensureExists(stage);
+    const std::vector<std::string> lines = loadedLines(stage);
     loading_ = true;
-    for (std::size_t i = 0; i < usable; ++i) setBox(stage, static_cast<int>(i), lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i) setBox(stage, static_cast<int>(i), lines[i]);
     loading_ = false;
 }
 
@@ -162,10 +167,26 @@ void Model::clickSaveAll() {
     for (int stage = 0; stage < rules_.stageCount(); ++stage) save(stageAtIndex(stage));
 }
 
-// The new program starts with no window but the main one; loaded texts alone are in their files
-// still and are not given back.
+// The new program starts with no window but the main one. A stage with typed texts that, in its
+// empty boxes, are what a load of its file gives is saved and leaves the journal; loaded texts
+// alone are in their files still and are not given back.
 void Model::killAndRestore() {
     state_ = emptyState();
+    for (int i = 0; i < rules_.stageCount(); ++i) {
+        const StageId stage = stageAtIndex(i);
+        const auto count = static_cast<std::size_t>(rules_.lineCount(stage));
+        std::vector<std::string> restored(count);
+        bool typed = false;
+        for (const Kept& k : journal_) {
+            if (k.stage != stage) continue;
+            restored[static_cast<std::size_t>(k.box)] = k.text;
+            typed = typed || k.typed;
+        }
+        std::vector<std::string> loaded = loadedLines(stage);
+        loaded.resize(count);
+        if (typed && restored == loaded)
+            std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage; });
+    }
     if (std::none_of(journal_.begin(), journal_.end(), [](const Kept& k) { return k.typed; })) {
         journal_.clear();
         return;

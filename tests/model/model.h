@@ -66,6 +66,8 @@ private:
     GroupWindow& group(StageId stage);
     KnockoutWindow& knockout(StageId stage);
     void ensureExists(StageId stage);
+    // The texts a load of the stage's file sets, from its first box on.
+    std::vector<std::string> loadedLines(StageId stage) const;
     void hide(StageId stage);
     void show(StageId stage);
 

@@ -194,9 +194,9 @@ private Q_SLOTS:
         QVERIFY(again.asked.isEmpty());
     }
 
-    // A journal that gives nothing back but could not be read whole: one line on standard
-    // error, and no box.
-    void aDamagedJournalIsToldInOneLine() {
+    // A journal that gives nothing back but could not be read whole: a box of its own over the
+    // main window says what was dropped.
+    void aDamagedJournalIsToldInABoxOfItsOwn() {
         QDir().mkpath(QString::fromStdString(stateFolder()));
         std::FILE* file = std::fopen((stateFolder() + "journal.txt").c_str(), "wb");
         std::fputs("not a journal at all\n", file);
@@ -205,14 +205,43 @@ private Q_SLOTS:
         view::Program& program = start(dialogs);
         const std::string dropped = program.core().journalFindings().dropped;
         QVERIFY(!dropped.empty());
-        std::FILE* notes = std::tmpfile();
-        view::offerUnsavedResults(program.core(), &program.mainWindow(), dialogs, notes);
-        std::rewind(notes);
-        char line[512] = {};
-        QVERIFY(std::fgets(line, sizeof line, notes));
-        std::fclose(notes);
-        QCOMPARE(QString::fromUtf8(line), QString::fromStdString("vexo2000: " + dropped + "\n"));
-        QVERIFY(dialogs.asked.isEmpty());
+        program.show();
+        QTRY_COMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked[0].kind, test::ScriptedDialogs::Asked::Kind::Message);
+        QCOMPARE(dialogs.asked[0].owner.data(), &program.mainWindow());
+        QCOMPARE(dialogs.asked[0].text, QString::fromStdString(dropped));
+    }
+
+    // A regular file where the state folder should be: the start says the journal could not be
+    // read, and the first key typed, once its rule has run, that what is typed is not protected;
+    // both boxes belong to the main window, and typing goes on without another.
+    void aJournalThatCannotBeKeptIsToldOnce() {
+        std::FILE* file = std::fopen(dir_.file("state").c_str(), "wb");
+        std::fclose(file);
+        QuestionAnswerer answerer(Qt::Key_Return);
+        view::Program& program = start();
+        program.show();
+        QTRY_COMPARE(answerer.seen.size(), 1);
+        QCOMPARE(answerer.seen[0].owner, &program.mainWindow());
+        QCOMPARE(
+            answerer.seen[0].text,
+            QStringLiteral("The journal could not be read (Not a directory) and was ignored."));
+
+        program.core().tabShortcut(StageId::GroupA);
+        view::StageWindow* group = program.ui().stageWindow(StageId::GroupA);
+        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text0_0")), "2");
+        QTRY_COMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen[1].owner, &program.mainWindow());
+        QCOMPARE(answerer.seen[1].text,
+                 QString::fromStdString("Unsaved results are not protected: " + stateFolder() +
+                                        "journal.txt: Not a directory"));
+        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text1_0")), "1");
+        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text0_1")), "0");
+        QCOMPARE(test::boxText(group, QStringLiteral("Text0_0")), QStringLiteral("2"));
+        QCOMPARE(test::boxText(group, QStringLiteral("Text1_0")), QStringLiteral("1"));
+        QCOMPARE(test::labelText(group, QStringLiteral("lebA_0")), QStringLiteral("2:1"));
+        QTest::qWait(50);
+        QCOMPARE(answerer.seen.size(), 2);
     }
 };
 
