@@ -334,6 +334,7 @@ void Championship::keepJournal(Journal* journal) {
         if (restored == loaded) saved.push_back(unsaved.stage);
     }
     journal_->alreadySaved(saved);
+    journal_->onIdleSyncFailure([this] { tellJournalFailure(); });
 }
 
 const JournalFindings& Championship::journalFindings() const {

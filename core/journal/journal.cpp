@@ -261,6 +261,7 @@ void Journal::askForSync() {
     idle_->whenIdle([this] {
         syncAsked_ = false;
         sync();
+        if (lastFailure_ && idleSyncFailed_) idleSyncFailed_();
     });
 }
 

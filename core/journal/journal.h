@@ -84,6 +84,8 @@ public:
     // From now on appended records are synced when the program is idle, through idle, which must
     // outlive its use or drop the work it holds; nullptr (the default): before record() returns.
     void syncWhenIdle(IdleWork* idle) { idle_ = idle; }
+    // Called when such a sync has failed (lastFailure() tells how), for the user to hear of it.
+    void onIdleSyncFailure(std::function<void()> tell) { idleSyncFailed_ = std::move(tell); }
     // Syncs the records written since the last sync, if any.
     void sync();
 
@@ -149,8 +151,9 @@ private:
     FileHandle file_{};
     bool open_ = false;
     IdleWork* idle_ = nullptr;
-    bool unsynced_ = false;            // records were appended since the last sync
-    bool syncAsked_ = false;           // a sync waits for the program to be idle
+    bool unsynced_ = false;   // records were appended since the last sync
+    bool syncAsked_ = false;  // a sync waits for the program to be idle
+    std::function<void()> idleSyncFailed_;
     std::uint64_t size_ = 0;           // bytes of the journal on the disk
     std::uint64_t compactedSize_ = 0;  // its size after the last rewrite
     FileFailure lastFailure_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/dialogs.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -18,28 +19,32 @@ namespace vexo::view {
 
 namespace {
 
-// Gives the keyboard back, when the dialog is gone, to where it was before the dialog opened.
+// Gives the keyboard back, when the dialog is gone, to where it was before the dialog opened: to
+// the window then active, which is not always the owner (a message of the whole program belongs
+// to the main window while the user types in a stage window), else to the owner's window.
 class FocusReturn {
 public:
     explicit FocusReturn(QWidget* owner)
-        : owner_(owner ? owner->window() : nullptr),
-          focus_(owner_ ? owner_->focusWidget() : nullptr) {}
+        : window_(QApplication::activeWindow() ? QApplication::activeWindow()
+                  : owner                      ? owner->window()
+                                               : nullptr),
+          focus_(window_ ? window_->focusWidget() : nullptr) {}
     FocusReturn(const FocusReturn&) = delete;
     FocusReturn& operator=(const FocusReturn&) = delete;
     ~FocusReturn() {
-        if (!owner_) return;
-        if (!owner_->isVisible()) {
+        if (!window_) return;
+        if (!window_->isVisible()) {
             // Hidden while the dialog was open: the window it belongs to takes the keyboard.
-            QWidget* parent = owner_->parentWidget();
+            QWidget* parent = window_->parentWidget();
             if (parent && parent->window()->isVisible()) parent->window()->activateWindow();
             return;
         }
-        owner_->activateWindow();
-        if (focus_ && focus_->window() == owner_) giveFocus(focus_);
+        window_->activateWindow();
+        if (focus_ && focus_->window() == window_) giveFocus(focus_);
     }
 
 private:
-    QPointer<QWidget> owner_;
+    QPointer<QWidget> window_;
     QPointer<QWidget> focus_;
 };
 

@@ -297,6 +297,24 @@ TEST_F(JournalTest, ChangesTypedBeforeTheIdlePointShareOneSync) {
     EXPECT_EQ(files.calls("flush"), flushes + 2);
 }
 
+// A sync left for the idle point that fails is told as a failed write is.
+TEST_F(JournalTest, AFailedIdleSyncIsTold) {
+    test::TestFileSystem files;
+    IdleQueue idle;
+    Start start(data, state, clock, files);
+    start.journal.syncWhenIdle(&idle);
+    start.app.setBox(StageId::GroupA, 0, "1");  // the first write makes the journal anew
+    idle.runAll();
+    start.app.setBox(StageId::GroupA, 2, "2");
+    EXPECT_TRUE(start.ui.messages().empty());
+    files.failStep(files.steps());  // the sync
+    idle.runAll();
+    ASSERT_EQ(start.ui.messages().size(), 1u);
+    EXPECT_EQ(start.ui.events.back().window, WindowId::Main);
+    EXPECT_EQ(start.ui.messages()[0], "Unsaved results are not protected: " + state.prefix() +
+                                          "journal.txt: " + test::TestFileSystem::kInjected);
+}
+
 // A journal that cannot be written is told once a session, over the main window, once the
 // change's rule has run; the text stays typed, and each change tries the journal again.
 TEST_F(JournalTest, AJournalThatCannotBeWrittenIsToldOnce) {

@@ -85,7 +85,8 @@ private:
         Championship& core = program.core();
         core.tabShortcut(StageId::GroupA);
         view::StageWindow* group = program.ui().stageWindow(StageId::GroupA);
-        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text0_0")), "2");
+        QVERIFY(QTest::qWaitForWindowActive(group));
+        QTest::keyClicks(nullptr, "2");
         QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text1_0")), "1");
         core.tabShortcut(StageId::Quarter);
         view::StageWindow* quarter = program.ui().stageWindow(StageId::Quarter);
@@ -214,7 +215,8 @@ private Q_SLOTS:
 
     // A regular file where the state folder should be: the start says the journal could not be
     // read, and the first key typed, once its rule has run, that what is typed is not protected;
-    // both boxes belong to the main window, and typing goes on without another.
+    // both boxes belong to the main window, the keyboard comes back to the group's window after
+    // the second, and typing goes on without another.
     void aJournalThatCannotBeKeptIsToldOnce() {
         std::FILE* file = std::fopen(dir_.file("state").c_str(), "wb");
         std::fclose(file);
@@ -229,14 +231,17 @@ private Q_SLOTS:
 
         program.core().tabShortcut(StageId::GroupA);
         view::StageWindow* group = program.ui().stageWindow(StageId::GroupA);
-        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text0_0")), "2");
+        QVERIFY(QTest::qWaitForWindowActive(group));
+        QTest::keyClicks(nullptr, "2");
         QTRY_COMPARE(answerer.seen.size(), 2);
         QCOMPARE(answerer.seen[1].owner, &program.mainWindow());
         QCOMPARE(answerer.seen[1].text,
                  QString::fromStdString("Unsaved results are not protected: " + stateFolder() +
                                         "journal.txt: Not a directory"));
-        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text1_0")), "1");
-        QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text0_1")), "0");
+        // The keyboard is back in the group's window, where the rule put the focus.
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     group->findChild<QLineEdit*>(QStringLiteral("Text1_0")));
+        QTest::keyClicks(nullptr, "10");
         QCOMPARE(test::boxText(group, QStringLiteral("Text0_0")), QStringLiteral("2"));
         QCOMPARE(test::boxText(group, QStringLiteral("Text1_0")), QStringLiteral("1"));
         QCOMPARE(test::labelText(group, QStringLiteral("lebA_0")), QStringLiteral("2:1"));
