@@ -253,17 +253,8 @@ void Journal::setAside() {
     FileFacts facts;
     FileFailure failure = files_.inspect(path_, facts);
     if (!failure && facts.exists) {
-        const std::string backups = folder_ + "backups/";
-        const std::string stem = backups + "journal." + backupTimeStamp(clock_.now());
-        std::string name = stem;
-        for (int n = 2; !failure; ++n) {
-            FileFacts taken;
-            failure = files_.inspect(name, taken);
-            if (!failure && !taken.exists) break;
-            name = stem + "-" + std::to_string(n);
-        }
-        if (!failure) failure = files_.makeFolders(backups);
-        if (!failure) failure = files_.rename(path_, name);
+        std::string name;
+        failure = Backups(files_, folder_, clock_).moveIn(path_, Backups::kJournal, name);
     }
     lastFailure_ = failure;
     setAsideFirst_ = false;

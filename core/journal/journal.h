@@ -95,7 +95,8 @@ public:
     // The texts read are the boxes' again: the journal is rewritten to hold them alone.
     void keep();
     // The texts read are not wanted: the journal goes into folder + "backups/" as
-    // "journal.<YYYYMMDD-HHMMSS>" (UTC), and the journal starts empty.
+    // "journal.<YYYYMMDD-HHMMSS>" (UTC; ".2", ".3" ... where that name is taken, as every backup is
+    // named), and the journal starts empty.
     void discard();
 
     // The failure of the last write, if it failed: the journal keeps trying at each change.

@@ -281,12 +281,15 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
     state.write("backups/VexoRezA.txt.20000610-120000", "2\r\n1\r\nx\r\n\r\n3\r\n3\r\n");
     state.write("backups/VexoRe1.txt.20000702-200000.2", "2\n1\n\n10\n9\n");
     state.write("backups/journal.20000702-200000", "not read");
+    // As earlier versions named a second journal discarded in one second.
+    state.write("backups/journal.20000610-120000-2", "not read");
     // Not backups: other names, impossible times, a sequence that is never written.
     for (const char* name :
          {"VexoRezA.txt", "VexoRezA.txt.20001310-120000", "VexoRezA.txt.20000610-240000",
           "VexoRezA.txt.20000610-120000.1", "VexoRezA.txt.20000610-120000.02",
           "VexoRezA.txt.20000610-12000", "VexoRezE.txt.20000610-120000",
-          ".VexoRezA.txt.20000610-120000.Ab12Cd"})
+          "VexoRezA.txt.20000610-120000-2", "journal.20000610-120000-1",
+          "journal.20000610-120000-02", ".VexoRezA.txt.20000610-120000.Ab12Cd"})
         state.write(std::string("backups/") + name, "1\r\n");
     fs::create_directories(state.file("backups/VexoRezB.txt.20000610-120000"));
 #ifndef _WIN32
@@ -303,6 +306,8 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
                               "VexoRe1.txt.20000702-200000.2  2000-07-02 20:00:00 UTC  "
                               "VexoRe1.txt, 2 of 4 boxes hold a score\n"
                               "journal.20000702-200000        2000-07-02 20:00:00 UTC  "
+                              "discarded journal\n"
+                              "journal.20000610-120000-2      2000-06-10 12:00:00 UTC  "
                               "discarded journal\n"
                               "VexoRezA.txt.20000610-120000   2000-06-10 12:00:00 UTC  "
                               "VexoRezA.txt, 4 of 12 boxes hold a score\n");
