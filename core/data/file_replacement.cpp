@@ -3,9 +3,14 @@
 
 namespace vexo {
 
-FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& target) {
+FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& target,
+                           Links links) {
     target = {path, {}};
     if (FileFailure failure = fs.inspect(path, target.facts)) return failure;
+    if (links == Links::Replace && target.facts.link) {
+        target.facts = {};
+        return std::nullopt;
+    }
     if (FileFailure failure = fs.resolveLinks(path, target.path)) return failure;
     if (!target.facts.exists) return std::nullopt;
     if (!target.facts.regular) return FileError{"Not a regular file"};

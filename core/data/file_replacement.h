@@ -14,11 +14,19 @@ struct SaveTarget {
     FileFacts facts;   // of that file; none exists for a new one
 };
 
+// What a save does with a symbolic link at its path.
+enum class Links {
+    WriteThrough,  // the file it leads to is replaced (the results files, the poster)
+    Replace,       // the link itself is replaced, and what it leads to never looked at
+};
+
 // Finds and checks what a save to path would replace: a link is written through to the file
-// it leads to, and only a regular file its user may write, or a new file, is taken. A folder,
-// a pipe or a device (or a link to one) is refused as "Not a regular file", without opening it,
-// so nothing blocks. facts is filled in as far as it could be told.
-FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& target);
+// it leads to, or replaced itself as a new file would be, and only a regular file its user may
+// write, or a new file, is taken. A folder, a pipe or a device (or a link to one) is refused as
+// "Not a regular file", without opening it, so nothing blocks. facts is filled in as far as it
+// could be told.
+FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& target,
+                           Links links = Links::WriteThrough);
 
 // Writes content to the open temporary file, flushes it to disk, closes it and renames it over
 // the target. Any failure removes the temporary and leaves the target as it was.

@@ -30,6 +30,7 @@ using FileHandle = std::intptr_t;
 struct FileFacts {
     bool exists = false;
     bool regular = false;  // a plain file: no folder, pipe or device
+    bool link = false;     // the path itself is a symbolic link (one that leads nowhere too)
     // The permission bits, kept for the file that replaces it; none where the system has none.
     std::optional<unsigned> permissions;
 };
@@ -58,7 +59,7 @@ public:
     // Opens an existing regular file for writing; truncate empties it.
     virtual FileFailure openToWrite(const std::string& path, bool truncate, FileHandle& file) = 0;
     // Opens a regular file to write at its end, creating it where it is missing (for its user
-    // alone); never blocks.
+    // alone); never blocks, and never follows a symbolic link at path: a link there fails.
     virtual FileFailure openToAppend(const std::string& path, FileHandle& file) = 0;
     // Writes all of data.
     virtual FileFailure write(FileHandle file, const char* data, std::size_t size) = 0;

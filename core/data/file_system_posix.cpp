@@ -69,6 +69,7 @@ public:
     FileFailure inspect(const std::string& path, FileFacts& facts) override {
         struct stat info {};
         facts = {};
+        facts.link = ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
         if (::stat(path.c_str(), &info) != 0) {
             if (errno == ENOENT) return std::nullopt;
             return lastError();
@@ -145,7 +146,8 @@ public:
     }
 
     FileFailure openToAppend(const std::string& path, FileHandle& file) override {
-        const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        const int flags =
+            O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         const int fd = ::open(path.c_str(), flags, 0600);
         if (fd < 0) return lastError();
         if (FileFailure failure = keepRegularOnly(fd)) return failure;

@@ -23,7 +23,8 @@
 // is not in this form ends the journal, and what follows is dropped. A record of another kind
 // (from a newer version) ends it too. Stages with typed texts are what the start offers to
 // restore; loaded texts alone are in their files still, and are forgotten. A journal that was
-// not read whole (or not at all) is moved into the backups before a new one is written.
+// not read whole (or not at all) is moved into the backups before a new one is written. A
+// symbolic link in its place is never followed: it goes into the backups as the link it is.
 //
 // Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
 // compacted to the current texts when it grows past twice their size and 1 MiB more. Rewrites are
