@@ -36,13 +36,20 @@ FileFailure finishReplacement(FileSystem& fs, FileHandle temporaryFile,
     return failure;
 }
 
+FileFailure syncFolderOf(FileSystem& fs, const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return fs.syncFolder(separator == std::string::npos ? "." : path.substr(0, separator + 1));
+}
+
 FileFailure replaceFile(FileSystem& fs, const SaveTarget& target, const std::string& content) {
     FileHandle file{};
     std::string temporary;
     if (FileFailure failure =
             fs.createTemporary(target.path, target.facts.permissions, file, temporary))
         return failure;
-    return finishReplacement(fs, file, temporary, target, content);
+    if (FileFailure failure = finishReplacement(fs, file, temporary, target, content))
+        return failure;
+    return syncFolderOf(fs, target.path);
 }
 
 }  // namespace vexo

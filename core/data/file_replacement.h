@@ -29,13 +29,20 @@ FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& 
                            Links links = Links::WriteThrough);
 
 // Writes content to the open temporary file, flushes it to disk, closes it and renames it over
-// the target. Any failure removes the temporary and leaves the target as it was.
+// the target. Any failure removes the temporary and leaves the target as it was. The new name
+// is durable only once syncFolderOf the target has returned.
 FileFailure finishReplacement(FileSystem& fs, FileHandle temporaryFile,
                               const std::string& temporary, const SaveTarget& target,
                               const std::string& content);
 
-// Replaces the target with content atomically, through a temporary file beside it that keeps
-// the old file's permission bits. Any failure leaves the old file as it was and no temporary.
+// Syncs the folder that holds path, so that what was renamed into it or made in it survives a
+// power cut before the next step relies on it.
+FileFailure syncFolderOf(FileSystem& fs, const std::string& path);
+
+// Replaces the target with content atomically and durably, through a temporary file beside it
+// that keeps the old file's permission bits, and syncs the folder. Any failure leaves the old
+// file as it was and no temporary, but for a failing sync of the folder: the new file then
+// stands in its place, and may not survive a power cut.
 FileFailure replaceFile(FileSystem& fs, const SaveTarget& target, const std::string& content);
 
 // Writes, flushes and closes an open file; the first failure, with the file closed all the same.

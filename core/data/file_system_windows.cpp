@@ -155,6 +155,10 @@ public:
         return std::nullopt;
     }
 
+    // A folder cannot be synced here: the renames are written through (MOVEFILE_WRITE_THROUGH),
+    // and NTFS logs the creation of a file with its metadata.
+    FileFailure syncFolder(const std::string&) override { return std::nullopt; }
+
     void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
 
     FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {

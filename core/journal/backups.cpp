@@ -186,7 +186,9 @@ Backups::Saved Backups::save(FileSystem& resultsFiles, const std::string& path,
             saved.unkept = failure->reason;
     }
     saved.failure = writeResultsFile(resultsFiles, path, content);
-    if (saved.failure && saved.failure->oldFile != SaveFailure::OldFile::Damaged) {
+    using OldFile = SaveFailure::OldFile;
+    if (saved.failure && saved.failure->oldFile != OldFile::Damaged &&
+        saved.failure->oldFile != OldFile::Replaced) {
         // Nothing was replaced, so nothing needed keeping.
         if (!saved.backup.empty()) files_.remove(folder_ + saved.backup);
         saved.backup.clear();
@@ -215,7 +217,11 @@ FileFailure Backups::keep(const std::string& fileName, const std::string& bytes,
                           std::vector<FolderEntry>& present) {
     std::string candidate;
     if (FileFailure failure = freeName(fileName, candidate, present)) return failure;
-    if (FileFailure failure = replaceFile(files_, {folder_ + candidate, {}}, bytes)) return failure;
+    if (FileFailure failure = replaceFile(files_, {folder_ + candidate, {}}, bytes)) {
+        // Even one that stands but may not survive a power cut: nothing is kept under its name.
+        files_.remove(folder_ + candidate);
+        return failure;
+    }
     name = candidate;
     present.push_back({candidate, true});
     return std::nullopt;
@@ -227,6 +233,7 @@ FileFailure Backups::moveIn(const std::string& path, const std::string& fileName
     std::string candidate;
     if (FileFailure failure = freeName(fileName, candidate, present)) return failure;
     if (FileFailure failure = files_.rename(path, folder_ + candidate)) return failure;
+    if (FileFailure failure = files_.syncFolder(folder_)) return failure;
     name = candidate;
     return std::nullopt;
 }

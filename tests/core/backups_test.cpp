@@ -160,11 +160,13 @@ TEST(BackupLimitTest, AHugeFileIsNotKeptAndTheSaveSaysSo) {
 
 // Fails step 0, 1, 2 ... of a save with its backup until both go through. A failing step of the
 // backup still saves and says the replaced file was not kept; a failing step of the save is
-// told as without backups, and leaves no backup behind (nothing was replaced); no step leaves a
+// told as without backups, and leaves no backup behind (nothing was replaced), but for the sync
+// of the folder after the rename, which leaves the new file and its backup; no step leaves a
 // temporary file.
 TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
     const std::string oldBytes = "old\r\n";
     int step = 0;
+    bool replacedOnce = false;
     for (;; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         TestFileSystem files;
@@ -198,6 +200,14 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
             continue;
         }
         EXPECT_EQ(data.read("VexoRezD.txt"), "5\r\n" + emptyLines(11));
+        const std::string replaced = saveFailureMessage(
+            {{path, {TestFileSystem::kInjected, SaveFailure::OldFile::Replaced}}});
+        if (!ui.messages().empty() && ui.messages()[0] == replaced) {
+            // The results folder's sync failed: the new file stands, and so does the backup.
+            EXPECT_EQ(kept, std::set<std::string>{"VexoRezD.txt." + kStamp});
+            replacedOnce = true;
+            continue;
+        }
         if (ui.messages().empty()) {
             // A step that did not matter (closing the old file once read, looking for older
             // generations): the backup stands all the same.
@@ -212,6 +222,7 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
         }
     }
     EXPECT_GE(step, 20);  // the backup's steps and then the save's were walked
+    EXPECT_TRUE(replacedOnce);
 }
 
 // Where the folder takes no temporary, the file is written in place: a save that fails before
