@@ -150,7 +150,7 @@ TEST(JournalCrash, NoCrashDuringASaveLosesWhatItReplaces) {
         for (const Files& left : leftByCrash(files)) {
             SCOPED_TRACE(testing::Message() << "crash after file step " << crash);
             const bool kept = std::any_of(left.begin(), left.end(), [&](const auto& entry) {
-                return (entry.first == path || entry.first.rfind(kState + "backups/", 0) == 0) &&
+                return (entry.first == path || entry.first.rfind(kState + "backups", 0) == 0) &&
                        entry.second.written == old;
             });
             EXPECT_TRUE(kept) << "the replaced results are nowhere";

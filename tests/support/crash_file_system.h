@@ -19,8 +19,8 @@ namespace vexo::test {
 // removed in it, is durable only once the folder is synced, and the folders reach the disk
 // independently of one another, but for a rename from one folder into another, which reaches
 // both or neither (it is one change of the disk). Every file lies directly in its folder and is
-// named by its whole path; a file made to append to is synced into its folder at once, as the
-// seam says.
+// named by its whole path (its folder ends at the last / or \); a file made to append to is
+// synced into its folder at once, as the seam says.
 class CrashFileSystem : public FileSystem {
 public:
     struct File {
@@ -157,7 +157,7 @@ public:
     }
     FileFailure syncFolder(const std::string& folder) override {
         if (FileFailure f = step()) return f;
-        syncNames(folder.empty() || folder.back() == '/' ? folder : folder + '/');
+        syncNames(folder.empty() || folderOf(folder) == folder ? folder : folder + '/');
         return std::nullopt;
     }
     void remove(const std::string& path) override {
@@ -182,7 +182,7 @@ private:
     inline static const FileError kMissing{"No such file or directory"};
 
     static std::string folderOf(const std::string& path) {
-        return path.substr(0, path.rfind('/') + 1);
+        return path.substr(0, path.find_last_of("/\\") + 1);
     }
     static long inodeOf(const std::map<std::string, long>& names, const std::string& path) {
         const auto it = names.find(path);
