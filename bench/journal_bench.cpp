@@ -62,6 +62,7 @@ public:
     FileFailure rename(const std::string& f, const std::string& t) override {
         return real().rename(f, t);
     }
+    FileFailure syncFolder(const std::string& f) override { return real().syncFolder(f); }
     void remove(const std::string& p) override { real().remove(p); }
     FileFailure listFolder(const std::string& f, std::vector<FolderEntry>& e) override {
         return real().listFolder(f, e);

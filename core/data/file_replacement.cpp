@@ -3,9 +3,14 @@
 
 namespace vexo {
 
-FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& target) {
+FileFailure findSaveTarget(FileSystem& fs, const std::string& path, SaveTarget& target,
+                           Links links) {
     target = {path, {}};
     if (FileFailure failure = fs.inspect(path, target.facts)) return failure;
+    if (links == Links::Replace && target.facts.link) {
+        target.facts = {};
+        return std::nullopt;
+    }
     if (FileFailure failure = fs.resolveLinks(path, target.path)) return failure;
     if (!target.facts.exists) return std::nullopt;
     if (!target.facts.regular) return FileError{"Not a regular file"};
@@ -31,13 +36,20 @@ FileFailure finishReplacement(FileSystem& fs, FileHandle temporaryFile,
     return failure;
 }
 
+FileFailure syncFolderOf(FileSystem& fs, const std::string& path) {
+    const std::size_t separator = path.find_last_of("/\\");
+    return fs.syncFolder(separator == std::string::npos ? "." : path.substr(0, separator + 1));
+}
+
 FileFailure replaceFile(FileSystem& fs, const SaveTarget& target, const std::string& content) {
     FileHandle file{};
     std::string temporary;
     if (FileFailure failure =
             fs.createTemporary(target.path, target.facts.permissions, file, temporary))
         return failure;
-    return finishReplacement(fs, file, temporary, target, content);
+    if (FileFailure failure = finishReplacement(fs, file, temporary, target, content))
+        return failure;
+    return syncFolderOf(fs, target.path);
 }
 
 }  // namespace vexo

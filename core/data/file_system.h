@@ -30,6 +30,7 @@ using FileHandle = std::intptr_t;
 struct FileFacts {
     bool exists = false;
     bool regular = false;  // a plain file: no folder, pipe or device
+    bool link = false;     // the path itself is a symbolic link (one that leads nowhere too)
     // The permission bits, kept for the file that replaces it; none where the system has none.
     std::optional<unsigned> permissions;
 };
@@ -48,7 +49,7 @@ public:
     virtual FileFailure inspect(const std::string& path, FileFacts& facts) = 0;
     // The file a save replaces: path itself, or where the symbolic links at path lead.
     virtual FileFailure resolveLinks(const std::string& path, std::string& target) = 0;
-    // Creates the folder and its parents where they are missing.
+    // Creates the folder and its parents where they are missing, each durable in its parent.
     virtual FileFailure makeFolders(const std::string& folder) = 0;
     // A new, empty file in the folder of target, to be renamed over it; with the given
     // permission bits, or those of a new file.
@@ -58,15 +59,20 @@ public:
     // Opens an existing regular file for writing; truncate empties it.
     virtual FileFailure openToWrite(const std::string& path, bool truncate, FileHandle& file) = 0;
     // Opens a regular file to write at its end, creating it where it is missing (for its user
-    // alone); never blocks.
+    // alone, and its name durable in its folder); never blocks, and never follows a symbolic
+    // link at path: a link there fails.
     virtual FileFailure openToAppend(const std::string& path, FileHandle& file) = 0;
     // Writes all of data.
     virtual FileFailure write(FileHandle file, const char* data, std::size_t size) = 0;
     // Makes what was written durable on the disk.
     virtual FileFailure flush(FileHandle file) = 0;
     virtual FileFailure close(FileHandle file) = 0;
-    // Puts from in the place of to, replacing it.
+    // Puts from in the place of to, replacing it. Where the system needs syncFolder for that,
+    // the new name may not survive a power cut until the folder of to is synced.
     virtual FileFailure rename(const std::string& from, const std::string& to) = 0;
+    // Makes the names in the folder durable on the disk: what was renamed into it, or created
+    // or removed in it, survives a power cut once this returns.
+    virtual FileFailure syncFolder(const std::string& folder) = 0;
     // Best effort: used to clean up after a failure.
     virtual void remove(const std::string& path) = 0;
     // What the folder holds, in no order, without "." and ".."; a missing folder holds nothing.

@@ -69,6 +69,7 @@ public:
     FileFailure inspect(const std::string& path, FileFacts& facts) override {
         struct stat info {};
         facts = {};
+        facts.link = ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
         if (::stat(path.c_str(), &info) != 0) {
             if (errno == ENOENT) return std::nullopt;
             return lastError();
@@ -102,11 +103,25 @@ public:
             return S_ISDIR(info.st_mode) ? std::nullopt : FileFailure(systemError(ENOTDIR));
         }
         if (errno == ENOTDIR) return lastError();  // a file stands where a folder should
+        // The folders that are missing, deepest first: each is synced into its parent.
+        std::filesystem::path path = std::filesystem::path(folder).lexically_normal();
+        if (!path.has_filename()) path = path.parent_path();
+        std::vector<std::filesystem::path> missing;
+        for (; !path.empty() && ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
+             path = path.parent_path())
+            missing.push_back(path);
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        if (!error) return std::nullopt;
-        return FileError{error.message(), error == std::errc::permission_denied ||
-                                              error == std::errc::operation_not_permitted};
+        if (error) {
+            return FileError{error.message(), error == std::errc::permission_denied ||
+                                                  error == std::errc::operation_not_permitted};
+        }
+        for (const std::filesystem::path& made : missing) {
+            const std::filesystem::path parent = made.parent_path();
+            if (FileFailure failure = syncFolder(parent.empty() ? "." : parent.string()))
+                return failure;
+        }
+        return std::nullopt;
     }
 
     FileFailure createTemporary(const std::string& target,
@@ -145,8 +160,18 @@ public:
     }
 
     FileFailure openToAppend(const std::string& path, FileHandle& file) override {
-        const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        const int fd = ::open(path.c_str(), flags, 0600);
+        const int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int fd = ::open(path.c_str(), flags);
+        if (fd < 0 && errno == ENOENT) {
+            // Made here: its name is synced into the folder before anything is written to it.
+            fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0600);
+            if (fd >= 0) {
+                if (FileFailure failure = syncFolder(folderOf(path))) {
+                    ::close(fd);
+                    return failure;
+                }
+            }
+        }
         if (fd < 0) return lastError();
         if (FileFailure failure = keepRegularOnly(fd)) return failure;
         file = fd;
@@ -179,6 +204,17 @@ public:
 
     FileFailure rename(const std::string& from, const std::string& to) override {
         if (std::rename(from.c_str(), to.c_str()) != 0) return lastError();
+        return std::nullopt;
+    }
+
+    FileFailure syncFolder(const std::string& folder) override {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return lastError();
+        // A file system that cannot sync a folder says EINVAL (or EBADF): it has nothing to sync.
+        const bool failed = ::fsync(fd) != 0 && errno != EINVAL && errno != EBADF;
+        const int error = errno;
+        ::close(fd);
+        if (failed) return systemError(error);
         return std::nullopt;
     }
 

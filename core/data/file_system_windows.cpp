@@ -71,6 +71,8 @@ public:
         }
         facts.exists = true;
         facts.regular = (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+        // The attributes are the link's own: a link is not followed here.
+        facts.link = (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
         return std::nullopt;
     }
 
@@ -106,9 +108,21 @@ public:
     }
 
     FileFailure openToAppend(const std::string& path, FileHandle& file) override {
-        const HANDLE h = CreateFileA(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr,
-                                     OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        // The link itself is opened, not what it leads to, and then refused.
+        const HANDLE h = CreateFileA(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (h == INVALID_HANDLE_VALUE) return lastError();
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!GetFileInformationByHandle(h, &information)) {
+            const FileError error = errorOf(GetLastError());
+            CloseHandle(h);
+            return error;
+        }
+        if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            CloseHandle(h);
+            return FileError{"Not a regular file"};
+        }
         return keepDiskFileOnly(h, file);
     }
 
@@ -140,6 +154,10 @@ public:
             return lastError();
         return std::nullopt;
     }
+
+    // A folder cannot be synced here: the renames are written through (MOVEFILE_WRITE_THROUGH),
+    // and NTFS logs the creation of a file with its metadata.
+    FileFailure syncFolder(const std::string&) override { return std::nullopt; }
 
     void remove(const std::string& path) override { DeleteFileA(path.c_str()); }
 

@@ -147,6 +147,8 @@ std::optional<SaveFailure> writeResultsFile(FileSystem& fs, const std::string& p
     }
     if (FileFailure failure = finishReplacement(fs, file, temporary, target, content))
         return failureOf(*failure, untouched);
+    if (FileFailure failure = syncFolderOf(fs, target.path))
+        return failureOf(*failure, OldFile::Replaced);
     return std::nullopt;
 }
 

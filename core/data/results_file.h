@@ -26,9 +26,10 @@ std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path
 // Why a save failed, and what became of the file it was to replace.
 struct SaveFailure {
     enum class OldFile {
-        None,     // there was none, or it could not be told
-        Kept,     // it is as it was, byte for byte
-        Damaged,  // it was being written in place and may be incomplete
+        None,      // there was none, or it could not be told
+        Kept,      // it is as it was, byte for byte
+        Damaged,   // it was being written in place and may be incomplete
+        Replaced,  // the new file stands in its place, but may not survive a power cut
     };
     std::string reason;
     OldFile oldFile = OldFile::None;
@@ -36,7 +37,8 @@ struct SaveFailure {
 
 // Writes every line followed by CR LF. The lines go to a temporary file beside the file (or
 // beside where its symbolic link leads), flushed to disk and renamed over it, with the old
-// file's permission bits; any failure leaves the old file as it was and no temporary behind. A
+// file's permission bits, and the folder is synced; any failure leaves the old file as it was and
+// no temporary behind, but for that last sync, which leaves the new file in place. A
 // file its user may not write is left alone. Where only the folder forbids the temporary, the
 // file is written in place: then, and only then, a failure half way can damage it. Creates the
 // folder if it is missing.

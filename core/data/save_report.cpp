@@ -24,11 +24,13 @@ std::string listOf(const std::vector<std::string>& names) {
 
 std::string saveFailureMessage(const std::vector<FailedSave>& failures) {
     std::string text = "The results could not be saved:\n";
-    std::vector<std::string> kept, damaged;
+    std::vector<std::string> kept, damaged, replaced;
     for (const FailedSave& f : failures) {
         text += f.path + ": " + f.failure.reason + "\n";
         if (f.failure.oldFile == SaveFailure::OldFile::Kept) kept.push_back(fileName(f.path));
         if (f.failure.oldFile == SaveFailure::OldFile::Damaged) damaged.push_back(fileName(f.path));
+        if (f.failure.oldFile == SaveFailure::OldFile::Replaced)
+            replaced.push_back(fileName(f.path));
     }
     if (!kept.empty() && kept.size() == failures.size()) {
         text += kept.size() == 1 ? "The previous file was left unchanged.\n"
@@ -40,6 +42,10 @@ std::string saveFailureMessage(const std::vector<FailedSave>& failures) {
     if (!damaged.empty()) {
         text += listOf(damaged) + (damaged.size() == 1 ? " was" : " were") +
                 " being written in place and may be incomplete.\n";
+    }
+    if (!replaced.empty()) {
+        text += listOf(replaced) + (replaced.size() == 1 ? " was" : " were") +
+                " replaced, but may be lost if the power fails.\n";
     }
     text.pop_back();
     return text;

@@ -56,7 +56,8 @@ std::optional<std::int64_t> timeOfStamp(const std::string& stamp) {
 }
 
 // A backup's name: "<file>.<stamp>" or "<file>.<stamp>.<n>" with n from 2, the file one of the
-// results files or the journal.
+// results files or the journal. Earlier versions named a journal "journal.<stamp>-<n>": it is
+// read as such.
 std::optional<Backups::Entry> parseName(const Tournament& tournament, const std::string& name) {
     std::vector<std::string_view> files{Backups::kJournal};
     for (const StageFacts& stage : tournament.stages()) files.push_back(stage.fileName);
@@ -70,9 +71,9 @@ std::optional<Backups::Entry> parseName(const Tournament& tournament, const std:
         int sequence = 1;
         if (rest.size() > kStampLength) {
             const std::string number = rest.substr(kStampLength + 1);
-            if (rest[kStampLength] != '.' || !allDigits(number) || number[0] == '0' ||
-                number.size() > 6)
-                continue;
+            const bool numbered = rest[kStampLength] == '.' ||
+                                  (rest[kStampLength] == '-' && file == Backups::kJournal);
+            if (!numbered || !allDigits(number) || number[0] == '0' || number.size() > 6) continue;
             sequence = std::stoi(number);
             if (sequence < 2) continue;
         }
@@ -185,7 +186,9 @@ Backups::Saved Backups::save(FileSystem& resultsFiles, const std::string& path,
             saved.unkept = failure->reason;
     }
     saved.failure = writeResultsFile(resultsFiles, path, content);
-    if (saved.failure && saved.failure->oldFile != SaveFailure::OldFile::Damaged) {
+    using OldFile = SaveFailure::OldFile;
+    if (saved.failure && saved.failure->oldFile != OldFile::Damaged &&
+        saved.failure->oldFile != OldFile::Replaced) {
         // Nothing was replaced, so nothing needed keeping.
         if (!saved.backup.empty()) files_.remove(folder_ + saved.backup);
         saved.backup.clear();
@@ -196,8 +199,8 @@ Backups::Saved Backups::save(FileSystem& resultsFiles, const std::string& path,
     return saved;
 }
 
-FileFailure Backups::keep(const std::string& fileName, const std::string& bytes, std::string& name,
-                          std::vector<FolderEntry>& present) {
+FileFailure Backups::freeName(const std::string& fileName, std::string& name,
+                              std::vector<FolderEntry>& present) {
     if (FileFailure failure = files_.makeFolders(folder_)) return failure;
     if (FileFailure failure = files_.listFolder(folder_, present)) return failure;
     const auto taken = [&present](const std::string& candidate) {
@@ -205,12 +208,33 @@ FileFailure Backups::keep(const std::string& fileName, const std::string& bytes,
                            [&](const FolderEntry& e) { return e.name == candidate; });
     };
     const std::string base = fileName + "." + backupTimeStamp(clock_.now());
-    std::string candidate = base;
-    for (int sequence = 2; taken(candidate); ++sequence)
-        candidate = base + "." + std::to_string(sequence);
-    if (FileFailure failure = replaceFile(files_, {folder_ + candidate, {}}, bytes)) return failure;
+    name = base;
+    for (int sequence = 2; taken(name); ++sequence) name = base + "." + std::to_string(sequence);
+    return std::nullopt;
+}
+
+FileFailure Backups::keep(const std::string& fileName, const std::string& bytes, std::string& name,
+                          std::vector<FolderEntry>& present) {
+    std::string candidate;
+    if (FileFailure failure = freeName(fileName, candidate, present)) return failure;
+    if (FileFailure failure = replaceFile(files_, {folder_ + candidate, {}}, bytes)) {
+        // Even one that stands but may not survive a power cut: nothing is kept under its name.
+        files_.remove(folder_ + candidate);
+        return failure;
+    }
     name = candidate;
     present.push_back({candidate, true});
+    return std::nullopt;
+}
+
+FileFailure Backups::moveIn(const std::string& path, const std::string& fileName,
+                            std::string& name) {
+    std::vector<FolderEntry> present;
+    std::string candidate;
+    if (FileFailure failure = freeName(fileName, candidate, present)) return failure;
+    if (FileFailure failure = files_.rename(path, folder_ + candidate)) return failure;
+    if (FileFailure failure = files_.syncFolder(folder_)) return failure;
+    name = candidate;
     return std::nullopt;
 }
 

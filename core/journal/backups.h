@@ -21,7 +21,8 @@ std::string backupTimeStamp(std::int64_t time);
 // replaces a results file whose bytes differ, the old file goes into the backups folder as
 // "<file name>.<YYYYMMDD-HHMMSS>" (UTC; ".2", ".3" ... where that name is taken already), and
 // the last kGenerations of each results file stay there. The folder also holds the discarded
-// journals, "journal.<YYYYMMDD-HHMMSS>", which are listed but never put back.
+// journals, named by the same rule ("journal.<YYYYMMDD-HHMMSS>", ".2" ...), which are listed but
+// never put back.
 class Backups {
 public:
     static constexpr int kGenerations = 30;
@@ -72,7 +73,15 @@ public:
     // up among the backups listed, never taken as a path.
     Restored restore(const std::string& name, const std::string& dataFolder);
 
+    // Moves the file (or link) at path into the backups as a backup of fileName (kJournal for a
+    // discarded journal), under the name of the same rule; the name goes into name.
+    FileFailure moveIn(const std::string& path, const std::string& fileName, std::string& name);
+
 private:
+    // A name for a new backup of fileName, "<file name>.<stamp>" or the first ".2", ".3" ... free,
+    // having made the folder; what the folder holds goes into present.
+    FileFailure freeName(const std::string& fileName, std::string& name,
+                         std::vector<FolderEntry>& present);
     // The backups by name alone.
     FileFailure scan(std::vector<Entry>& entries);
     // Writes bytes as a new backup of the results file fileName; its name goes into name, and

@@ -73,6 +73,14 @@ void Journal::read(const Tournament& tournament) {
         setAsideFirst_ = true;
         return;
     }
+    if (facts.link) {
+        // Nothing is read or written through it: the program keeps to its folders.
+        findings_.dropped = "The journal " + path_ +
+                            " is a symbolic link and was ignored: it goes into the backups, and a "
+                            "new journal is started.";
+        setAsideFirst_ = true;
+        return;
+    }
     if (!facts.exists) return;
     if (!facts.regular) {
         // Nothing is written there: it is no place for a journal.
@@ -282,7 +290,7 @@ void Journal::rewrite() {
     for (const JournalText& t : texts_)
         content += formatRecord({t.typed ? 'T' : 'L', t.time, t.stage, t.box, t.text});
     SaveTarget target;
-    FileFailure failure = findSaveTarget(files_, path_, target);
+    FileFailure failure = findSaveTarget(files_, path_, target, Links::Replace);
     if (!failure && !target.facts.exists) failure = files_.makeFolders(folder_);
     if (!failure) failure = replaceFile(files_, target, content);
     lastFailure_ = failure;
@@ -296,18 +304,9 @@ void Journal::setAside() {
     closeFile();
     FileFacts facts;
     FileFailure failure = files_.inspect(path_, facts);
-    if (!failure && facts.exists) {
-        const std::string backups = folder_ + "backups/";
-        const std::string stem = backups + "journal." + backupTimeStamp(clock_.now());
-        std::string name = stem;
-        for (int n = 2; !failure; ++n) {
-            FileFacts taken;
-            failure = files_.inspect(name, taken);
-            if (!failure && !taken.exists) break;
-            name = stem + "-" + std::to_string(n);
-        }
-        if (!failure) failure = files_.makeFolders(backups);
-        if (!failure) failure = files_.rename(path_, name);
+    if (!failure && (facts.exists || facts.link)) {
+        std::string name;
+        failure = Backups(files_, folder_, clock_).moveIn(path_, Backups::kJournal, name);
     }
     lastFailure_ = failure;
     setAsideFirst_ = false;

@@ -25,7 +25,8 @@
 // Stages with typed texts are what the start offers to restore, unless their texts are what a
 // load of their results files gives (then they are saved); loaded texts alone are in their
 // files still, and are forgotten. A journal that was not read whole (or not at all) is moved
-// into the backups before a new one is written.
+// into the backups before a new one is written. A symbolic link in its place is never
+// followed: it goes into the backups as the link it is.
 //
 // Saving a stage rewrites the journal without that stage's records; Save All empties it. It is
 // compacted to the current texts when it grows past twice their size and 1 MiB more. Rewrites are
@@ -119,7 +120,8 @@ public:
     // The texts read are the boxes' again: the journal is rewritten to hold them alone.
     void keep();
     // The texts read are not wanted: the journal goes into folder + "backups/" as
-    // "journal.<YYYYMMDD-HHMMSS>" (UTC), and the journal starts empty.
+    // "journal.<YYYYMMDD-HHMMSS>" (UTC; ".2", ".3" ... where that name is taken, as every backup is
+    // named), and the journal starts empty.
     void discard();
 
     // The failure of the last write, if it failed: the journal keeps trying at each change.

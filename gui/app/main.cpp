@@ -61,19 +61,21 @@ int main(int argc, char* argv[]) {
     const auto commandLine = vexo::view::parseCommandLine(QCoreApplication::arguments());
     if (commandLine.exitCode) return vexo::view::finish(commandLine);
     using vexo::view::SingleInstance;
-    SingleInstance instance(tournament, commandLine.busActivated ? SingleInstance::Start::ByTheBus
-                                                                 : SingleInstance::Start::Plain);
+    const std::string stateFolder =
+        vexo::championshipFolder(vexo::defaultStateFolder(), tournament);
+    SingleInstance instance(
+        tournament, stateFolder,
+        commandLine.busActivated ? SingleInstance::Start::ByTheBus : SingleInstance::Start::Plain);
     const auto claim = instance.claim();
     if (claim != SingleInstance::Claim::Taken) return vexo::view::reportOtherCopy(claim);
 
     // Made only when its window opens: a copy the bus started may end without one, and then
     // touches neither the journal nor the results files.
     std::optional<vexo::view::Program> program;
-    const auto open = [&program, &tournament] {
+    const auto open = [&program, &tournament, &stateFolder] {
         program.emplace(vexo::championshipFolder(vexo::defaultDataFolder(), tournament),
-                        vexo::championshipFolder(vexo::defaultStateFolder(), tournament),
-                        vexo::systemRegistry(), vexo::systemStarter(), vexo::systemFileSystem(),
-                        vexo::view::qtDialogs(), tournament);
+                        stateFolder, vexo::systemRegistry(), vexo::systemStarter(),
+                        vexo::systemFileSystem(), vexo::view::qtDialogs(), tournament);
         program->show();
     };
     QObject::connect(&instance, &SingleInstance::activationRequested, [&program, &open] {

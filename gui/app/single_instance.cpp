@@ -7,8 +7,15 @@
 #include <cstdio>
 
 #include "gui/app/command_line.h"
+#include "gui/common/dialogs.h"
 
 namespace vexo::view {
+
+namespace {
+
+constexpr char kFolderHeld[] = "Vexo2000 is already running for this championship";
+
+}  // namespace
 
 QString instanceName(const Tournament& tournament) {
     QString name = QLatin1String(kDesktopId);
@@ -17,7 +24,12 @@ QString instanceName(const Tournament& tournament) {
 }
 
 SingleInstance::Claim SingleInstance::claim() {
-    const Claim claim = claimName();
+    Claim claim = claimName();
+    if (claim == Claim::Taken) {
+        // A folder where no lock can be made at all does not keep the program from starting.
+        folderLock_ = std::make_unique<FolderLock>(stateFolder_);
+        if (folderLock_->state() == FolderLock::State::HeldByOther) claim = Claim::FolderHeld;
+    }
     if (claim == Claim::Taken && start_ == Start::ByTheBus) waitForCall();
     return claim;
 }
@@ -38,6 +50,11 @@ int reportOtherCopy(SingleInstance::Claim claim) {
     if (claim == SingleInstance::Claim::HandedOver) {
         std::fputs("Vexo 2000 is already running: its window was brought to the front.\n", stdout);
         return 0;
+    }
+    if (claim == SingleInstance::Claim::FolderHeld) {
+        std::fprintf(stderr, "%s\n", kFolderHeld);
+        qtDialogs().message(nullptr, QString::fromLatin1(kFolderHeld));
+        return 1;
     }
     std::fputs("Vexo 2000 is already running but does not answer.\n", stderr);
     return 1;

@@ -85,8 +85,9 @@ struct SingleInstance::Channel {
     bool ownsName = false;
 };
 
-SingleInstance::SingleInstance(const Tournament& tournament, Start start)
+SingleInstance::SingleInstance(const Tournament& tournament, std::string stateFolder, Start start)
     : channel_(std::make_unique<Channel>(Channel{instanceName(tournament), tournament.id()})),
+      stateFolder_(std::move(stateFolder)),
       start_(start) {}
 
 SingleInstance::~SingleInstance() {

@@ -54,8 +54,10 @@ struct SingleInstance::Channel {
     QLocalServer server;
 };
 
-SingleInstance::SingleInstance(const Tournament& tournament, Start start)
-    : channel_(std::make_unique<Channel>(stemOf(tournament))), start_(start) {
+SingleInstance::SingleInstance(const Tournament& tournament, std::string stateFolder, Start start)
+    : channel_(std::make_unique<Channel>(stemOf(tournament))),
+      stateFolder_(std::move(stateFolder)),
+      start_(start) {
     // The lock is stale only when its process is gone, however old it is.
     channel_->lock.setStaleLockTime(0);
 }

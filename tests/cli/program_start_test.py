@@ -17,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 from contextlib import contextmanager
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "integration"))
@@ -500,6 +501,80 @@ def no_session_bus_runs_without_the_guard(session):
     wait_for("the window to go", lambda: not session.main_windows())
 
 
+def without_a_bus_a_second_copy_leaves_the_first_alone(session):
+    """Without a session bus the state folder's lock keeps a second start of the same championship
+    off the journal and the results files, with or without a bus of its own: it says so in one
+    line and a box and ends, and the first copy's files stand as they were. A killed copy's lock
+    keeps no later start out."""
+    env = dict(session.env, DBUS_SESSION_BUS_ADDRESS="unix:path=" +
+               os.path.join(session.folder, "no-bus"))
+    data = os.path.join(session.env["XDG_DATA_HOME"], "vexo2000")
+    state = os.path.join(session.folder, ".local", "state", "vexo2000")
+    os.makedirs(data, exist_ok=True)
+    os.makedirs(state, exist_ok=True)
+    results = os.path.join(data, "VexoRezA.txt")
+    journal = os.path.join(state, "journal.txt")
+    with open(results, "w") as f:
+        f.write("2\r\n1\r\n")
+    record = "L 1 A 0 1 "
+    with open(journal, "w") as f:  # as a copy that loaded group A leaves it: nothing to offer
+        f.write("vexo2000 journal 1\n%s%08x\n2\n" % (record, zlib.crc32((record + "2").encode())))
+
+    def files():
+        return {path: (os.stat(path).st_ino, os.stat(path).st_mtime_ns, open(path, "rb").read())
+                for folder in (data, state) for path in
+                (os.path.join(folder, name) for name in sorted(os.listdir(folder)))
+                if os.path.isfile(path)}
+
+    def start_alone():
+        log = open(os.path.join(session.folder, "alone.log"), "w+")
+        process = subprocess.Popen([session.program], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=log)
+        process.log = log
+        session.processes.insert(0, process)
+        return process
+
+    first = start_alone()
+    window = wait_for("the first copy's window",
+                      lambda: first.poll() is None and session.main_windows())[0]
+    before = files()
+    # The second start has no bus either, or one on which the first owns no name.
+    for second_env in (env, session.env):
+        second = subprocess.Popen([session.program], env=second_env, stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        session.processes.insert(0, second)
+        try:
+            box = wait_for("the second copy's box", lambda: second.poll() is None and session.x(
+                "xdotool", "search", "--onlyvisible", "--name", "^Vexo2000$"))[0]
+        except Failure:
+            second.kill()
+            raise Failure("the second copy showed no box and %s" % (
+                "ended with %d" % second.returncode if second.poll() is not None and
+                second.returncode != -signal.SIGKILL else "ran beside the first"))
+        check(session.main_windows() == [window], "the second copy opened a main window")
+        session.x("xdotool", "windowfocus", "--sync", box)
+        session.x("xdotool", "key", "Return")
+        out, err = second.communicate(timeout=10)
+        check(second.returncode == 1 and out == "" and
+              err == "Vexo2000 is already running for this championship\n",
+              "the second copy ended with %d and printed %r" % (second.returncode, out + err))
+        check(first.poll() is None, "the first copy ended")
+        check(files() == before, "the second copy touched the files")
+    first.kill()
+    first.wait(timeout=10)
+    wait_for("the killed copy's window to go", lambda: not session.main_windows())
+    after_kill = start_alone()
+    wait_for("a window after the kill", lambda: after_kill.poll() is not None or
+             session.main_windows())
+    check(after_kill.poll() is None, "after a kill the next start ended: " +
+          session.output(after_kill))
+    after_kill.terminate()
+    after_kill.wait(timeout=10)
+    check(session.output(after_kill) == "", "after a kill the next start said " +
+          session.output(after_kill))
+    wait_for("the window to go", lambda: not session.main_windows())
+
+
 def no_display_in_one_line(session):
     unused = ":%d" % (int(session.display[1:]) + 57)
     for what, changes in (("no DISPLAY", {"DISPLAY": None}),
@@ -539,7 +614,8 @@ def main():
                      a_waiting_copy_without_a_call_ends_by_itself,
                      bogus_callers_do_not_stop_the_running_copy,
                      nothing_in_the_shared_temporary_folder, a_crashed_copy_frees_the_next_start,
-                     no_session_bus_runs_without_the_guard, no_display_in_one_line):
+                     no_session_bus_runs_without_the_guard,
+                     without_a_bus_a_second_copy_leaves_the_first_alone, no_display_in_one_line):
             try:
                 test(session)
                 print("PASS", test.__name__)

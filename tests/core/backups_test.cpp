@@ -160,11 +160,13 @@ TEST(BackupLimitTest, AHugeFileIsNotKeptAndTheSaveSaysSo) {
 
 // Fails step 0, 1, 2 ... of a save with its backup until both go through. A failing step of the
 // backup still saves and says the replaced file was not kept; a failing step of the save is
-// told as without backups, and leaves no backup behind (nothing was replaced); no step leaves a
+// told as without backups, and leaves no backup behind (nothing was replaced), but for the sync
+// of the folder after the rename, which leaves the new file and its backup; no step leaves a
 // temporary file.
 TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
     const std::string oldBytes = "old\r\n";
     int step = 0;
+    bool replacedOnce = false;
     for (;; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         TestFileSystem files;
@@ -198,6 +200,14 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
             continue;
         }
         EXPECT_EQ(data.read("VexoRezD.txt"), "5\r\n" + emptyLines(11));
+        const std::string replaced = saveFailureMessage(
+            {{path, {TestFileSystem::kInjected, SaveFailure::OldFile::Replaced}}});
+        if (!ui.messages().empty() && ui.messages()[0] == replaced) {
+            // The results folder's sync failed: the new file stands, and so does the backup.
+            EXPECT_EQ(kept, std::set<std::string>{"VexoRezD.txt." + kStamp});
+            replacedOnce = true;
+            continue;
+        }
         if (ui.messages().empty()) {
             // A step that did not matter (closing the old file once read, looking for older
             // generations): the backup stands all the same.
@@ -212,6 +222,7 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
         }
     }
     EXPECT_GE(step, 20);  // the backup's steps and then the save's were walked
+    EXPECT_TRUE(replacedOnce);
 }
 
 // Where the folder takes no temporary, the file is written in place: a save that fails before
@@ -281,12 +292,15 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
     state.write("backups/VexoRezA.txt.20000610-120000", "2\r\n1\r\nx\r\n\r\n3\r\n3\r\n");
     state.write("backups/VexoRe1.txt.20000702-200000.2", "2\n1\n\n10\n9\n");
     state.write("backups/journal.20000702-200000", "not read");
+    // As earlier versions named a second journal discarded in one second.
+    state.write("backups/journal.20000610-120000-2", "not read");
     // Not backups: other names, impossible times, a sequence that is never written.
     for (const char* name :
          {"VexoRezA.txt", "VexoRezA.txt.20001310-120000", "VexoRezA.txt.20000610-240000",
           "VexoRezA.txt.20000610-120000.1", "VexoRezA.txt.20000610-120000.02",
           "VexoRezA.txt.20000610-12000", "VexoRezE.txt.20000610-120000",
-          ".VexoRezA.txt.20000610-120000.Ab12Cd"})
+          "VexoRezA.txt.20000610-120000-2", "journal.20000610-120000-1",
+          "journal.20000610-120000-02", ".VexoRezA.txt.20000610-120000.Ab12Cd"})
         state.write(std::string("backups/") + name, "1\r\n");
     fs::create_directories(state.file("backups/VexoRezB.txt.20000610-120000"));
 #ifndef _WIN32
@@ -303,6 +317,8 @@ TEST_F(BackupsTest, TheListingNamesEachBackupItsTimeAndItsScores) {
                               "VexoRe1.txt.20000702-200000.2  2000-07-02 20:00:00 UTC  "
                               "VexoRe1.txt, 2 of 4 boxes hold a score\n"
                               "journal.20000702-200000        2000-07-02 20:00:00 UTC  "
+                              "discarded journal\n"
+                              "journal.20000610-120000-2      2000-06-10 12:00:00 UTC  "
                               "discarded journal\n"
                               "VexoRezA.txt.20000610-120000   2000-06-10 12:00:00 UTC  "
                               "VexoRezA.txt, 4 of 12 boxes hold a score\n");

@@ -66,7 +66,8 @@ const char* const kKept = "The previous file was left unchanged.";
 
 // Fails step 0, 1, 2 ... of a stage's save until the save goes through: every failure leaves
 // the old file byte for byte (or no file, where there was none), no temporary, the texts in
-// their boxes, and a message that names the file and the reason.
+// their boxes, and a message that names the file and the reason; but a failing sync of the
+// folder after the rename, which leaves the new file and says it may not survive a power cut.
 TEST(FaultWalkTest, EveryFailingStepOfAStageSaveKeepsTheOldFile) {
     for (const bool hadFile : {true, false}) {
         int step = 0;
@@ -84,10 +85,19 @@ TEST(FaultWalkTest, EveryFailingStepOfAStageSaveKeepsTheOldFile) {
                 EXPECT_TRUE(program.ui.messages().empty());
                 break;
             }
-            EXPECT_EQ(entries(dir.path()), before);
-            EXPECT_EQ(dir.read("VexoRe14.txt"), hadFile ? oldBytes(StageId::Quarter) : "");
             program.expectTextsKept();
             const std::string path = dir.file("VexoRe14.txt");
+            if (files.failedCall() == "syncFolder") {
+                EXPECT_EQ(dir.read("VexoRe14.txt"), program.newBytes(StageId::Quarter));
+                EXPECT_EQ(program.ui.messages(),
+                          std::vector<std::string>{"The results could not be saved:\n" + path +
+                                                   ": " + TestFileSystem::kInjected +
+                                                   "\nVexoRe14.txt was replaced, but may be lost "
+                                                   "if the power fails."});
+                continue;
+            }
+            EXPECT_EQ(entries(dir.path()), before);
+            EXPECT_EQ(dir.read("VexoRe14.txt"), hadFile ? oldBytes(StageId::Quarter) : "");
             // The first step looks at the file: when it fails, whether there was one is unknown.
             const bool told = hadFile && files.failedCall() != "inspect";
             const std::string expected = "The results could not be saved:\n" + path + ": " +
@@ -95,7 +105,7 @@ TEST(FaultWalkTest, EveryFailingStepOfAStageSaveKeepsTheOldFile) {
                                          (told ? std::string("\n") + kKept : "");
             EXPECT_EQ(program.ui.messages(), std::vector<std::string>{expected});
         }
-        EXPECT_GE(step, hadFile ? 9 : 7);  // every step of the way was walked
+        EXPECT_GE(step, hadFile ? 10 : 8);  // every step of the way was walked
     }
 }
 
@@ -112,11 +122,20 @@ TEST(FaultWalkTest, EveryFailingStepOfSaveAllKeepsThatFileAndSavesTheOthers) {
         if (!files.injected()) {
             for (StageId s : euro2000().stageIds())
                 EXPECT_EQ(dir.read(resultsFileName(s)), program.newBytes(s));
-            EXPECT_GE(step, 7 * 9);
+            EXPECT_GE(step, 7 * 10);
             break;
         }
-        EXPECT_EQ(entries(dir.path()), before);
         program.expectTextsKept();
+        if (files.failedCall() == "syncFolder") {
+            for (StageId s : euro2000().stageIds())
+                EXPECT_EQ(dir.read(resultsFileName(s)), program.newBytes(s));
+            ASSERT_EQ(program.ui.messages().size(), 1u);
+            EXPECT_NE(
+                program.ui.messages()[0].find("replaced, but may be lost if the power fails."),
+                std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(entries(dir.path()), before);
         std::vector<StageId> kept;
         for (StageId s : euro2000().stageIds()) {
             const std::string bytes = dir.read(resultsFileName(s));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program dies after any step of its file writes, killed or by a power cut: the next start
-// gives back the unsaved texts as they stood before or after the change being made, and each
-// results file is as it was before or after its save, never a mix.
+// The program dies after any step of its file writes, killed or by a power cut that leaves any
+// of the folders with the names of its last sync: the next start gives back the unsaved texts
+// as they stood before or after the change being made, each results file is as it was before
+// or after its save, never a mix, and what a save replaced is in its place or in the backups.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,7 +10,9 @@
 #include <set>
 
 #include "core/app/championship.h"
+#include "core/journal/backups.h"
 #include "core/journal/journal.h"
+#include "core/journal/journal_record.h"
 #include "tests/support/crash_file_system.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/recording_ui.h"
@@ -18,7 +21,7 @@ namespace vexo {
 namespace {
 
 using Texts = std::map<std::pair<StageId, int>, std::string>;
-using Files = std::map<std::string, test::CrashFileSystem::File>;
+using Files = test::CrashFileSystem::Files;
 const std::string kData = "/data/", kState = "/state/";
 const std::vector<StageId> kGroups = {StageId::GroupA, StageId::GroupB, StageId::GroupC};
 
@@ -36,11 +39,33 @@ Step type(StageId stage, int box, std::string text) {
             }};
 }
 
+// A program as the user runs it: the journal and the backups in the state folder.
+struct Program {
+    explicit Program(test::CrashFileSystem& files)
+        : journal(files, kState, clock),
+          backups(files, kState, clock),
+          app(ui, kData, systemRegistry(), systemStarter(), files) {
+        app.keepBackups(&backups);
+        app.keepJournal(&journal);
+    }
+    test::FixedClock clock;
+    test::RecordingUi ui;
+    Journal journal;
+    Backups backups;
+    Championship app;
+};
+
+// What the file system can be left in by a crash now: killed, or any state of a power cut.
+std::vector<Files> leftByCrash(const test::CrashFileSystem& files) {
+    std::vector<Files> left = files.afterPowerCut();
+    left.insert(left.begin(), files.afterKill());
+    return left;
+}
+
 // What a user gets back at the next start: a stage the journal holds from the journal,
 // restored; any other from its results file, loaded.
 Texts recoveredFrom(const Files& left) {
-    test::CrashFileSystem files;
-    files.files = left;
+    test::CrashFileSystem files(left);
     test::FixedClock clock;
     test::RecordingUi ui;
     Journal journal(files, kState, clock);
@@ -82,32 +107,24 @@ TEST(JournalCrash, AnyStepLosesAtMostTheChangeBeingMadeAndLeavesWholeFiles) {
     long total = 0;
     {
         test::CrashFileSystem files;
-        test::FixedClock clock;
-        test::RecordingUi ui;
-        Journal journal(files, kState, clock);
-        Championship app(ui, kData, systemRegistry(), systemStarter(), files);
-        app.keepJournal(&journal);
+        Program program(files);
         for (const Step& s : steps) {
-            s.act(app);
+            s.act(program.app);
             after.push_back(after.back());
             s.model(after.back());
-            for (const auto& [path, file] : files.files)
+            for (const auto& [path, file] : files.afterKill())
                 if (path.rfind(kData, 0) == 0) fileVersions[path].insert(file.written);
         }
-        ASSERT_TRUE(ui.messages().empty());
+        ASSERT_TRUE(program.ui.messages().empty());
         total = files.steps();
     }
     for (long crash = 0; crash < total; ++crash) {
         test::CrashFileSystem files;
         files.crashAfter = crash;
-        test::FixedClock clock;
-        test::RecordingUi ui;
-        Journal journal(files, kState, clock);
-        Championship app(ui, kData, systemRegistry(), systemStarter(), files);
-        app.keepJournal(&journal);
+        Program program(files);
         std::size_t dying = 0;  // the step the crash fell in
-        while (dying < steps.size() && !files.crashed()) steps[dying++].act(app);
-        for (const Files& left : {files.afterKill(), files.afterPowerCut()}) {
+        while (dying < steps.size() && !files.crashed()) steps[dying++].act(program.app);
+        for (const Files& left : leftByCrash(files)) {
             SCOPED_TRACE(testing::Message()
                          << "crash after file step " << crash << ", in user step " << dying);
             const Texts recovered = recoveredFrom(left);
@@ -117,6 +134,47 @@ TEST(JournalCrash, AnyStepLosesAtMostTheChangeBeingMadeAndLeavesWholeFiles) {
                     continue;
                 EXPECT_TRUE(fileVersions[path].count(file.written)) << path << " mixed";
             }
+        }
+    }
+}
+
+TEST(JournalCrash, NoCrashDuringASaveLosesWhatItReplaces) {
+    const std::string path = kData + "VexoRezA.txt", old = "3\r\n1\r\n";
+    for (long crash = 0;; ++crash) {
+        test::CrashFileSystem files({{path, {old, old}}});
+        files.crashAfter = crash;
+        Program program(files);
+        program.app.setBox(StageId::GroupA, 0, "2");
+        program.app.clickStageSave(StageId::GroupA);
+        if (!files.crashed()) break;
+        for (const Files& left : leftByCrash(files)) {
+            SCOPED_TRACE(testing::Message() << "crash after file step " << crash);
+            const bool kept = std::any_of(left.begin(), left.end(), [&](const auto& entry) {
+                return (entry.first == path || entry.first.rfind(kState + "backups", 0) == 0) &&
+                       entry.second.written == old;
+            });
+            EXPECT_TRUE(kept) << "the replaced results are nowhere";
+        }
+    }
+}
+
+// A discarded journal goes into the backups before a new journal takes its place.
+TEST(JournalCrash, NoCrashDuringADiscardLosesTheOldJournal) {
+    const std::string old =
+        std::string(kJournalHeader) + formatRecord({'T', 7, StageId::GroupA, 0, "2"});
+    for (long crash = 0;; ++crash) {
+        test::CrashFileSystem files({{kState + "journal.txt", {old, old}}});
+        files.crashAfter = crash;
+        Program program(files);
+        program.app.discardJournal();
+        program.app.setBox(StageId::GroupB, 0, "1");
+        if (!files.crashed()) break;
+        for (const Files& left : leftByCrash(files)) {
+            SCOPED_TRACE(testing::Message() << "crash after file step " << crash);
+            const bool kept = std::any_of(left.begin(), left.end(), [&](const auto& entry) {
+                return entry.first.rfind(kState, 0) == 0 && entry.second.written == old;
+            });
+            EXPECT_TRUE(kept) << "the discarded journal is nowhere";
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "core/app/championship.h"
 #include "core/journal/journal.h"
@@ -105,7 +106,7 @@ TEST(JournalFiles, HostileJournals) {
          "The journal ", 0, false, false},
         {"link to a device",
          [](const test::TempFolder& s) { fs::create_symlink("/dev/zero", s.file("journal.txt")); },
-         "The journal ", 0, false, false},
+         "The journal ", 0, true, true},
     };
     for (const Case& c : cases) checkCase(c);
 }
@@ -120,6 +121,64 @@ TEST(JournalFiles, UnreadableJournal) {
                },
                "The journal could not be read (Permission denied) and was ignored.", 0, true,
                true});
+}
+
+// A link in the journal's place is never followed, neither read nor written through: it goes into
+// the backups as the link it is, a new journal starts, and what it leads to stays as it was.
+TEST(JournalFiles, ALinkInItsPlaceIsSetAsideAndNeverWrittenThrough) {
+    test::TempFolder data, state, outside;
+    test::FixedClock clock;
+    const std::string outsideBytes = journalOf(3);  // typed texts of group B
+    outside.write("elsewhere.txt", outsideBytes);
+    fs::create_symlink(outside.file("elsewhere.txt"), state.file("journal.txt"));
+    {
+        test::RecordingUi ui;
+        Journal journal(systemFileSystem(), state.prefix(), clock);
+        Championship app(ui, data.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
+        app.keepJournal(&journal);
+        EXPECT_NE(app.journalFindings().dropped.find("is a symbolic link"), std::string::npos)
+            << app.journalFindings().dropped;
+        EXPECT_TRUE(app.journalFindings().unsaved.empty());
+        app.restoreJournal();
+        app.setBox(StageId::GroupA, 0, "3");
+        app.setBox(StageId::GroupA, 1, "1");
+    }
+    EXPECT_EQ(outside.read("elsewhere.txt"), outsideBytes);
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 1);
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(state.file("backups"))) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_symlink(kept[0]));
+    EXPECT_EQ(fs::read_symlink(kept[0]), outside.file("elsewhere.txt"));
+    EXPECT_FALSE(fs::is_symlink(state.file("journal.txt")));
+    Journal again(systemFileSystem(), state.prefix(), clock);
+    again.read(euro2000());
+    EXPECT_EQ(again.findings().dropped, "");
+    std::vector<std::tuple<StageId, int, std::string>> texts;
+    for (const JournalText& t : again.texts()) texts.emplace_back(t.stage, t.box, t.text);
+    EXPECT_EQ(texts, (std::vector<std::tuple<StageId, int, std::string>>{
+                         {StageId::GroupA, 0, "3"}, {StageId::GroupA, 1, "1"}}));
+}
+
+// A link that takes the journal's place while the program runs is not written through either.
+TEST(JournalFiles, ALinkPutInItsPlaceLaterIsNotWrittenThrough) {
+    test::TempFolder data, state, outside;
+    test::FixedClock clock;
+    outside.write("elsewhere.txt", "mine");
+    test::RecordingUi ui;
+    Journal journal(systemFileSystem(), state.prefix(), clock);
+    Championship app(ui, data.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
+    app.keepJournal(&journal);
+    app.setBox(StageId::GroupA, 0, "3");  // the journal written anew, and closed
+    fs::remove(state.file("journal.txt"));
+    fs::create_symlink(outside.file("elsewhere.txt"), state.file("journal.txt"));
+    for (const char* text : {"1", "2", "3"}) app.setBox(StageId::GroupA, 1, text);
+    EXPECT_EQ(outside.read("elsewhere.txt"), "mine");
+    EXPECT_FALSE(fs::is_symlink(state.file("journal.txt")));
+    Journal again(systemFileSystem(), state.prefix(), clock);
+    again.read(euro2000());
+    ASSERT_FALSE(again.texts().empty());
+    EXPECT_EQ(again.texts().back().text, "3");
 }
 
 }  // namespace

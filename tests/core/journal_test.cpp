@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/app/championship.h"
+#include "core/journal/backups.h"
 #include "core/journal/journal_record.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/recording_ui.h"
@@ -132,22 +133,28 @@ TEST_F(JournalTest, LoadedTextsComeBackOnlyWithTypedOnes) {
         EXPECT_EQ(second.app.boxText(StageId::GroupA, box), expected[box]) << box;
 }
 
+// Journals discarded in one second are named as the backups are, and the listing shows each.
 TEST_F(JournalTest, DiscardKeepsTheJournalInTheBackups) {
     {
         Start first(data, state, clock);
         first.app.setBox(StageId::GroupD, 2, "4");
     }
-    for (int round = 0; round < 2; ++round) {
+    const std::vector<std::string> names = {"journal.20000610-184530", "journal.20000610-184530.2"};
+    for (const std::string& name : names) {
         Start second(data, state, clock);
         const std::string before = state.read("journal.txt");
         second.app.discardJournal();
         EXPECT_FALSE(second.app.findGroup(StageId::GroupD));
-        const std::string name =
-            std::string("backups/journal.20000610-184530") + (round ? "-2" : "");
-        EXPECT_EQ(state.read(name), before);
+        EXPECT_EQ(state.read("backups/" + name), before);
         EXPECT_TRUE(Start(data, state, clock).app.journalFindings().unsaved.empty());
         Start(data, state, clock).app.setBox(StageId::GroupD, 2, "4");
     }
+    Backups backups(systemFileSystem(), state.prefix(), clock);
+    std::vector<Backups::Entry> listed;
+    ASSERT_FALSE(backups.list(listed));
+    std::vector<std::string> listedNames;
+    for (const Backups::Entry& e : listed) listedNames.push_back(e.name);
+    EXPECT_EQ(listedNames, (std::vector<std::string>{names[1], names[0]}));
 }
 
 // A stage whose texts, as a restore would give them back, all equal what a load of its file

@@ -14,6 +14,7 @@ TEST(SaveReportTest, SaysWhatBecameOfEachPreviousFile) {
     const FailedSave newC{"/d/VexoRezC.txt", {"Permission denied", OldFile::None}};
     const FailedSave newD{"/d/VexoRezD.txt", {"Permission denied", OldFile::None}};
     const FailedSave halfE{"/d/VexoRe1.txt", {"Disk full", OldFile::Damaged}};
+    const FailedSave unsyncedF{"/d/VexoRe12.txt", {"Input/output error", OldFile::Replaced}};
     const std::string head = "The results could not be saved:\n";
     const struct {
         std::vector<FailedSave> failures;
@@ -31,6 +32,10 @@ TEST(SaveReportTest, SaysWhatBecameOfEachPreviousFile) {
         {{keptA, halfE},
          "The previous file of VexoRezA.txt was left unchanged.\nVexoRe1.txt was being written "
          "in place and may be incomplete."},
+        {{unsyncedF}, "VexoRe12.txt was replaced, but may be lost if the power fails."},
+        {{keptA, unsyncedF},
+         "The previous file of VexoRezA.txt was left unchanged.\nVexoRe12.txt was replaced, but "
+         "may be lost if the power fails."},
     };
     for (const auto& c : cases) {
         std::string lines;

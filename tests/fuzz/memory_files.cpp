@@ -89,6 +89,11 @@ FileFailure MemoryFiles::rename(const std::string& from, const std::string& to) 
     return std::nullopt;
 }
 
+// Every name is durable at once in memory.
+FileFailure MemoryFiles::syncFolder(const std::string&) {
+    return std::nullopt;
+}
+
 void MemoryFiles::remove(const std::string& path) {
     files.erase(path);
 }

@@ -28,6 +28,7 @@ public:
     FileFailure flush(FileHandle file) override;
     FileFailure close(FileHandle file) override;
     FileFailure rename(const std::string& from, const std::string& to) override;
+    FileFailure syncFolder(const std::string& folder) override;
     void remove(const std::string& path) override;
     FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override;
 

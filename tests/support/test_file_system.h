@@ -114,6 +114,10 @@ public:
         if (FileFailure f = step("rename")) return f;
         return real().rename(from, to);
     }
+    FileFailure syncFolder(const std::string& folder) override {
+        if (FileFailure f = step("syncFolder")) return f;
+        return real().syncFolder(folder);
+    }
     void remove(const std::string& path) override { real().remove(path); }
     FileFailure listFolder(const std::string& folder, std::vector<FolderEntry>& entries) override {
         if (FileFailure f = step("listFolder")) return f;

@@ -294,7 +294,8 @@ private Q_SLOTS:
     }
 
     // Every step of the file's replacement failing in turn: each failure is told with its
-    // reason, leaves the old file byte for byte and no temporary, until the write goes through.
+    // reason, leaves the old file byte for byte and no temporary, until the write goes through;
+    // but the folder's sync after the rename, which leaves the new file in its place.
     void everyFailingStepKeepsTheOldFile() {
         for (const Writer& writer : writers()) {
             QTemporaryDir dir;
@@ -305,6 +306,7 @@ private Q_SLOTS:
                 writeBytes(file, old);
                 std::optional<QString> failure;
                 bool injected = false;
+                std::string failedCall;
                 {
                     test::TestFileSystem files;
                     auto core = finished(files);
@@ -312,6 +314,7 @@ private Q_SLOTS:
                     files.failStep(files.steps() + step);
                     failure = writer.write(*core, file);
                     injected = files.injected();
+                    failedCall = files.failedCall();
                 }
                 const QString trace = QStringLiteral("%1, step %2").arg(file).arg(step);
                 if (!injected) {
@@ -322,10 +325,11 @@ private Q_SLOTS:
                 QVERIFY2(
                     failure && failure->contains(QLatin1String(test::TestFileSystem::kInjected)),
                     qPrintable(trace));
-                QVERIFY2(bytesOf(file) == old, qPrintable(trace));
+                QVERIFY2(failedCall == "syncFolder" ? looksWritten(file) : bytesOf(file) == old,
+                         qPrintable(trace));
                 QCOMPARE(entries(dir.path()), QStringList{QLatin1String(writer.name)});
             }
-            QVERIFY(step >= 8);  // inspect ... rename: every step was walked
+            QVERIFY(step >= 9);  // inspect ... rename, the folder's sync: every step was walked
         }
     }
 
