@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/poster_facts.h"
 
-#include <algorithm>
 #include <variant>
 
 #include "core/data/score_text.h"
@@ -64,15 +63,6 @@ std::optional<KnockoutSlot> posterChampion(const Championship& core) {
     const PosterMatch final = posterMatch(core, core.tournament().finalStage(), 0);
     if (final.winnerSide < 0) return std::nullopt;
     return final.teams[final.winnerSide];
-}
-
-bool playsForPlaces(const Tournament& tournament, StageId round) {
-    const std::vector<KnockoutMatchInfo>& matches = tournament.round(round).matches;
-    return std::all_of(matches.begin(), matches.end(), [](const KnockoutMatchInfo& match) {
-        return std::all_of(match.sources.begin(), match.sources.end(), [](const SlotSource& s) {
-            return std::holds_alternative<MatchLoser>(s);
-        });
-    });
 }
 
 }  // namespace vexo

@@ -49,8 +49,4 @@ PosterMatch posterMatch(const Championship& core, StageId stage, int match);
 // The winner of the final, once it is decided.
 std::optional<KnockoutSlot> posterChampion(const Championship& core);
 
-// Whether a round plays for places, as a match for third place does: every one of its slots
-// takes a loser. It stands outside the bracket.
-bool playsForPlaces(const Tournament& tournament, StageId round);
-
 }  // namespace vexo

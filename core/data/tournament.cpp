@@ -14,7 +14,6 @@ namespace vexo {
 namespace {
 
 constexpr int kBoxesPerGroupRow = 2;
-constexpr int kBoxesPerMatch = 4;
 
 std::string matchPath(std::size_t round, std::size_t match) {
     return "rounds[" + std::to_string(round) + "].matches[" + std::to_string(match) + "]: ";
@@ -205,7 +204,7 @@ std::variant<Tournament, DescriptionError> Tournament::build(const Description& 
         addStage(StageKind::Group, "frmG_" + g.letter, g.texts, kBoxesPerGroupRow * kGroupRows);
     }
     for (const RoundEntry& r : d.rounds) {
-        KnockoutTable table{static_cast<int>(r.matches.size()), {}};
+        KnockoutTable table{static_cast<int>(r.matches.size()), {}, fedByLosers(r)};
         for (const MatchEntry& m : r.matches) {
             MoscowKickoff shown = moscowKickoff(m.date, m.kickoff);
             table.matches.push_back({std::move(shown.date),

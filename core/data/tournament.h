@@ -20,6 +20,8 @@ namespace vexo {
 // Every group has four teams, who meet once each.
 inline constexpr int kGroupTeams = 4;
 inline constexpr int kGroupRows = 6;
+// A knockout match's score boxes: the two scores, then the two penalty scores.
+inline constexpr int kBoxesPerMatch = 4;
 // No round has more matches: the journal keeps 64 boxes of a stage, four a match.
 inline constexpr int kMaxRoundMatches = 16;
 
@@ -47,6 +49,9 @@ struct KnockoutMatchInfo {
 struct KnockoutTable {
     int matchCount;
     std::vector<KnockoutMatchInfo> matches;
+    // Every slot takes a loser of an earlier match, as the match for third place's do: a round
+    // for places, outside the bracket.
+    bool forPlaces = false;
 };
 
 // How the best third-placed teams across the groups are ranked and where they play.

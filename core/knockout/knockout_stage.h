@@ -27,7 +27,7 @@ struct KnockoutSlot {
 // penalty scores; it is played between slots 2m and 2m+1.
 class KnockoutStage {
 public:
-    static constexpr int kBoxesPerMatch = 4;
+    static constexpr int kBoxesPerMatch = vexo::kBoxesPerMatch;
     // The box of match m holding the score (penalty score) of its upper (side 0) or lower slot.
     static constexpr int scoreBox(int match, int side) { return kBoxesPerMatch * match + side; }
     static constexpr int penaltyBox(int match, int side) { return scoreBox(match, side) + 2; }

@@ -42,7 +42,7 @@ BracketGrid bracketGrid(const Tournament& tournament) {
     for (int r = 0; r < tournament.roundCount(); ++r) {
         const StageId stage = tournament.roundStage(r);
         const bool forPlaces =
-            stage != tournament.finalStage() && playsForPlaces(tournament, stage);
+            stage != tournament.finalStage() && tournament.round(stage).forPlaces;
         (forPlaces ? grid.placesRounds : rounds).push_back(stage);
     }
     const int depth = static_cast<int>(rounds.size());

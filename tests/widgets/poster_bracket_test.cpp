@@ -47,7 +47,7 @@ void expectLinesThatNeverCross(const Tournament& t, const std::vector<layout::Ma
     std::size_t winnersGoingOn = 0, bracketMatches = 0;
     for (int r = 0; r < t.roundCount(); ++r) {
         const StageId round = t.roundStage(r);
-        if (round != t.finalStage() && playsForPlaces(t, round)) continue;
+        if (round != t.finalStage() && t.round(round).forPlaces) continue;
         for (int m = 0; m < t.round(round).matchCount; ++m) {
             ++bracketMatches;
             winnersGoingOn += t.winnerTargets(round, m).size();

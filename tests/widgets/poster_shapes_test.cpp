@@ -58,7 +58,7 @@ bool overlap(const layout::Area& a, const layout::Area& b) {
 std::optional<layout::MatchPlace> thirdPlaceMatch(const Tournament& t,
                                                   const layout::PosterLayout& poster) {
     for (const layout::MatchPlace& m : poster.matches) {
-        if (m.stage != t.finalStage() && playsForPlaces(t, m.stage)) return m;
+        if (m.stage != t.finalStage() && t.round(m.stage).forPlaces) return m;
     }
     return std::nullopt;
 }
