@@ -534,9 +534,19 @@ def without_a_bus_a_second_copy_leaves_the_first_alone(session):
         session.processes.insert(0, process)
         return process
 
+    def first_window(process):
+        """Its main window; a slow start (a sanitizer build on a loaded machine) may take a while,
+        and one that ends says why."""
+        try:
+            return wait_for("the first copy's window",
+                            lambda: process.poll() is None and session.main_windows(), timeout=60)[0]
+        except Failure:
+            raise Failure("the first copy showed no window (%s): %r" % (
+                "still running" if process.poll() is None else "ended with %d" % process.returncode,
+                session.output(process)))
+
     first = start_alone()
-    window = wait_for("the first copy's window",
-                      lambda: first.poll() is None and session.main_windows())[0]
+    window = first_window(first)
     before = files()
     # The second start has no bus either, or one on which the first owns no name.
     for second_env in (env, session.env):
