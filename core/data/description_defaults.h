@@ -22,8 +22,8 @@ StageTexts defaultRoundTexts(const RoundEntry& round);
 std::string defaultRoundWindow(const RoundEntry& round);
 
 // A group's place ("B2"), a winner by the match's number counted from the first group match
-// ("49"), a loser likewise ("Пр. 61"). `firstMatchNumbers` holds, by round, the number of its
-// first match.
+// ("49"), a loser likewise ("Пр. 61"); empty for a best third, labelled once the thirds are read.
+// `firstMatchNumbers` holds, by round, the number of its first match.
 std::string defaultSlotLabel(const SlotSource& source, const std::vector<GroupEntry>& groups,
                              const std::vector<int>& firstMatchNumbers);
 
