@@ -10,6 +10,7 @@
 #include <span>
 #include <utility>
 
+#include "core/data/description_defaults.h"
 #include "core/data/json_text.h"
 #include "core/data/utf8.h"
 
@@ -155,11 +156,13 @@ Kickoff kickoff(const json& object, const std::string& path) {
     fail(path + ".kickoff", "must be a local time with its UTC offset, as 18:00+02:00");
 }
 
+bool isPlainFileName(const std::string& s) {
+    return s.find_first_of("/\\:") == std::string::npos && s != "." && s != "..";
+}
+
 std::string fileName(const json& object, const std::string& path, const char* key) {
     std::string s = text(object, path, key);
-    if (s.find_first_of("/\\:") != std::string::npos || s == "." || s == "..") {
-        fail(memberPath(path, key), "must be a file name without a folder");
-    }
+    if (!isPlainFileName(s)) fail(memberPath(path, key), "must be a file name without a folder");
     return s;
 }
 
@@ -184,9 +187,27 @@ std::string windowName(const json& object, const std::string& path) {
     return s;
 }
 
-StageTexts stageTexts(const json& object, const std::string& path) {
-    return {text(object, path, "caption"), text(object, path, "title"), text(object, path, "tab"),
-            fileName(object, path, "results_file")};
+// The file's text, or the default where the file leaves the key out and there is one.
+std::string textOr(const json& object, const std::string& path, const char* key,
+                   std::string fallback) {
+    if (!object.contains(key) && !fallback.empty()) return fallback;
+    return text(object, path, key);
+}
+
+StageTexts stageTexts(const json& object, const std::string& path, StageTexts defaults) {
+    StageTexts texts{textOr(object, path, "caption", std::move(defaults.caption)),
+                     textOr(object, path, "title", std::move(defaults.title)),
+                     textOr(object, path, "tab", std::move(defaults.tab)),
+                     {}};
+    if (object.contains("results_file") || defaults.resultsFile.empty()) {
+        texts.resultsFile = fileName(object, path, "results_file");
+    } else if (isPlainFileName(defaults.resultsFile)) {
+        texts.resultsFile = std::move(defaults.resultsFile);
+    } else {
+        fail(path, "\"results_file\" is missing, and " + inQuotes(defaults.resultsFile) +
+                       " is no file name");
+    }
+    return texts;
 }
 
 Criterion criterion(const json& value, const std::string& path) {
@@ -238,6 +259,7 @@ public:
         readRounds(root);
         readTieBreak(root);
         readThirds(root);
+        labelBestThirds();
         return std::move(d_);
     }
 
@@ -284,7 +306,9 @@ private:
         for (std::size_t g = 0; g < groups.size(); ++g) {
             const std::string path = elementPath("groups", g);
             onlyKnownKeys(groups[g], path, {kGroupKeys, kStageTextKeys});
-            GroupEntry group{text(groups[g], path, "letter"), stageTexts(groups[g], path), {}, {}};
+            const std::string letter = text(groups[g], path, "letter");
+            GroupEntry group{
+                letter, stageTexts(groups[g], path, defaultGroupTexts(letter)), {}, {}};
             if (groupIndex_.count(group.letter) != 0) {
                 fail(path + ".letter", "group " + inQuotes(group.letter) + " is listed twice");
             }
@@ -334,13 +358,14 @@ private:
 
     void readRounds(const json& root) {
         const json& rounds = array(root, "", "rounds");
+        // Matches are numbered across the championship, the groups' first.
+        int nextMatch = 1;
+        for (const GroupEntry& g : d_.groups) nextMatch += static_cast<int>(g.fixtures.size());
         // A slot names a match of an earlier round: the ids of a round join after it.
         for (std::size_t r = 0; r < rounds.size(); ++r) {
             const std::string path = elementPath("rounds", r);
             onlyKnownKeys(rounds[r], path, {kRoundKeys, kStageTextKeys});
-            RoundEntry round{text(rounds[r], path, "id"), stageTexts(rounds[r], path), {}, {}};
-            if (rounds[r].contains("window")) round.window = windowName(rounds[r], path);
-            claimFile(round.texts.resultsFile, path + ".results_file");
+            RoundEntry round{text(rounds[r], path, "id"), {}, {}, {}};
             const json& matches = array(rounds[r], path, "matches");
             if (matches.empty()) fail(path + ".matches", "must not be empty");
             for (std::size_t m = 0; m < matches.size(); ++m) {
@@ -363,41 +388,58 @@ private:
                 }
                 round.matches.push_back(std::move(match));
             }
+            // What the round is called follows from its matches.
+            round.texts = stageTexts(rounds[r], path, defaultRoundTexts(round));
+            round.window = rounds[r].contains("window") ? windowName(rounds[r], path)
+                                                        : defaultRoundWindow(round);
+            claimFile(round.texts.resultsFile, path + ".results_file");
             for (std::size_t m = 0; m < round.matches.size(); ++m) {
                 matchIndex_[round.matches[m].id] = {static_cast<int>(r), static_cast<int>(m)};
             }
+            firstMatchNumbers_.push_back(nextMatch);
+            nextMatch += static_cast<int>(round.matches.size());
             d_.rounds.push_back(std::move(round));
         }
     }
 
+    // The slot with the file's label, or the default one; a best third's waits for the thirds.
     SlotEntry slot(const json& object, const std::string& path) {
         onlyKnownKeys(object, path, {kSlotKeys});
-        const std::string label = text(object, path, "label");
+        SlotSource source = slotSource(object, path);
+        std::string label = object.contains("label")
+                                ? text(object, path, "label")
+                                : defaultSlotLabel(source, d_.groups, firstMatchNumbers_);
+        return {source, std::move(label)};
+    }
+
+    SlotSource slotSource(const json& object, const std::string& path) {
         if (object.contains("group")) {
             const std::string letter = text(object, path, "group");
             const auto it = groupIndex_.find(letter);
             if (it == groupIndex_.end()) fail(path + ".group", "no group " + inQuotes(letter));
-            onlyKeys(object, path, 3);
-            return {GroupPlace{it->second, integer(object, path, "place", 1, 4)}, label};
+            onlyKeys(object, path, labelled(object) + 2);
+            return GroupPlace{it->second, integer(object, path, "place", 1, 4)};
         }
         if (object.contains("third")) {
-            onlyKeys(object, path, 2);
-            return {BestThird{integer(object, path, "third", 1, 64)}, label};
+            onlyKeys(object, path, labelled(object) + 1);
+            return BestThird{integer(object, path, "third", 1, 64)};
         }
         for (const char* key : {"winner", "loser"}) {
             if (!object.contains(key)) continue;
-            onlyKeys(object, path, 2);
+            onlyKeys(object, path, labelled(object) + 1);
             const std::string id = text(object, path, key);
             const auto it = matchIndex_.find(id);
             if (it == matchIndex_.end()) {
                 fail(memberPath(path, key), "no match " + inQuotes(id) + " in an earlier round");
             }
             const auto [round, match] = it->second;
-            if (key == std::string_view("winner")) return {MatchWinner{round, match}, label};
-            return {MatchLoser{round, match}, label};
+            if (key == std::string_view("winner")) return MatchWinner{round, match};
+            return MatchLoser{round, match};
         }
         fail(path, "must say where its team comes from: group, third, winner or loser");
     }
+
+    static std::size_t labelled(const json& object) { return object.contains("label") ? 1 : 0; }
 
     static void onlyKeys(const json& object, const std::string& path, std::size_t count) {
         if (object.size() != count) fail(path, "has a key too many");
@@ -502,6 +544,21 @@ private:
         d_.thirds = std::move(thirds);
     }
 
+    // Without the thirds block a best third stays unlabelled: the championship cannot be built.
+    void labelBestThirds() {
+        if (!d_.thirds) return;
+        for (RoundEntry& round : d_.rounds) {
+            for (MatchEntry& match : round.matches) {
+                for (SlotEntry* slot : {&match.first, &match.second}) {
+                    const auto* third = std::get_if<BestThird>(&slot->source);
+                    if (third && slot->label.empty()) {
+                        slot->label = defaultThirdLabel(third->rank, d_.groups, *d_.thirds);
+                    }
+                }
+            }
+        }
+    }
+
     // Letters of groups, one a character: "ABCD".
     std::vector<int> groupLetters(const json& object, const std::string& path, const char* key) {
         const std::string letters = text(object, path, key);
@@ -528,6 +585,7 @@ private:
     std::map<std::string, int, std::less<>> teamIndex_, groupIndex_;
     std::map<std::string, std::pair<int, int>, std::less<>> matchIndex_;
     std::set<std::string> files_;
+    std::vector<int> firstMatchNumbers_;  // by round, the number of its first match
 };
 
 // What follows the file's name in the line of a fault of the text.

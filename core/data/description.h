@@ -83,7 +83,7 @@ struct MatchEntry {
 struct RoundEntry {
     std::string id;
     StageTexts texts;
-    std::string window;  // the window's name; empty: named after the matches left
+    std::string window;  // the window's name
     std::vector<MatchEntry> matches;
 };
 

@@ -136,12 +136,6 @@ ThirdsRule thirdsRule(const Description& d) {
     return rule;
 }
 
-// The knockout windows are named after the part of the championship left: frmG_14 for the
-// quarter-finals (four matches), frmG_12, frmG_1 for the final.
-std::string knockoutWindowName(std::size_t matches) {
-    return "frmG_1" + (matches > 1 ? std::to_string(matches) : std::string());
-}
-
 // The main window's pictures keep 2000's names: its seven tabs Image1 to Image7, then the
 // banner, the mascot and the logo Image8 to Image10. The tabs of further stages go on from
 // Image11, so that no two pictures share a name.
@@ -213,9 +207,7 @@ std::variant<Tournament, DescriptionError> Tournament::build(const Description& 
                                      {m.first.source, m.second.source},
                                      {m.first.label, m.second.label}});
         }
-        addStage(StageKind::Knockout,
-                 r.window.empty() ? knockoutWindowName(r.matches.size()) : r.window, r.texts,
-                 kBoxesPerMatch * table.matchCount);
+        addStage(StageKind::Knockout, r.window, r.texts, kBoxesPerMatch * table.matchCount);
         t.rounds_.push_back(std::move(table));
     }
     for (const MatchEntry& m : d.rounds.front().matches) {

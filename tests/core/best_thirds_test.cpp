@@ -206,8 +206,8 @@ TEST(BestThirds, AFaultyThirdsBlockIsRefused) {
          "f.json: thirds.combinations[1].groups: must name as many groups as the first row"},
         {"a mistyped key in a row", R"("groups": "ABCD")", R"("grups": "ABCD")",
          "f.json: thirds.combinations[0].grups: unknown key"},
-        {"a window that is no name", R"("results_file": "VexoRe18.txt",)",
-         R"("results_file": "VexoRe18.txt", "window": "frmG 18",)",
+        {"a window that is no name", R"("id": "round16",)",
+         R"("id": "round16", "window": "frmG 18",)",
          "f.json: rounds[0].window: must be at most 32 Latin letters, digits and _, from a letter"},
     };
     for (const ReaderCase& c : cases) {

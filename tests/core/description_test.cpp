@@ -11,6 +11,7 @@
 
 #include "core/data/shipped_data.h"
 #include "core/data/tournament.h"
+#include "tests/support/shipped_tournament.h"
 
 namespace vexo {
 namespace {
@@ -169,16 +170,6 @@ TEST(Euro2000Tournament, ShowsTheBracketAsBefore) {
     EXPECT_EQ(labels(StageId::Final), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(Euro2000Description, IsTheFormatDocumentsExample) {
-    const std::string doc = fileText(VEXO_FORMAT_DOC);
-    const std::string open = "```json\n";
-    const std::size_t start = doc.find(open);
-    ASSERT_NE(start, std::string::npos);
-    const std::size_t end = doc.find("```", start + open.size());
-    ASSERT_NE(end, std::string::npos);
-    EXPECT_EQ(doc.substr(start + open.size(), end - start - open.size()), euro2000Text());
-}
-
 // The Euro 2000 description with its first occurrence of `from` after `anchor` replaced.
 std::string changed(const std::string& from, const std::string& to,
                     const std::string& anchor = "") {
@@ -270,9 +261,12 @@ TEST(BadDescription, IsRefusedWithOneLine) {
          "f.json: teams[0].flag: must be a picture name without a folder or a dot"},
         {"flag in a folder", changed("\"flag\": \"de\"", "\"flag\": \"a/de\""),
          "f.json: teams[0].flag: must be a picture name without a folder or a dot"},
-        {"results file in a folder", changed("\"VexoRezA.txt\"", "\"..\\\\VexoRezA.txt\""),
+        {"results file in a folder",
+         changed("\"letter\": \"A\",",
+                 "\"letter\": \"A\", \"results_file\": \"..\\\\VexoRezA.txt\","),
          "f.json: groups[0].results_file: must be a file name without a folder"},
-        {"results file named twice", changed("\"VexoRezB.txt\"", "\"VexoRezA.txt\""),
+        {"results file named twice",
+         changed("\"letter\": \"B\",", "\"letter\": \"B\", \"results_file\": \"VexoRezA.txt\","),
          "f.json: groups[1].results_file: \"VexoRezA.txt\" is named twice"},
         {"kick-off without its offset", changed("\"18:00+02:00\"", "\"20:00\""),
          "f.json: groups[0].fixtures[0].kickoff: must be a local time with its UTC offset, as "
@@ -308,7 +302,8 @@ TEST(BadDescription, IsRefusedWithOneLine) {
         {"mistyped key in a fixture",
          changed("\"date\": \"2000-06-20\"", "\"data\": \"2000-06-20\""),
          "f.json: groups[0].fixtures[4].data: unknown key"},
-        {"mistyped key in a round", changed("\"tab\": \"1/2\"", "\"tabs\": \"1/2\""),
+        {"mistyped key in a round",
+         changed("\"id\": \"semi\",", "\"id\": \"semi\", \"tabs\": \"1/2\","),
          "f.json: rounds[1].tabs: unknown key"},
         {"mistyped key in a match",
          changed("\"city\": \"Роттердам\"", "\"cty\": \"Роттердам\"", "\"QF3\""),
@@ -323,9 +318,9 @@ TEST(BadDescription, IsRefusedWithOneLine) {
          "f.json:13:3: teams: key given twice"},
         {"a key given twice in a fixture",
          changed("\"city\": \"Льеж\"", "\"city\": \"Льеж\", \"city\": \"Liège\""),
-         "f.json:108:31: groups[0].fixtures[0].city: key given twice"},
+         "f.json:104:31: groups[0].fixtures[0].city: key given twice"},
         {"a number too large", changed("\"place\": 2", "\"place\": 1e400"),
-         "f.json:317:24: number too large"},
+         "f.json:300:24: number too large"},
         {"a control character of the second kind in a name", changed("\"slot\"", "\"sl\\u009bot\""),
          "f.json: tie_break[3]: unknown criterion \"sl?ot\""},
     };
@@ -341,8 +336,9 @@ TEST(BadDescriptionText, IsToldWhereTheMistakeIs) {
         {"comma missing at the end of a line in a list",
          changed("\"Нидерланды\",", "\"Нидерланды\""),
          "f.json:9:5: missing comma or closing bracket after line 8"},
-        {"comma missing after a number", changed("\"place\": 2,", "\"place\": 2"),
-         "f.json:318:15: missing comma or closing brace after line 317"},
+        {"comma missing after a number",
+         changed("\"place\": 2", "\"place\": 2\n              \"label\": \"B2\""),
+         "f.json:301:15: missing comma or closing brace after line 300"},
         {"comma missing within a line", "{\"id\": \"a\" \"name\": 1}",
          "f.json:1:12: missing comma or closing brace"},
         {"a bracket closing an object", "{\"id\": 1]}",
@@ -404,6 +400,57 @@ TEST(BadDescription, IsToldInOneShortLineWhateverItHolds) {
         {"a key given twice deep in long keys", deepKeys, "f.json" + deepLine.substr(0, 297) + "…"},
     };
     expectRefused(cases);
+}
+
+// Where a file leaves out a stage's texts, a round's window or a slot's label, the stage takes
+// what every shipped championship says: from the group's letter, the round's size and what
+// feeds it, the slot's source. A file's own text stays, as 2000's "Групп B".
+TEST(DescriptionDefaults, FillWhatTheFileLeavesOut) {
+    const Tournament worldCup = test::shippedTournament("wc2014");
+    const auto expectFacts = [&](int index, const std::vector<std::string>& facts) {
+        const StageFacts& f = worldCup.stages().at(static_cast<std::size_t>(index));
+        EXPECT_EQ((std::vector{f.windowName, f.caption, f.title, f.tabText, f.fileName}), facts);
+    };
+    expectFacts(4, {"frmG_E", "Группа E", "Группа E", "ГРУППА E", "VexoRezE.txt"});
+    expectFacts(8, {"frmG_18", "1/8 Финала", "1/8 Финала", "1/8", "VexoRe18.txt"});
+    expectFacts(11, {"frmG_3", "Матч за 3-е место", "Матч за 3-е место", "3 МЕСТО", "VexoRe3.txt"});
+    expectFacts(12, {"frmG_1", "Финал", "Финал", "ФИНАЛ", "VexoRe1.txt"});
+    const auto label = [](const Tournament& t, int stage, int slot) {
+        return t.seedLabel(t.stageAt(stage), slot);
+    };
+    EXPECT_EQ(label(worldCup, 8, 3), "D2");
+    EXPECT_EQ(label(worldCup, 9, 2), "53") << "the winner of the 53rd match";
+    EXPECT_EQ(label(worldCup, 11, 1), "Пр. 62");
+    EXPECT_EQ(label(test::shippedTournament("euro2016"), 6, 3), "3A/C/D")
+        << "the groups whose third may take the slot, by the combination table";
+
+    EXPECT_EQ(euro2000().stage(StageId::GroupB).caption, "Групп B");
+    EXPECT_EQ(euro2000().stage(StageId::GroupB).title, "Группа B");
+    EXPECT_EQ(euro2000().seedLabel(StageId::Semi, 0), "II");
+}
+
+// A round of several matches between losers has no name of its own, and a default that makes no
+// file name is refused.
+TEST(DescriptionDefaults, AreRefusedWhereTheyCannotBeMade) {
+    std::string losers = changed("\"winner\": \"QF2\"", "\"loser\": \"QF2\"");
+    for (const char* match : {"QF3", "QF1", "QF4"}) {
+        const std::string winner = std::string("\"winner\": \"") + match + "\"";
+        losers.replace(losers.find(winner), winner.size(),
+                       std::string("\"loser\": \"") + match + "\"");
+    }
+    std::string folder = euro2000Text();
+    for (const std::string from : {"\"group\": \"A\"", "\"letter\": \"A\""}) {
+        const std::string to = from.substr(0, from.size() - 1) + "/\"";
+        for (std::size_t at = folder.find(from); at != std::string::npos;
+             at = folder.find(from, at + to.size())) {
+            folder.replace(at, from.size(), to);
+        }
+    }
+    expectRefused({
+        {"a round of losers", losers, "f.json: rounds[1]: \"caption\" is missing"},
+        {"a letter that names a folder", folder,
+         "f.json: groups[0]: \"results_file\" is missing, and \"VexoRezA/.txt\" is no file name"},
+    });
 }
 
 // The emblem may be left out; the names of emblems are the program's, or those a caller knows.

@@ -79,27 +79,25 @@ TEST(TournamentBuild, RefusesWhatIsNotAConsistentBracket) {
          euro2000With({{"\"winner\": \"QF3\"", "\"group\": \"C\", \"place\": 3"}}),
          "f.json: rounds[1].matches[0]: a slot after the first round takes a winner or a loser"},
         {"a winner in the first round",
-         euro2000With({{"\"group\": \"B\",\n              \"place\": 2,", "\"winner\": \"QF2\","}}),
+         euro2000With({{"\"group\": \"B\",\n              \"place\": 2", "\"winner\": \"QF2\""}}),
          "f.json: rounds[0].matches[0].slots[0].winner: no match \"QF2\" in an earlier round"},
         {"a best third without the thirds block",
-         euro2000With({{"\"group\": \"B\",\n              \"place\": 2,", "\"third\": 1,"}}),
+         euro2000With({{"\"group\": \"B\",\n              \"place\": 2", "\"third\": 1"}}),
          "f.json: rounds[0].matches[0]: a best third needs the \"thirds\" block"},
         {"the thirds block without its slots", euro2000With({{"\"rounds\": [", kTwoThirds}}),
          "f.json: thirds: the slots \"third\" must take 1 to 2, the columns of the combination "
          "table, each once"},
         {"a best third beyond the table's columns",
          euro2000With({{"\"rounds\": [", kTwoThirds},
-                       {"\"group\": \"B\",\n              \"place\": 2,", "\"third\": 3,"},
-                       {"\"group\": \"A\",\n              \"place\": 2,", "\"third\": 1,"}}),
+                       {"\"group\": \"B\",\n              \"place\": 2", "\"third\": 3"},
+                       {"\"group\": \"A\",\n              \"place\": 2", "\"third\": 1"}}),
          "f.json: thirds: the slots \"third\" must take 1 to 2, the columns of the combination "
          "table, each once"},
         {"a window named twice",
-         euro2000With({{"\"results_file\": \"VexoRe12.txt\",",
-                        "\"results_file\": \"VexoRe12.txt\", \"window\": \"frmG_14\","}}),
+         euro2000With({{"\"id\": \"semi\",", "\"id\": \"semi\", \"window\": \"frmG_14\","}}),
          "f.json: rounds[1]: the window \"frmG_14\" is named twice"},
         {"a round's window named as the help window",
-         euro2000With({{"\"results_file\": \"VexoRe12.txt\",",
-                        "\"results_file\": \"VexoRe12.txt\", \"window\": \"frmHlp\","}}),
+         euro2000With({{"\"id\": \"semi\",", "\"id\": \"semi\", \"window\": \"frmHlp\","}}),
          "f.json: rounds[1]: the window \"frmHlp\" is the name of a window of the program's own"},
     };
     for (const ShapeCase& c : cases) {
@@ -132,12 +130,11 @@ TEST(TournamentBuild, RefusesABracketWithoutOneFinalOrTooLarge) {
 
 // Two best thirds take the places of two runners-up; the table's row seeds them.
 TEST(TournamentBuild, FollowsBestThirdsAndWindowNames) {
-    const Description d =
-        parsed(euro2000With({{"\"rounds\": [", kTwoThirds},
-                             {"\"results_file\": \"VexoRe14.txt\",",
-                              "\"results_file\": \"VexoRe14.txt\", \"window\": \"frmG_Q\","},
-                             {"\"group\": \"B\",\n              \"place\": 2,", "\"third\": 2,"},
-                             {"\"group\": \"A\",\n              \"place\": 2,", "\"third\": 1,"}}));
+    const Description d = parsed(
+        euro2000With({{"\"rounds\": [", kTwoThirds},
+                      {"\"id\": \"quarter\",", "\"id\": \"quarter\", \"window\": \"frmG_Q\","},
+                      {"\"group\": \"B\",\n              \"place\": 2", "\"third\": 2"},
+                      {"\"group\": \"A\",\n              \"place\": 2", "\"third\": 1"}}));
     const auto built = Tournament::build(d, "f.json");
     ASSERT_TRUE(std::holds_alternative<Tournament>(built)) << refusal(d);
     const Tournament& t = std::get<Tournament>(built);

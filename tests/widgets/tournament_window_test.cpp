@@ -37,8 +37,8 @@ std::string ownDescription() {
     };
     replace("\"id\": \"euro2004\"", "\"id\": \"cup\"");
     replace("\"main_caption\": \"VEXO 2000 · ЕВРО 2004\"", "\"main_caption\": \"КУБОК ДВОРА\"");
-    replace("\"tab\": \"ГРУППА A\"", "\"tab\": \"ПЕРВАЯ\"");
-    replace("\"tab\": \"ФИНАЛ\"", "\"tab\": \"ГЛАВНЫЙ\"");
+    replace("\"letter\": \"A\",", "\"letter\": \"A\", \"tab\": \"ПЕРВАЯ\",");
+    replace("\"id\": \"final\",", "\"id\": \"final\", \"tab\": \"ГЛАВНЫЙ\",");
     return text;
 }
 
