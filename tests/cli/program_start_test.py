@@ -534,19 +534,22 @@ def without_a_bus_a_second_copy_leaves_the_first_alone(session):
         session.processes.insert(0, process)
         return process
 
-    def first_window(process):
-        """Its main window; a slow start (a sanitizer build on a loaded machine) may take a while,
-        and one that ends says why."""
-        try:
-            return wait_for("the first copy's window",
-                            lambda: process.poll() is None and session.main_windows(), timeout=60)[0]
-        except Failure:
-            raise Failure("the first copy showed no window (%s): %r" % (
-                "still running" if process.poll() is None else "ended with %d" % process.returncode,
-                session.output(process)))
+    def start_first():
+        """The first copy and its main window. A slow start (a sanitizer build on a loaded
+        machine) may take a while; while other tests start X servers of their own, a connection
+        to this one is now and then refused at once ("no display available"): the start is tried
+        again, twice at most. A copy that shows no window says why."""
+        for attempt in range(3):
+            process = start_alone()
+            wait_for("the first copy's window",
+                     lambda: process.poll() is not None or session.main_windows(), timeout=60)
+            if process.poll() is None:
+                return process, session.main_windows()[0]
+            output = session.output(process)
+            if "no display" not in output or attempt == 2:
+                raise Failure("the first copy ended with %d: %r" % (process.returncode, output))
 
-    first = start_alone()
-    window = first_window(first)
+    first, window = start_first()
     before = files()
     # The second start has no bus either, or one on which the first owns no name.
     for second_env in (env, session.env):
