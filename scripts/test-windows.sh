@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The core and its tests cross-built for 64-bit Windows (mingw-w64, posix threads, static, without
-# debugging information, which would double the build) and
-# run under Wine, in a fresh Wine prefix that is removed again at the end. The Windows-only
+# debugging information, which would double the build) and run under Wine, in a fresh Wine
+# prefix that is removed again at the end. The Windows-only
 # tests (results files in c:\, the real registry) run last; then the file one of them leaves
 # in c:\ is compared byte for byte from the Linux side.
 set -euo pipefail
