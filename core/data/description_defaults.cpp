@@ -8,13 +8,6 @@ namespace vexo {
 
 namespace {
 
-bool fedByLosers(const RoundEntry& round) {
-    return std::all_of(round.matches.begin(), round.matches.end(), [](const MatchEntry& m) {
-        return std::holds_alternative<MatchLoser>(m.first.source) &&
-               std::holds_alternative<MatchLoser>(m.second.source);
-    });
-}
-
 // "1/4" for four matches, empty for the final: the part of the championship left, which also
 // names the round's window and its results file.
 std::string partLeft(std::size_t matches) {
@@ -26,6 +19,13 @@ std::string partLeft(std::size_t matches) {
 StageTexts defaultGroupTexts(const std::string& letter) {
     return {"Группа " + letter, "Группа " + letter, "ГРУППА " + letter,
             "VexoRez" + letter + ".txt"};
+}
+
+bool fedByLosers(const RoundEntry& round) {
+    return std::all_of(round.matches.begin(), round.matches.end(), [](const MatchEntry& m) {
+        return std::holds_alternative<MatchLoser>(m.first.source) &&
+               std::holds_alternative<MatchLoser>(m.second.source);
+    });
 }
 
 bool isMatchForThirdPlace(const RoundEntry& round) {

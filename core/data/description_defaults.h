@@ -13,6 +13,10 @@ namespace vexo {
 
 StageTexts defaultGroupTexts(const std::string& letter);
 
+// Every slot of the round takes a loser of an earlier match: a round for places, outside the
+// bracket, whose winners go on nowhere.
+bool fedByLosers(const RoundEntry& round);
+
 // A round of one match between the losers of earlier matches is the match for third place; any
 // other round is named after the part of the championship left: 1/8, 1/4, 1/2, the final.
 bool isMatchForThirdPlace(const RoundEntry& round);

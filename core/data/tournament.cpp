@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/data/description_defaults.h"
 #include "core/data/moscow_time.h"
 #include "core/data/shipped_data.h"
 
@@ -64,13 +65,6 @@ private:
     std::set<std::pair<int, int>> places_, winners_, losers_;
     std::set<int> thirds_;
 };
-
-bool fedByLosers(const RoundEntry& round) {
-    return std::all_of(round.matches.begin(), round.matches.end(), [](const MatchEntry& m) {
-        return std::holds_alternative<MatchLoser>(m.first.source) &&
-               std::holds_alternative<MatchLoser>(m.second.source);
-    });
-}
 
 // Any number of groups, then rounds that lead to one final: every winner goes on to a later
 // round except the final's and those of matches for places, fed by losers.
