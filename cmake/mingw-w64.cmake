@@ -18,6 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Static: the programs then need only the DLLs every Windows has (no libstdc++ or
 # libwinpthread to copy next to them).
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# zlib too (libz-mingw-w64-dev), not its import library for zlib1.dll.
+set(ZLIB_USE_STATIC_LIBS ON)
 
 # add_test and gtest_discover_tests run the programs through Wine, quietly and without a display.
 set(CMAKE_CROSSCOMPILING_EMULATOR env;WINEDEBUG=-all;DISPLAY=;wine)

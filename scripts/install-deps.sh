@@ -5,9 +5,11 @@
 #   install-deps.sh test   that, plus what the test suite takes
 set -euo pipefail
 
-# nlohmann-json3-dev (header-only) reads the championship descriptions, also in the Windows build.
-run_packages=(cmake make g++ nlohmann-json3-dev qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libpng-dev fonts-dejavu-core fonts-liberation)
-# mingw-w64 and 64-bit Wine run the core's tests as a Windows program (no wine32 needed). Without
+# nlohmann-json3-dev (header-only) reads the championship descriptions, also in the Windows build;
+# zlib1g-dev sums the journal's records.
+run_packages=(cmake make g++ nlohmann-json3-dev zlib1g-dev qt6-base-dev qt6-svg-dev libqt6svg6 libxcb1-dev libpng-dev fonts-dejavu-core fonts-liberation)
+# mingw-w64 and 64-bit Wine run the core's tests as a Windows program (no wine32 needed); the core
+# links libz-mingw-w64-dev's zlib there. Without
 # wine64-preloader about one wine start in some thousands fails at random: "failed to map the shared
 # user data", when the loader's address space randomisation takes the place Windows needs.
 # The integration tests run the program in Xvfb under openbox, read its windows' hints with xprop
@@ -17,7 +19,7 @@ run_packages=(cmake make g++ nlohmann-json3-dev qt6-base-dev qt6-svg-dev libqt6s
 # The package test builds and checks the Debian package (dpkg-dev for dpkg-shlibdeps, lintian,
 # the desktop entry and AppStream validators) and starts the installed program in Xvfb;
 # imagemagick's import takes the README's screenshots.
-test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git poppler-utils g++-mingw-w64-x86-64 wine wine64 wine64-preloader
+test_packages=(googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format git poppler-utils g++-mingw-w64-x86-64 libz-mingw-w64-dev wine wine64 wine64-preloader
     xvfb xauth openbox x11-utils wmctrl xdotool python3-pyatspi at-spi2-core dbus-daemon libglib2.0-bin
     dpkg-dev lintian desktop-file-utils appstream imagemagick)
 

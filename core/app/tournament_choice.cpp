@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/tournament_choice.h"
 
-#include <algorithm>
-#include <memory>
 #include <optional>
 
 #include "core/data/shipped_data.h"
@@ -38,22 +36,14 @@ std::variant<std::string, DescriptionError> readDescriptionFile(FileSystem& file
     FileHandle file{};
     if (FileFailure failure = files.openToRead(path, file))
         return DescriptionError{path + ": " + failure->reason};
-    constexpr std::size_t kChunk = std::size_t{1} << 16;
-    const std::unique_ptr<char[]> chunk(new char[kChunk]);
     std::string text;
-    std::optional<DescriptionError> error;
-    while (text.size() <= kMaxDescriptionBytes) {
-        std::size_t got = 0;
-        const std::size_t wanted = std::min(kChunk, kMaxDescriptionBytes + 1 - text.size());
-        if (FileFailure failure = files.read(file, chunk.get(), wanted, got)) {
-            error = DescriptionError{path + ": " + failure->reason};
-            break;
-        }
-        if (got == 0) break;
-        text.append(chunk.get(), got);
-    }
+    const FileFailure failure =
+        readChunks(files, file, kMaxDescriptionBytes + 1, [&text](std::string_view chunk) {
+            text.append(chunk);
+            return true;
+        });
     files.close(file);  // what was read stands, however the close went
-    if (error) return *error;
+    if (failure) return DescriptionError{path + ": " + failure->reason};
     return text;
 }
 

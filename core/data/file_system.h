@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexo {
@@ -82,5 +84,16 @@ public:
 
 // This system's implementation.
 FileSystem& systemFileSystem();
+
+// Reads the open file on from where it stands, a chunk at a time, and hands each chunk to take:
+// until the file ends, a read fails, limit bytes were read or take returns false. No read asks
+// for a byte beyond limit.
+FileFailure readChunks(FileSystem& fs, FileHandle file, std::size_t limit,
+                       const std::function<bool(std::string_view chunk)>& take);
+
+// Appends at most limit bytes of the open file to bytes, and on a failure those read before it;
+// more: the file holds some byte beyond them.
+FileFailure readUpTo(FileSystem& fs, FileHandle file, std::size_t limit, std::string& bytes,
+                     bool& more);
 
 }  // namespace vexo

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "core/data/file_replacement.h"
 #include "core/data/file_system.h"
@@ -39,28 +38,21 @@ std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path
     FileHandle file{};
     if (maxLines == 0 || fs.openToRead(path, file)) return lines;
 
-    std::size_t budget = maxLines * kMaxScanBytesPerLine;
+    const std::size_t budget = maxLines * kMaxScanBytesPerLine;
+    std::size_t scanned = 0;
     std::string line;
     bool inLine = false;   // some byte of the current line was read
     bool afterCr = false;  // the previous byte was a CR, so an LF now belongs to it
-    bool failed = false;
     auto finishLine = [&] {
         lines.push_back(boxTextOf(line));
         line.clear();
         inLine = false;
     };
-    constexpr std::size_t kChunk = std::size_t{1} << 16;
-    const std::unique_ptr<char[]> chunk(new char[kChunk]);  // not zeroed: read fills it
-    char* const buffer = chunk.get();
-    while (lines.size() < maxLines && budget > 0) {
-        std::size_t got = 0;
-        if (fs.read(file, buffer, std::min(budget, kChunk), got)) {
-            failed = true;
-            break;
-        }
-        if (got == 0) break;
-        budget -= got;
-        for (std::size_t i = 0; i < got && lines.size() < maxLines; ++i) {
+    // Splits a chunk into lines; true while more lines are wanted.
+    const auto scan = [&](std::string_view chunk) {
+        scanned += chunk.size();
+        const char* const buffer = chunk.data();
+        for (std::size_t i = 0; i < chunk.size() && lines.size() < maxLines; ++i) {
             const char c = buffer[i];
             if (afterCr) {
                 afterCr = false;
@@ -73,17 +65,19 @@ std::vector<std::string> readResultLines(FileSystem& fs, const std::string& path
             }
             inLine = true;
             // Copy up to the line's end or what is kept of a line at once; skip the rest.
-            const char* end = lineEnd(buffer + i, buffer + got);
+            const char* end = lineEnd(buffer + i, buffer + chunk.size());
             const std::size_t run = static_cast<std::size_t>(end - (buffer + i));
             const std::size_t room = kKeptLineBytes - line.size();
             line.append(buffer + i, std::min(run, room));
             i += run - 1;
         }
-    }
+        return lines.size() < maxLines;
+    };
+    const bool failed = readChunks(fs, file, budget, scan).has_value();
     fs.close(file);
     // A last line counts only when the file ends in it: one the budget stopped in is cut short
     // and left out, as a short file's missing lines are, so a cut "15" never loads as "1".
-    if (inLine && lines.size() < maxLines && !failed && budget > 0) finishLine();
+    if (inLine && lines.size() < maxLines && !failed && scanned < budget) finishLine();
     return lines;
 }
 

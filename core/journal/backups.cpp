@@ -5,7 +5,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <tuple>
 
 #include "core/data/file_replacement.h"
@@ -100,23 +99,14 @@ Read readWhole(FileSystem& fs, const std::string& path, std::string& bytes, std:
         reason = failure->reason;
         return Read::Failed;
     }
-    constexpr std::size_t kChunk = std::size_t{1} << 16;
-    const std::unique_ptr<char[]> chunk(new char[kChunk]);
+    bool more = false;
     Read result = Read::Done;
-    for (;;) {
-        std::size_t got = 0;
-        if (FileFailure failure = fs.read(file, chunk.get(), kChunk, got)) {
-            reason = failure->reason;
-            result = Read::Failed;
-            break;
-        }
-        if (got == 0) break;
-        if (bytes.size() + got > Backups::kMaxBytes) {
-            reason = "The file is larger than 16 MiB";
-            result = Read::Failed;
-            break;
-        }
-        bytes.append(chunk.get(), got);
+    if (FileFailure failure = readUpTo(fs, file, Backups::kMaxBytes, bytes, more)) {
+        reason = failure->reason;
+        result = Read::Failed;
+    } else if (more) {
+        reason = "The file is larger than 16 MiB";
+        result = Read::Failed;
     }
     fs.close(file);  // what was read stands, however the close went
     return result;

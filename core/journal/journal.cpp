@@ -2,7 +2,6 @@
 #include "core/journal/journal.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "core/data/file_replacement.h"
 #include "core/journal/backups.h"
@@ -13,28 +12,9 @@ namespace vexo {
 namespace {
 
 // A longer journal is read no further: twice the current texts of every box and the cap fit.
-constexpr std::uint64_t kMaxReadBytes = std::uint64_t{16} << 20;
+constexpr std::size_t kMaxReadBytes = std::size_t{16} << 20;
 // Past this much beyond twice its compacted size the journal is compacted.
 constexpr std::uint64_t kGrowthCap = std::uint64_t{1} << 20;
-
-// Reads at most limit bytes; more: some byte lies beyond them.
-FileFailure readBounded(FileSystem& fs, FileHandle file, std::uint64_t limit, std::string& bytes,
-                        bool& more) {
-    constexpr std::size_t kChunk = std::size_t{1} << 16;
-    const std::unique_ptr<char[]> buffer(new char[kChunk]);
-    more = false;
-    for (;;) {
-        std::size_t got = 0;
-        if (FileFailure failure = fs.read(file, buffer.get(), kChunk, got)) return failure;
-        if (got == 0) return std::nullopt;
-        const std::uint64_t room = limit - bytes.size();
-        bytes.append(buffer.get(), static_cast<std::size_t>(std::min<std::uint64_t>(got, room)));
-        if (got > room) {
-            more = true;
-            return std::nullopt;
-        }
-    }
-}
 
 std::string mib(std::uint64_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";
@@ -97,7 +77,7 @@ void Journal::read(const Tournament& tournament) {
     }
     std::string bytes;
     bool more = false;
-    const FileFailure readFailure = readBounded(files_, file, kMaxReadBytes, bytes, more);
+    const FileFailure readFailure = readUpTo(files_, file, kMaxReadBytes, bytes, more);
     files_.close(file);
 
     const ParsedJournal parsed = parseJournal(bytes, boxCountsOf(tournament));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/journal/journal_record.h"
 
-#include <array>
 #include <charconv>
 #include <cstdio>
+
+#include <zlib.h>
 
 #include "core/data/utf8.h"
 
@@ -17,17 +18,6 @@ static_assert(kStageCodes.size() == kMaxStages);
 constexpr std::string_view kHeaderStem = "vexo2000 journal ";
 // A record's first line is far shorter: five numbers and two letters.
 constexpr std::size_t kMaxRecordLine = 64;
-
-constexpr std::array<std::uint32_t, 256> crcTable() {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-constexpr std::array<std::uint32_t, 256> kCrcTable = crcTable();
 
 // The first line up to the checksum: kind, time, stage, box and length, each followed by a blank.
 std::string recordStem(char kind, std::int64_t time, char stage, int box, std::size_t length) {
@@ -98,10 +88,8 @@ Parse parseRecord(std::string_view bytes, const std::vector<int>& boxCounts, Jou
 }  // namespace
 
 std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
-    crc = ~crc;
-    for (const char c : bytes)
-        crc = kCrcTable[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return static_cast<std::uint32_t>(
+        ::crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 std::string formatRecord(const JournalRecord& record) {

@@ -43,7 +43,7 @@ struct ParsedJournal {
 // them, or of a box beyond its stage's, is damaged: it was never written by this championship.
 ParsedJournal parseJournal(std::string_view bytes, const std::vector<int>& boxCounts);
 
-// CRC-32 as zlib computes it, continued from crc (0 to begin).
+// zlib's CRC-32, continued from crc (0 to begin).
 std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0);
 
 }  // namespace vexo
