@@ -544,15 +544,27 @@ private:
         d_.thirds = std::move(thirds);
     }
 
-    // Without the thirds block a best third stays unlabelled: the championship cannot be built.
+    // A best third takes a column of the combination table, and is labelled from it.
     void labelBestThirds() {
-        if (!d_.thirds) return;
-        for (RoundEntry& round : d_.rounds) {
-            for (MatchEntry& match : round.matches) {
-                for (SlotEntry* slot : {&match.first, &match.second}) {
-                    const auto* third = std::get_if<BestThird>(&slot->source);
-                    if (third && slot->label.empty()) {
-                        slot->label = defaultThirdLabel(third->rank, d_.groups, *d_.thirds);
+        for (std::size_t r = 0; r < d_.rounds.size(); ++r) {
+            for (std::size_t m = 0; m < d_.rounds[r].matches.size(); ++m) {
+                MatchEntry& match = d_.rounds[r].matches[m];
+                for (std::size_t side = 0; side < 2; ++side) {
+                    SlotEntry& slot = side == 0 ? match.first : match.second;
+                    const auto* third = std::get_if<BestThird>(&slot.source);
+                    if (!third) continue;
+                    const std::string path = elementPath(
+                        memberPath(elementPath(memberPath(elementPath("rounds", r), "matches"), m),
+                                   "slots"),
+                        side);
+                    if (!d_.thirds) fail(path, "a best third needs the \"thirds\" block");
+                    const std::size_t columns = d_.thirds->combinations.front().thirds.size();
+                    if (static_cast<std::size_t>(third->rank) > columns) {
+                        fail(memberPath(path, "third"), "must be 1 to " + std::to_string(columns) +
+                                                            ", a column of the combination table");
+                    }
+                    if (slot.label.empty()) {
+                        slot.label = defaultThirdLabel(third->rank, d_.groups, *d_.thirds);
                     }
                 }
             }

@@ -484,9 +484,8 @@ TEST(Description, ReadsTheChampionsTitleAndTheEmblemIfAny) {
     EXPECT_EQ(std::get<DescriptionError>(refused).line, "f.json: emblem: no emblem \"euro2000\"");
 }
 
-TEST(Description, ReadsBestThirdsLosersAndAFixedOrder) {
+TEST(Description, ReadsLosersAndAFixedOrder) {
     std::string text = changed("\"winner\": \"SF1\"", "\"loser\": \"SF1\"");
-    text.replace(text.find("\"winner\": \"SF2\""), 15, "\"third\": 2");
     text.replace(text.find("\"slot\""), 6,
                  "\"fixed_order\"], \"fixed_order\": [\"Чехия\", \"Дания\", \"Германия\", "
                  "\"Румыния\", \"Португалия\", \"Англия\", \"Бельгия\", \"Швеция\", \"Турция\", "
@@ -501,18 +500,9 @@ TEST(Description, ReadsBestThirdsLosersAndAFixedOrder) {
     ASSERT_TRUE(loser);
     EXPECT_EQ(loser->round, 1);
     EXPECT_EQ(loser->match, 0);
-    const auto* third = std::get_if<BestThird>(&final.second.source);
-    ASSERT_TRUE(third);
-    EXPECT_EQ(third->rank, 2);
     EXPECT_EQ(d.tieBreak.back(), Criterion::FixedOrder);
     ASSERT_EQ(d.fixedOrder.size(), 16U);
     EXPECT_EQ(d.teams[static_cast<std::size_t>(d.fixedOrder[0])].name, "Чехия");
-    // A best third in the final is no bracket the program follows: it says so.
-    const auto built = Tournament::build(d, "f.json");
-    ASSERT_TRUE(std::holds_alternative<DescriptionError>(built));
-    EXPECT_EQ(std::get<DescriptionError>(built).line,
-              "f.json: rounds[2].matches[0]: a slot after the first round takes a winner or a "
-              "loser");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(TournamentBuild, RefusesWhatIsNotAConsistentBracket) {
          "f.json: rounds[0].matches[0].slots[0].winner: no match \"QF2\" in an earlier round"},
         {"a best third without the thirds block",
          euro2000With({{"\"group\": \"B\",\n              \"place\": 2", "\"third\": 1"}}),
-         "f.json: rounds[0].matches[0]: a best third needs the \"thirds\" block"},
+         "f.json: rounds[0].matches[0].slots[0]: a best third needs the \"thirds\" block"},
         {"the thirds block without its slots", euro2000With({{"\"rounds\": [", kTwoThirds}}),
          "f.json: thirds: the slots \"third\" must take 1 to 2, the columns of the combination "
          "table, each once"},
@@ -91,8 +91,8 @@ TEST(TournamentBuild, RefusesWhatIsNotAConsistentBracket) {
          euro2000With({{"\"rounds\": [", kTwoThirds},
                        {"\"group\": \"B\",\n              \"place\": 2", "\"third\": 3"},
                        {"\"group\": \"A\",\n              \"place\": 2", "\"third\": 1"}}),
-         "f.json: thirds: the slots \"third\" must take 1 to 2, the columns of the combination "
-         "table, each once"},
+         "f.json: rounds[0].matches[0].slots[0].third: must be 1 to 2, a column of the "
+         "combination table"},
         {"a window named twice",
          euro2000With({{"\"id\": \"semi\",", "\"id\": \"semi\", \"window\": \"frmG_14\","}}),
          "f.json: rounds[1]: the window \"frmG_14\" is named twice"},
