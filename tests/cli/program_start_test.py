@@ -115,6 +115,30 @@ class Session:
         process.log.seek(0)
         return process.log.read()
 
+    def start_alone(self, env):
+        """The program in the environment given, its output in a log; not waited for."""
+        log = open(os.path.join(self.folder, "alone.log"), "w+")
+        process = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=log)
+        process.log = log
+        self.processes.insert(0, process)
+        return process
+
+    def start_with_window(self, env):
+        """The program and its main window. A slow start (a sanitizer build on a loaded machine)
+        may take a while; while other tests start X servers of their own, a connection to this
+        one is now and then refused at once ("no display available"): the start is tried again,
+        twice at most. A copy that ends without a window says why."""
+        for attempt in range(3):
+            process = self.start_alone(env)
+            wait_for("the main window",
+                     lambda: process.poll() is not None or self.main_windows(), timeout=60)
+            if process.poll() is None:
+                return process, self.main_windows()[0]
+            output = self.output(process)
+            if "no display" not in output or attempt == 2:
+                raise Failure("the program ended with %d: %r" % (process.returncode, output))
+
     def stop(self, process, how=signal.SIGTERM):
         process.send_signal(how)
         process.wait(timeout=10)
@@ -487,17 +511,10 @@ def a_crashed_copy_frees_the_next_start(session):
 def no_session_bus_runs_without_the_guard(session):
     env = dict(session.env, DBUS_SESSION_BUS_ADDRESS="unix:path=" +
                os.path.join(session.folder, "no-bus"))
-    log = open(os.path.join(session.folder, "alone.log"), "w+")
-    alone = subprocess.Popen([session.program], env=env, stdin=subprocess.DEVNULL,
-                             stdout=log, stderr=log)
-    session.processes.insert(0, alone)
-    wait_for("the main window without a session bus",
-             lambda: alone.poll() is not None or session.main_windows())
-    check(alone.poll() is None, "without a session bus the program ended")
+    alone, _ = session.start_with_window(env)
     alone.terminate()
     alone.wait(timeout=10)
-    log.seek(0)
-    check(log.read() == "", "without a session bus the program said something")
+    check(session.output(alone) == "", "without a session bus the program said something")
     wait_for("the window to go", lambda: not session.main_windows())
 
 
@@ -526,30 +543,7 @@ def without_a_bus_a_second_copy_leaves_the_first_alone(session):
                 (os.path.join(folder, name) for name in sorted(os.listdir(folder)))
                 if os.path.isfile(path)}
 
-    def start_alone():
-        log = open(os.path.join(session.folder, "alone.log"), "w+")
-        process = subprocess.Popen([session.program], env=env, stdin=subprocess.DEVNULL,
-                                   stdout=log, stderr=log)
-        process.log = log
-        session.processes.insert(0, process)
-        return process
-
-    def start_first():
-        """The first copy and its main window. A slow start (a sanitizer build on a loaded
-        machine) may take a while; while other tests start X servers of their own, a connection
-        to this one is now and then refused at once ("no display available"): the start is tried
-        again, twice at most. A copy that shows no window says why."""
-        for attempt in range(3):
-            process = start_alone()
-            wait_for("the first copy's window",
-                     lambda: process.poll() is not None or session.main_windows(), timeout=60)
-            if process.poll() is None:
-                return process, session.main_windows()[0]
-            output = session.output(process)
-            if "no display" not in output or attempt == 2:
-                raise Failure("the first copy ended with %d: %r" % (process.returncode, output))
-
-    first, window = start_first()
+    first, window = session.start_with_window(env)
     before = files()
     # The second start has no bus either, or one on which the first owns no name.
     for second_env in (env, session.env):
@@ -576,11 +570,7 @@ def without_a_bus_a_second_copy_leaves_the_first_alone(session):
     first.kill()
     first.wait(timeout=10)
     wait_for("the killed copy's window to go", lambda: not session.main_windows())
-    after_kill = start_alone()
-    wait_for("a window after the kill", lambda: after_kill.poll() is not None or
-             session.main_windows())
-    check(after_kill.poll() is None, "after a kill the next start ended: " +
-          session.output(after_kill))
+    after_kill, _ = session.start_with_window(env)  # the killed copy's lock holds nothing
     after_kill.terminate()
     after_kill.wait(timeout=10)
     check(session.output(after_kill) == "", "after a kill the next start said " +
