@@ -40,7 +40,7 @@ struct ThirdsRun {
     std::string third(int g) {
         const GroupStage& group = app.group(tournament.groupStage(g));
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            if (group.standing(slot).LebM == "3") return group.nameA(slot);
+            if (group.standing(slot).texts().place == "3") return group.nameA(slot);
         }
         return {};
     }

@@ -98,7 +98,7 @@ TEST_F(CorrectionsTest, ACorrectedGroupScoreLeavesTheNextMatchAlone) {
     EXPECT_EQ(a.Text0(1), "1");
     EXPECT_EQ(a.lebA(1), "1:0");
     ASSERT_EQ(a.nameA(2), "Мексика");
-    EXPECT_EQ(a.standing(2).lebO, "7");
+    EXPECT_EQ(a.standing(2).texts().points, "7");
     EXPECT_EQ(fan.focus(), test::boxTarget(StageId::GroupA, 2));
     EXPECT_TRUE(ui.messages().empty());
 }

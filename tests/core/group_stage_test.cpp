@@ -28,7 +28,7 @@ protected:
     }
     static std::vector<std::string> places(const GroupStage& g) {
         std::vector<std::string> out;
-        for (int s = 0; s < kGroupTeams; ++s) out.push_back(g.standing(s).LebM);
+        for (int s = 0; s < kGroupTeams; ++s) out.push_back(g.standing(s).texts().place);
         return out;
     }
 };
@@ -50,12 +50,36 @@ TEST_F(GroupStageTest, TypingWalksTheFocusRowByRowAndEndsOnSave) {
     }
 }
 
+// The readers (seeding, thirds, poster) take the numbers; the labels show the same numbers.
+TEST_F(GroupStageTest, AnAcceptedRowKeepsItsGoalsAndThePlacesAsNumbers) {
+    EXPECT_FALSE(a.cellGoals(0).has_value());
+    EXPECT_EQ(a.standing(0).place, 0);
+    play(a, 0, "2", "1");
+    a.setBox(0, "x");  // refused: the result stays
+    ASSERT_TRUE(a.cellGoals(0) && a.cellGoals(1));
+    EXPECT_EQ(a.cellGoals(0)->own, 2);
+    EXPECT_EQ(a.cellGoals(0)->against, 1);
+    EXPECT_EQ(a.cellGoals(1)->own, 1);
+    EXPECT_EQ(a.cellGoals(1)->against, 2);
+    EXPECT_EQ(a.lebA(0), "2:1");
+    const CellPlace winner = a.cellPlace(0);
+    EXPECT_EQ(a.standing(winner.row).place, 1);
+    EXPECT_EQ(a.standing(winner.column).place, 4);
+    for (int s = 0; s < kGroupTeams; ++s) {
+        const StandingRow& row = a.standing(s);
+        EXPECT_EQ(row.texts().place, std::to_string(row.place)) << s;
+        EXPECT_EQ(row.texts().goals, std::to_string(row.figures.goalsFor) + " : " +
+                                         std::to_string(row.figures.goalsAgainst))
+            << s;
+    }
+}
+
 TEST_F(GroupStageTest, FirstDigitOnlyMovesTheFocusToThePartner) {
     a.setBox(0, "2");
     EXPECT_EQ(ui.focusMoves(), std::vector{boxTarget(StageId::GroupA, 1)});
     EXPECT_EQ(a.lebA(0), "");
-    EXPECT_EQ(a.standing(0).lebO, "0");
-    EXPECT_EQ(a.standing(0).LebM, "");
+    EXPECT_EQ(a.standing(0).texts().points, "0");
+    EXPECT_EQ(a.standing(0).texts().place, "");
 
     a.setBox(1, "1");
     EXPECT_EQ(a.lebA(0), "2:1");
@@ -103,7 +127,7 @@ TEST_F(GroupStageTest, EmptyingAPlayedRowWarnsOnceAndKeepsItsResult) {
     a.setBox(5, "");
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(a.lebA(2), "1:1");
-    EXPECT_EQ(a.standing(1).lebN, "1");
+    EXPECT_EQ(a.standing(1).texts().draws, "1");
 }
 
 // The first result changes every standings row (figures and places, each row rewritten several
@@ -188,9 +212,9 @@ TEST_P(RankingTest, StandingsAndPlaces) {
         g.setBox(static_cast<int>(2 * r + 1), c.rows[r].second);
     }
     for (int s = 0; s < kGroupTeams; ++s) {
-        EXPECT_EQ(g.standing(s).lebG, c.goals[s]) << s;
-        EXPECT_EQ(g.standing(s).lebO, c.points[s]) << s;
-        EXPECT_EQ(g.standing(s).LebM, c.placeTexts[s]) << s;
+        EXPECT_EQ(g.standing(s).texts().goals, c.goals[s]) << s;
+        EXPECT_EQ(g.standing(s).texts().points, c.points[s]) << s;
+        EXPECT_EQ(g.standing(s).texts().place, c.placeTexts[s]) << s;
         const int place = std::stoi(c.placeTexts[s]);
         EXPECT_EQ(g.standing(s).placeColour, place <= 2 ? PlaceColour::Red : PlaceColour::Blue);
     }
@@ -241,11 +265,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GroupStageTest, AChangedScoreReplacesTheOldOne) {
     play(a, 0, "2", "1");
     a.setBox(0, "1");
-    EXPECT_EQ(a.standing(0).lebV, "0");
-    EXPECT_EQ(a.standing(0).lebN, "1");
-    EXPECT_EQ(a.standing(0).lebG, "1 : 1");
-    EXPECT_EQ(a.standing(1).lebP, "0");
-    EXPECT_EQ(a.standing(1).lebO, "1");
+    EXPECT_EQ(a.standing(0).texts().wins, "0");
+    EXPECT_EQ(a.standing(0).texts().draws, "1");
+    EXPECT_EQ(a.standing(0).texts().goals, "1 : 1");
+    EXPECT_EQ(a.standing(1).texts().losses, "0");
+    EXPECT_EQ(a.standing(1).texts().points, "1");
 }
 
 TEST_F(GroupStageTest, RowOrSlotOutOfRangeWarnsAndChangesNothing) {
@@ -253,7 +277,7 @@ TEST_F(GroupStageTest, RowOrSlotOutOfRangeWarnsAndChangesNothing) {
     a.RecalcMatch(-1);
     a.RecalcTeam(4);
     EXPECT_EQ(ui.messages().size(), 3u);
-    EXPECT_EQ(a.standing(0).LebM, "");
+    EXPECT_EQ(a.standing(0).texts().place, "");
     EXPECT_TRUE(ui.fields.empty());
 }
 

@@ -54,7 +54,7 @@ TEST_F(PosterFactsTest, ATeamThatHasNotPlayedLeavesItsFiguresBlank) {
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         const bool inFirstMatch = slot == first.first || slot == first.second;
         EXPECT_EQ(facts.teams[slot].played, inFirstMatch) << slot;
-        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).LebM) << slot;
+        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).texts().place) << slot;
         if (!inFirstMatch) {
             EXPECT_EQ(facts.teams[slot].figures, (std::array<std::string, 5>{}));
         }

@@ -196,7 +196,7 @@ TEST_P(FixedOrderDecides, WhatFairPlayDecided) {
         app.clickLoadAll();
         const GroupStage& group = app.group(t.groupStage(c.group));
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            if (group.standing(slot).LebM == "2") return group.nameA(slot);
+            if (group.standing(slot).texts().place == "2") return group.nameA(slot);
         }
         return std::string();
     };

@@ -25,7 +25,7 @@ protected:
     std::vector<std::string> places(StageId group) {
         std::vector<std::string> out;
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            out.push_back(app.group(group).standing(slot).LebM);
+            out.push_back(app.group(group).standing(slot).texts().place);
         }
         return out;
     }

@@ -78,10 +78,10 @@ TEST_F(StageFilesTest, GroupRoundTripRebuildsTableAndStandingsWithoutMessages) {
         EXPECT_EQ(fresh.group(StageId::GroupA).cell(b), app.group(StageId::GroupA).cell(b));
     }
     for (int s = 0; s < 4; ++s) {
-        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).lebG,
-                  app.group(StageId::GroupA).standing(s).lebG);
-        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).LebM,
-                  app.group(StageId::GroupA).standing(s).LebM);
+        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).texts().goals,
+                  app.group(StageId::GroupA).standing(s).texts().goals);
+        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).texts().place,
+                  app.group(StageId::GroupA).standing(s).texts().place);
     }
     EXPECT_TRUE(ui2.messages().empty());
     EXPECT_TRUE(ui2.focusMoves().empty());  // hidden window
@@ -149,7 +149,7 @@ TEST_F(StageFilesTest, EmptyLinesEmptyTheBoxesButKeepTheResult) {
     EXPECT_EQ(g.Text0(2), "");
     EXPECT_EQ(g.Text1(2), "");
     EXPECT_EQ(g.lebA(2), "1:1");
-    EXPECT_EQ(g.standing(1).lebN, "1");
+    EXPECT_EQ(g.standing(1).texts().draws, "1");
 }
 
 TEST_F(StageFilesTest, MissingFilesChangeNothingAndSayNothing) {

@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(c);
         const GroupStage& group = app.core().group(groupC);
         int third = 0;
-        while (group.standing(third).LebM != "3") ++third;
+        while (group.standing(third).texts().place != "3") ++third;
         QCOMPARE(labelText(c, named("nameA", third)), QStringLiteral("Северная Ирландия"));
         const auto* place = c->findChild<QLabel*>(named("LebM", third));
         QVERIFY(place);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(place->accessibleDescription(),
                  QStringLiteral("третье место, выходит в 1/8 финала"));
         int winner = 0;
-        while (group.standing(winner).LebM != "1") ++winner;
+        while (group.standing(winner).texts().place != "1") ++winner;
         QCOMPARE(c->findChild<QLabel*>(named("LebM", winner))->accessibleDescription(),
                  QStringLiteral("выходит в 1/8 финала"));
 

@@ -80,8 +80,9 @@ private Q_SLOTS:
         QVERIFY(texts.contains(QStringLiteral("1:2")));
         QCOMPARE(box(StageId::GroupA, 0)->accessibleName(),
                  QStringLiteral("Германия–Румыния, Германия"));
-        QCOMPARE(QString::fromStdString(app_->core.group(StageId::GroupA).standing(0).lebG),
-                 QStringLiteral("5 : 2"));
+        QCOMPARE(
+            QString::fromStdString(app_->core.group(StageId::GroupA).standing(0).texts().goals),
+            QStringLiteral("5 : 2"));
     }
 
     void badInputRaisesTheBoxAfterTheFocusMoveAndTypingGoesOn() {
