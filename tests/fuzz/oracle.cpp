@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/app/euro2000_names.h"
+
 namespace vexo::fuzz {
 
 namespace {
@@ -182,7 +184,7 @@ int seededSlot(Edition edition, StageId group, int place) {
 
 int sourceMatch(Edition edition, StageId stage, int slot) {
     const Rules& rules = rulesOf(edition);
-    return stage == StageId::Semi ? rules.semiFrom[slot] : rules.finalFrom[slot];
+    return stage == e2000::Semi ? rules.semiFrom[slot] : rules.finalFrom[slot];
 }
 
 namespace {
@@ -279,7 +281,7 @@ ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<st
 ExpectedGroup expectedFigures(const FixtureRows& rows, const std::vector<std::string>& lines) {
     Rows fixtures{};
     for (std::size_t r = 0; r < rows.size(); ++r) fixtures[r] = {rows[r][0], rows[r][1]};
-    return expected(fixtures, nullptr, StageId::GroupA, lines);
+    return expected(fixtures, nullptr, e2000::GroupA, lines);
 }
 
 int expectedWinner(const std::string& score0, const std::string& score1,

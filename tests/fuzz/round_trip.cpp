@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "tests/fuzz/memory_files.h"
 #include "tests/fuzz/oracle.h"
@@ -230,9 +231,9 @@ void checkKnockoutBoxes(Championship& app, StageId stage, const std::string& byt
 
 // Quarter-final slots from the groups' places; later slots from the winners before them.
 void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
-    KnockoutStage& quarter = app.knockout(StageId::Quarter);
+    KnockoutStage& quarter = app.knockout(e2000::Quarter);
     std::array<KnockoutSlot, 8> want{};
-    for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
+    for (StageId group : {e2000::GroupA, e2000::GroupB, e2000::GroupC, e2000::GroupD}) {
         const GroupTable& table = tournament().group(group);
         for (int s = 0; s < 4; ++s) {
             const std::string& place = app.group(group).standing(s).texts().place;
@@ -245,7 +246,7 @@ void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
         if (!(quarter.slot(k) == want[k]))
             fail(when + " quarter slot " + std::to_string(k), quarter.slot(k).name, want[k].name);
     }
-    const StageId later[] = {StageId::Semi, StageId::Final};
+    const StageId later[] = {e2000::Semi, e2000::Final};
     const KnockoutStage* source = &quarter;
     std::array<KnockoutSlot, 8> sourceSlots = want;
     for (StageId id : later) {

@@ -34,7 +34,7 @@ KnockoutWindow readKnockout(const KnockoutStage& k) {
         out.enabled[b] = k.box(b).enabled;
     }
     for (int s = 0; s < k.slotCount(); ++s) {
-        out.slots[s] = {k.nameA14(s), std::string(k.imgA(s))};
+        out.slots[s] = {k.slot(s).name, std::string(k.slot(s).flag)};
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/step.h"
+#include "core/app/euro2000_names.h"
 
 #include "tests/model/championship_rules.h"
 
@@ -76,7 +77,7 @@ std::string cppString(const std::string& bytes) {
 
 std::string toCpp(const Step& step, const ChampionshipRules& rules) {
     const std::string stage = rules.shapeOf2000
-                                  ? "StageId::" + rules.nameOf(step.stage)
+                                  ? "e2000::" + rules.nameOf(step.stage)
                                   : "stageAtIndex(" + std::to_string(indexOf(step.stage)) + ")";
     switch (step.kind) {
         case Step::Kind::SetBox:

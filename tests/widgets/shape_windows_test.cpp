@@ -113,10 +113,10 @@ class ShapeWindowsTest : public QObject {
             QCOMPARE(labelText(window, named("Label9", m)), view::qs(table.matches[m].city));
         }
         for (int slot = 0; slot < round.slotCount(); ++slot) {
-            QVERIFY(!round.nameA14(slot).empty());
-            QCOMPARE(labelText(window, named("nameA14", slot)), view::qs(round.nameA14(slot)));
+            QVERIFY(!round.slot(slot).name.empty());
+            QCOMPARE(labelText(window, named("nameA14", slot)), view::qs(round.slot(slot).name));
             QCOMPARE(test::pictureSource(window, named("imgA", slot)),
-                     QStringLiteral(":/flags/%1.svg").arg(view::qs(round.imgA(slot))));
+                     QStringLiteral(":/flags/%1.svg").arg(view::qs(round.slot(slot).flag)));
             QCOMPARE(labelText(window, seedLabel(slot)),
                      view::qs(app.tournament.seedLabel(stage, slot)));
         }
