@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/app/euro2000_names.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
@@ -66,6 +68,14 @@ TEST_F(ChampionshipTest, StartsWithFlagsClearAndOnlyTheMainWindow) {
         EXPECT_FALSE(app.windowExists(windowOf(s)));
     }
     EXPECT_TRUE(app.windowVisible(WindowId::Main));
+}
+
+// A stage the championship lacks has no window, not one of the dialogs' places.
+TEST_F(ChampionshipTest, AStageItLacksHasNoWindow) {
+    for (const int index : {-1, 7, 8, 9, kMaxStages - 1}) {
+        EXPECT_THROW((void)app.windowExists(windowOf(stageAtIndex(index))), std::out_of_range)
+            << index;
+    }
 }
 
 // The 2000 championship's names of the show flags name the flags of their own stages.
