@@ -178,7 +178,7 @@ const char* idOf(Edition edition) {
 }
 
 int seededSlot(Edition edition, StageId group, int place) {
-    const Seats& seats = rulesOf(edition).seats[static_cast<std::size_t>(group)];
+    const Seats& seats = rulesOf(edition).seats[static_cast<std::size_t>(indexOf(group))];
     return place == 1 ? seats.winner : seats.runnerUp;
 }
 
@@ -254,10 +254,10 @@ ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group
             const int pt = points(s), pu = points(o);
             const auto ht = amongLevel(s), hu = amongLevel(o);
             const int dt = t.goalsFor - t.against, du = u.goalsFor - u.against;
-            const bool earlier = rules.headToHead
-                                     ? rules.fixedRank[static_cast<std::size_t>(group)][o] <
-                                           rules.fixedRank[static_cast<std::size_t>(group)][s]
-                                     : o < s;
+            const bool earlier =
+                rules.headToHead ? rules.fixedRank[static_cast<std::size_t>(indexOf(group))][o] <
+                                       rules.fixedRank[static_cast<std::size_t>(indexOf(group))][s]
+                                 : o < s;
             if (pu != pt                       ? pu > pt
                 : rules.headToHead && hu != ht ? hu > ht
                 : du != dt                     ? du > dt
@@ -275,7 +275,7 @@ ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group
 
 ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<std::string>& lines) {
     const Rules& rules = rulesOf(edition);
-    return expected(rules.fixtures[static_cast<std::size_t>(group)], &rules, group, lines);
+    return expected(rules.fixtures[static_cast<std::size_t>(indexOf(group))], &rules, group, lines);
 }
 
 ExpectedGroup expectedFigures(const FixtureRows& rows, const std::vector<std::string>& lines) {
