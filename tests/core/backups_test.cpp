@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "core/journal/backup_commands.h"
 #include "tests/support/recording_ui.h"
@@ -17,8 +18,6 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
-
-#include "core/app/euro2000_names.h"
 #endif
 
 namespace vexo {

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
@@ -19,7 +20,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/app/euro2000_names.h"
 #include "tests/support/unprivileged.h"
 #endif
 

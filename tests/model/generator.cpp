@@ -3,7 +3,6 @@
 
 #include <random>
 
-#include "core/app/euro2000_names.h"
 #include "tests/model/model.h"
 
 namespace vexo::model {
@@ -222,7 +221,7 @@ private:
     bool levelScores_;
     bool playsThrough_;
     int nextRound_ = 0;
-    StageId mainGroup_ = e2000::GroupA;
+    StageId mainGroup_{};
     int showing_ = -1;
 };
 

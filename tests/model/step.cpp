@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/step.h"
-#include "core/app/euro2000_names.h"
 
 #include "tests/model/championship_rules.h"
 

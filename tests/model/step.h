@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app/euro2000_names.h"
 #include "core/data/stage.h"
 
 namespace vexo::model {
@@ -27,7 +26,7 @@ struct Step {
         KillAndRestore,  // the program is killed, started again and restores its journal
     };
     Kind kind;
-    StageId stage = e2000::GroupA;
+    StageId stage{};
     int box = 0;
     std::string text{};  // the box's new text, or the bytes of the file
 
