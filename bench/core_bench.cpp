@@ -12,6 +12,7 @@
 
 #include "bench/silent_ui.h"
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/app/tournament_choice.h"
 #include "core/data/tournament.h"
 #include "core/journal/backups.h"
@@ -33,14 +34,14 @@ public:
         const auto write = [&](StageId stage, const char* lines) {
             std::ofstream(path_ / euro2000().stage(stage).fileName, std::ios::binary) << lines;
         };
-        for (StageId g : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD})
+        for (StageId g : {e2000::GroupA, e2000::GroupB, e2000::GroupC, e2000::GroupD})
             write(g, group);
-        write(StageId::Quarter,
+        write(e2000::Quarter,
               "2\r\n1\r\n\r\n\r\n1\r\n1\r\n5\r\n4\r\n0\r\n3\r\n\r\n\r\n1\r\n0\r\n\r\n\r\n");
-        write(StageId::Semi, "1\r\n0\r\n\r\n\r\n0\r\n2\r\n\r\n\r\n");
-        write(StageId::Final, "3\r\n2\r\n\r\n\r\n");
+        write(e2000::Semi, "1\r\n0\r\n\r\n\r\n0\r\n2\r\n\r\n\r\n");
+        write(e2000::Final, "3\r\n2\r\n\r\n\r\n");
         std::filesystem::create_directories(path_ / "huge");
-        std::ofstream huge(path_ / "huge" / euro2000().stage(StageId::Quarter).fileName,
+        std::ofstream huge(path_ / "huge" / euro2000().stage(e2000::Quarter).fileName,
                            std::ios::binary);
         std::string block(1 << 20, '\x9F');
         for (int i = 0; i < 64; ++i) huge << block;
@@ -63,7 +64,7 @@ const ResultsFolder& folder() {
 void BM_GroupKeystroke(benchmark::State& state) {
     SilentUi ui;
     Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(), systemFileSystem());
-    GroupStage& g = app.group(StageId::GroupA);
+    GroupStage& g = app.group(e2000::GroupA);
     g.setBox(0, "1");
     int digit = 0;
     for (auto _ : state) {
@@ -79,7 +80,7 @@ void BM_LoadAllIntoAFreshRun(benchmark::State& state) {
         Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(),
                          systemFileSystem());
         app.clickLoadAll();
-        benchmark::DoNotOptimize(app.knockout(StageId::Final).box(0).text);
+        benchmark::DoNotOptimize(app.knockout(e2000::Final).box(0).text);
     }
 }
 BENCHMARK(BM_LoadAllIntoAFreshRun);
@@ -88,7 +89,7 @@ void BM_FinalTabSeedsTheWholeBracket(benchmark::State& state) {
     SilentUi ui;
     Championship app(ui, folder().prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     app.clickLoadAll();
-    for (auto _ : state) app.clickTab(StageId::Final);
+    for (auto _ : state) app.clickTab(e2000::Final);
 }
 BENCHMARK(BM_FinalTabSeedsTheWholeBracket);
 
@@ -97,7 +98,7 @@ void BM_LoadOfA64MiBBinaryFileStaysBounded(benchmark::State& state) {
         SilentUi ui;
         Championship app(ui, folder().hugePrefix(), systemRegistry(), systemStarter(),
                          systemFileSystem());
-        app.Load14();  // reads at most 16 lines' worth of bytes
+        e2000::Load14(app);  // reads at most 16 lines' worth of bytes
     }
 }
 BENCHMARK(BM_LoadOfA64MiBBinaryFileStaysBounded)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 
 #include "bench/silent_ui.h"
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/journal/journal.h"
 
 namespace {
@@ -82,7 +83,7 @@ std::vector<double> typeDigits(Championship& app) {
     std::vector<double> times;
     for (int i = 0; i < kDigits; ++i) {
         const auto start = Clock::now();
-        app.setBox(StageId::GroupA, i % 12, std::string(1, static_cast<char>('0' + i % 10)));
+        app.setBox(e2000::GroupA, i % 12, std::string(1, static_cast<char>('0' + i % 10)));
         times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     return times;
@@ -100,7 +101,7 @@ void measure(const std::string& base, const char* where) {
         Journal journal(files, state, systemClock());
         Championship app(ui, (folder / "").string(), systemRegistry(), systemStarter(), files);
         app.keepJournal(&journal);
-        app.setBox(StageId::GroupA, 0, "9");  // the journal is made and opened once
+        app.setBox(e2000::GroupA, 0, "9");  // the journal is made and opened once
         files.syncs.clear();
         const double typed = median(typeDigits(app));
         std::printf("journal, one digit: median %.0f µs (%s, %s); its sync: median %.1f µs\n",

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <variant>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/shipped_data.h"
 #include "core/data/tournament.h"
 #include "gui/app/main_window.h"
@@ -96,17 +97,17 @@ int main(int argc, char* argv[]) {
         core.clickLoadAll();
         core.seedThrough(core.tournament().finalStage());
     } else {
-        for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
+        for (StageId group : {e2000::GroupA, e2000::GroupB, e2000::GroupC, e2000::GroupD}) {
             core.clickTab(group);
             typeScores(core, group, {"1", "0", "2", "1", "0", "0", "1", "1", "3", "0", "0", "2"});
         }
-        core.clickTab(StageId::Quarter);
-        typeScores(core, StageId::Quarter,
+        core.clickTab(e2000::Quarter);
+        typeScores(core, e2000::Quarter,
                    {"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "1", "0", "", ""});
-        core.clickTab(StageId::Semi);
-        typeScores(core, StageId::Semi, {"1", "0", "", "", "0", "2", "", ""});
-        core.clickTab(StageId::Final);
-        typeScores(core, StageId::Final, {"3", "2"});
+        core.clickTab(e2000::Semi);
+        typeScores(core, e2000::Semi, {"1", "0", "", "", "0", "2", "", ""});
+        core.clickTab(e2000::Final);
+        typeScores(core, e2000::Final, {"3", "2"});
     }
 
     for (const StageFacts& facts : core.tournament().stages()) {

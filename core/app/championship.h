@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,14 +34,6 @@ public:
 
     // Show flags: -1 while the stage's window is the one showing, 0 otherwise.
     std::int16_t& showFlag(StageId stage) { return showFlags_.at(indexOf(stage)); }
-    // The same by the 2000 championship's names.
-    std::int16_t& ShowA() { return showFlag(StageId::GroupA); }
-    std::int16_t& ShowB() { return showFlag(StageId::GroupB); }
-    std::int16_t& ShowC() { return showFlag(StageId::GroupC); }
-    std::int16_t& ShowD() { return showFlag(StageId::GroupD); }
-    std::int16_t& Show14() { return showFlag(StageId::Quarter); }
-    std::int16_t& Show12() { return showFlag(StageId::Semi); }
-    std::int16_t& Show1() { return showFlag(StageId::Final); }
 
     const Tournament& tournament() const { return tournament_; }
 
@@ -90,28 +83,6 @@ public:
     // Seeding: each round up to the given one takes its teams, in the order they are played.
     void seedThrough(StageId round);
 
-    // The 2000 championship's names of the seeding, loads and saves of its stages.
-    void Open14() { seedThrough(StageId::Quarter); }
-    void Open12() { seedThrough(StageId::Semi); }
-    void Open1() { seedThrough(StageId::Final); }
-
-    void LoadA() { loadStage(StageId::GroupA); }
-    void LoadB() { loadStage(StageId::GroupB); }
-    void LoadC() { loadStage(StageId::GroupC); }
-    void LoadD() { loadStage(StageId::GroupD); }
-    void Load14() { loadStage(StageId::Quarter); }
-    void Load12() { loadStage(StageId::Semi); }
-    void Load1() { loadStage(StageId::Final); }
-
-    // A stage's save; a failure is told to the user.
-    void SaveA() { saveAndReport(StageId::GroupA); }
-    void SaveB() { saveAndReport(StageId::GroupB); }
-    void SaveC() { saveAndReport(StageId::GroupC); }
-    void SaveD() { saveAndReport(StageId::GroupD); }
-    void Save14() { saveAndReport(StageId::Quarter); }
-    void Save12() { saveAndReport(StageId::Semi); }
-    void Save1() { saveAndReport(StageId::Final); }
-
     std::string resultsPath(StageId stage) const;
 
     // While a load sets a box: the stage and the line of its file (from 1) that the box takes,
@@ -144,13 +115,15 @@ public:
     void discardJournal();
 
 private:
-    // Stage windows by stage index, then Help, About and Main; a stage the championship lacks
-    // is past the end, where at() throws.
+    // Stage windows by stage index, then Help, About and Main. A stage the championship lacks
+    // has no window.
     std::size_t windowIndex(WindowId w) const {
         const int stages = tournament_.stageCount();
-        if (!isStageWindow(w)) return static_cast<std::size_t>(stages + indexOf(w) - kMaxStages);
-        return static_cast<std::size_t>(indexOf(w) < stages ? indexOf(w)
-                                                            : stages + kDialogWindowCount);
+        if (!isStageWindow(w))
+            return static_cast<std::size_t>(stages + static_cast<int>(w.kind) - 1);
+        if (indexOf(w.stage) < 0 || indexOf(w.stage) >= stages)
+            throw std::out_of_range("no stage " + std::to_string(indexOf(w.stage)));
+        return static_cast<std::size_t>(indexOf(w.stage));
     }
     void loadStage(StageId stage);
     // The texts a load of the stage's file sets, from its first box on.

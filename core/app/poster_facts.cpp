@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/app/poster_facts.h"
 
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "core/data/score_text.h"
@@ -26,17 +28,17 @@ PosterGroup posterGroup(const Championship& core, StageId group) {
         const StandingRow& row = stage->standing(slot);
         PosterTeamLine& line = facts.teams[slot];
         line.played = hasPlayed(*stage, slot);
-        if (line.played) line.figures = {row.lebV, row.lebN, row.lebP, row.lebG, row.lebO};
-        line.place = row.LebM;
+        StandingTexts texts = row.texts();
+        if (line.played)
+            line.figures = {texts.wins, texts.draws, texts.losses, texts.goals, texts.points};
+        line.place = std::move(texts.place);
         line.placeColour = row.placeColour;
     }
     for (int index = 0; index < GroupStage::kBoxCount; ++index)
         facts.cells[index] = stage->cell(index);
     for (int row = 0; row < kGroupRows; ++row) {
-        // A cell holds "g:h" once both scores of its match are valid, or nothing.
-        const std::string& result = stage->lebA(row);
-        if (!result.empty())
-            facts.fixtureGoals[row] = {result.substr(0, 1), result.substr(result.size() - 1)};
+        if (const std::optional<CellGoals>& goals = stage->cellGoals(2 * row))
+            facts.fixtureGoals[row] = {std::to_string(goals->own), std::to_string(goals->against)};
     }
     return facts;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace vexo {
 // A score is valid when it is exactly one of "0".."9": no blanks, no sign, no second digit.
 constexpr bool isValidScore(std::string_view text) {
     return text.size() == 1 && text[0] >= '0' && text[0] <= '9';
+}
+
+// The goals a valid score stands for; none for any other text.
+constexpr std::optional<int> scoreValue(std::string_view text) {
+    if (!isValidScore(text)) return std::nullopt;
+    return text[0] - '0';
 }
 
 // The number a text starts with, exactly: its sign and its digits without leading zeros, so

@@ -10,40 +10,40 @@ inline constexpr int kMaxStages = 48;
 
 // A stage by its place in the championship's order (groups first, then the rounds as played):
 // tab order, close order, Load All / Save All order. Any index below the championship's stage
-// count is a stage; the 2000 championship's seven have names.
-enum class StageId : std::uint8_t { GroupA, GroupB, GroupC, GroupD, Quarter, Semi, Final };
+// count is a stage.
+struct StageId {
+    int index = 0;
+
+    friend constexpr auto operator<=>(StageId, StageId) = default;
+};
 
 constexpr int indexOf(StageId s) {
-    return static_cast<int>(s);
+    return s.index;
 }
 constexpr StageId stageAtIndex(int index) {
-    return static_cast<StageId>(index);
+    return StageId{index};
 }
 
-// Every window besides the main one: the stage windows share the stage numbering, the others
-// come after every possible stage.
-enum class WindowId : std::uint8_t {
-    GroupA,
-    GroupB,
-    GroupC,
-    GroupD,
-    Quarter,
-    Semi,
-    Final,
-    Help = kMaxStages,
-    About,
-    Main
+// A window: a stage's own, the help window, the About dialog or the main window.
+struct WindowId {
+    enum class Kind : std::uint8_t { Stage, Help, About, Main };
+    static const WindowId Help, About, Main;
+
+    Kind kind = Kind::Main;
+    StageId stage;  // of a stage's window only
+
+    friend constexpr bool operator==(WindowId, WindowId) = default;
 };
+inline constexpr WindowId WindowId::Help{WindowId::Kind::Help, {}};
+inline constexpr WindowId WindowId::About{WindowId::Kind::About, {}};
+inline constexpr WindowId WindowId::Main{WindowId::Kind::Main, {}};
 inline constexpr int kDialogWindowCount = 3;  // Help, About and Main
 
 constexpr WindowId windowOf(StageId s) {
-    return static_cast<WindowId>(indexOf(s));
-}
-constexpr int indexOf(WindowId w) {
-    return static_cast<int>(w);
+    return {WindowId::Kind::Stage, s};
 }
 constexpr bool isStageWindow(WindowId w) {
-    return indexOf(w) < kMaxStages;
+    return w.kind == WindowId::Kind::Stage;
 }
 
 // 16-bit truth values as the main window keeps them.

@@ -30,6 +30,15 @@ std::string roundName(const Tournament& tournament) {
 
 }  // namespace
 
+StandingTexts StandingRow::texts() const {
+    return {std::to_string(figures.wins),
+            std::to_string(draws),
+            std::to_string(losses),
+            std::to_string(figures.goalsFor) + " : " + std::to_string(figures.goalsAgainst),
+            std::to_string(figures.points),
+            place == 0 ? std::string() : std::to_string(place)};
+}
+
 GroupStage::GroupStage(const Tournament& tournament, StageId id, const std::int16_t& showFlag,
                        UiPort& ui)
     : id_(id),
@@ -64,20 +73,20 @@ void GroupStage::scoreCheck(int ownBox) {
         return;
     }
     // Copies: the message box below runs an event loop before the check ends.
-    const std::string g = Text0(row);
-    const std::string h = Text1(row);
-    if (!isValidScore(g)) {
+    const std::optional<int> g = scoreValue(Text0(row));
+    if (!g) {
         focusBox(2 * row);
         ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
         return;
     }
-    if (!isValidScore(h)) {
+    const std::optional<int> h = scoreValue(Text1(row));
+    if (!h) {
         focusBox(2 * row + 1);
         ui_.showMessage(messageOwner(id_, shown()), std::string(kIncorrectInput));
         return;
     }
-    setCell(2 * row, g + ":" + h);
-    setCell(2 * row + 1, h + ":" + g);
+    setCell(2 * row, {*g, *h});
+    setCell(2 * row + 1, {*h, *g});
     RecalcMatch(row);
     // The row's first box leads to its second, whether or not the row was played: the text
     // selected where the focus lands is this row's, so a correction typed digit by digit
@@ -91,7 +100,9 @@ void GroupStage::scoreCheck(int ownBox) {
     }
 }
 
-void GroupStage::setCell(int index, std::string text) {
+void GroupStage::setCell(int index, CellGoals goals) {
+    cellGoals_.at(index) = goals;
+    std::string text = std::to_string(goals.own) + ":" + std::to_string(goals.against);
     std::string& cell = cells_.at(index);
     if (cell == text) return;
     cell = std::move(text);
@@ -137,12 +148,11 @@ void GroupStage::RecalcTeam(int slot) {
     int k = 0;
     for (int opponent = 0; opponent < kGroupTeams; ++opponent) {
         if (opponent == slot) continue;
-        const std::string& text = cells_[cellOf(slot, opponent)];
-        if (text.empty()) {
-            own[k] = opp[k] = kNotPlayed;
+        if (const std::optional<CellGoals>& goals = cellGoals_[cellOf(slot, opponent)]) {
+            own[k] = goals->own;
+            opp[k] = goals->against;
         } else {
-            own[k] = text.front() - '0';
-            opp[k] = text.back() - '0';
+            own[k] = opp[k] = kNotPlayed;
         }
         ++k;
     }
@@ -155,7 +165,8 @@ void GroupStage::TallyTeam(int own1, int own2, int own3, int opp1, int opp2, int
     const std::array<int, 3> own = {own1, own2, own3};
     const std::array<int, 3> opp = {opp1, opp2, opp3};
     int wins = 0, draws = 0, losses = 0;
-    TeamFigures& figures = figures_[slot];
+    StandingRow& row = standings_[slot];
+    TeamFigures& figures = row.figures;
     figures = {};
     for (int k = 0; k < 3; ++k) {
         if (own[k] == kNotPlayed) continue;
@@ -171,12 +182,8 @@ void GroupStage::TallyTeam(int own1, int own2, int own3, int opp1, int opp2, int
     }
     figures.points = 3 * wins + draws;
     figures.wins = wins;
-    StandingRow& row = standings_[slot];
-    row.lebV = std::to_string(wins);
-    row.lebN = std::to_string(draws);
-    row.lebP = std::to_string(losses);
-    row.lebG = std::to_string(figures.goalsFor) + " : " + std::to_string(figures.goalsAgainst);
-    row.lebO = std::to_string(figures.points);
+    row.draws = draws;
+    row.losses = losses;
     rank();
     endRecount(outermost);
 }
@@ -203,16 +210,17 @@ void GroupStage::endRecount(bool outermost) {
 // Places by the championship's criteria: the figures the labels show, and the played matches
 // of the cross table for the head-to-head ones.
 void GroupStage::rank() {
-    GroupRankingInput input{figures_, {}, table_.fixedRank};
+    GroupRankingInput input{{}, {}, table_.fixedRank};
+    for (int slot = 0; slot < kGroupTeams; ++slot) input.figures[slot] = standings_[slot].figures;
     for (int row = 0; row < kGroupRows; ++row) {
-        const std::string& text = cells_[2 * row];
-        if (text.empty()) continue;
+        const std::optional<CellGoals>& goals = cellGoals_[2 * row];
+        if (!goals) continue;
         const Fixture& f = table_.fixtures[row];
-        input.played.push_back({f.first, f.second, text.front() - '0', text.back() - '0'});
+        input.played.push_back({f.first, f.second, goals->own, goals->against});
     }
     const std::array<int, kGroupTeams> place = rankGroup(input, tieBreak_);
     for (int i = 0; i < kGroupTeams; ++i) {
-        standings_[i].LebM = std::to_string(place[i]);
+        standings_[i].place = place[i];
         standings_[i].placeColour = colourOf(place[i]);
     }
 }
@@ -228,7 +236,7 @@ void GroupStage::setThirdGoesOn(bool goesOn) {
     thirdGoesOn_ = goesOn;
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         StandingRow& row = standings_[slot];
-        if (row.LebM != "3") continue;
+        if (row.place != 3) continue;
         row.placeColour = colourOf(3);
         if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/data/tournament.h"
@@ -16,12 +17,27 @@ namespace vexo {
 // thirds; Blue: out.
 enum class PlaceColour : std::uint8_t { Default, Red, Blue, Third };
 
-// One standings row as its labels show it.
+// The texts of a standings row's labels.
+struct StandingTexts {
+    std::string wins, draws, losses, goals, points, place;
+};
+
+// One team's standings row: its figures and its place, as numbers.
 struct StandingRow {
-    std::string lebV = "0", lebN = "0", lebP = "0", lebG = "0 : 0", lebO = "0", LebM;
+    TeamFigures figures;  // over the played matches
+    int draws = 0, losses = 0;
+    int place = 0;  // 1 to 4; 0 while no place is given
     PlaceColour placeColour = PlaceColour::Default;
 
+    // What the labels show; the one place the numbers become texts.
+    StandingTexts texts() const;
+
     friend bool operator==(const StandingRow&, const StandingRow&) = default;
+};
+
+// A played match's goals as one cell of the cross table shows them: its row team's first.
+struct CellGoals {
+    int own, against;
 };
 
 // Where a cross-table cell stands: the row team's slot and the column team's slot.
@@ -56,6 +72,8 @@ public:
     const std::string& lebB(int row) const { return cells_.at(2 * row + 1); }
     // Cells by index, in the order of the boxes: lebA(row) is 2*row, lebB(row) is 2*row+1.
     const std::string& cell(int index) const { return cells_.at(index); }
+    // The goals a cell shows; none while its match is not played.
+    const std::optional<CellGoals>& cellGoals(int index) const { return cellGoals_.at(index); }
     CellPlace cellPlace(int index) const;
     // The cell index holding the result of slot against opponent, seen from slot.
     int cellOf(int slot, int opponent) const;
@@ -67,7 +85,7 @@ public:
     // четвертьфинал"; empty for a place that goes out or is not given yet.
     std::string placeNote(int slot) const;
     // A slot's figures as its standings row shows them.
-    const TeamFigures& figures(int slot) const { return figures_.at(slot); }
+    const TeamFigures& figures(int slot) const { return standings_.at(slot).figures; }
 
     // Runs after every recount of the standings, before the views hear of it: the
     // championship's best thirds may have changed.
@@ -85,7 +103,7 @@ private:
     void focusBox(int box);
     void focusSave();
     void scoreCheck(int ownBox);
-    void setCell(int index, std::string text);
+    void setCell(int index, CellGoals goals);
     bool beginRecount();  // true for the outermost recount
     void endRecount(bool outermost);
     void rank();
@@ -98,11 +116,11 @@ private:
     const std::int16_t& showFlag_;
     UiPort& ui_;
     std::array<std::string, kBoxCount> boxes_;
-    std::array<std::string, kBoxCount> cells_;
+    std::array<std::string, kBoxCount> cells_;  // made from cellGoals_
+    std::array<std::optional<CellGoals>, kBoxCount> cellGoals_;
     std::array<StandingRow, kGroupTeams> standings_;
     std::array<StandingRow, kGroupTeams> standingsBefore_;  // at the start of the recount
     bool recounting_ = false;
-    std::array<TeamFigures, kGroupTeams> figures_;  // as the labels show them
     bool thirdGoesOn_ = false;
     std::function<void()> placesCounted_;
 };

@@ -13,6 +13,8 @@ namespace vexo {
 
 struct TeamFigures {
     int points = 0, goalsFor = 0, goalsAgainst = 0, wins = 0;
+
+    friend bool operator==(const TeamFigures&, const TeamFigures&) = default;
 };
 
 // A criterion that compares teams by their figures (over all matches, or over the matches among

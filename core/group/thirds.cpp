@@ -28,7 +28,7 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
     std::vector<ThirdPlaced> thirds;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         int slot = 0;
-        while (slot < kGroupTeams && groups[g]->standing(slot).LebM != "3") ++slot;
+        while (slot < kGroupTeams && groups[g]->standing(slot).place != 3) ++slot;
         if (slot == kGroupTeams) return {};
         thirds.push_back({static_cast<int>(g), slot, groups[g]->figures(slot)});
     }

@@ -79,7 +79,7 @@ Parse parseRecord(std::string_view bytes, const std::vector<int>& boxCounts, Jou
     // What a box cannot hold was never typed into one.
     if (fitToBox(std::string(text)) != text) return Parse::Damaged;
     record.kind = kind;
-    record.stage = static_cast<StageId>(stage);
+    record.stage = stageAtIndex(stage);
     record.text = text;
     used = textStart + length + 1;
     return Parse::Ok;

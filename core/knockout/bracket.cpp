@@ -22,7 +22,7 @@ std::vector<int> thirdsByColumn(const Tournament& tournament, const GroupLookup&
 
 int placedSlot(const GroupStage& group, int place) {
     for (int slot = 0; slot < kGroupTeams; ++slot) {
-        if (group.standing(slot).LebM == std::to_string(place)) return slot;
+        if (group.standing(slot).place == place) return slot;
     }
     return -1;
 }

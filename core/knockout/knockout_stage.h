@@ -47,8 +47,6 @@ public:
     // The user typed a box's text over itself: the score rule runs as for a change.
     void retype(int box) { scoreRule(box); }
 
-    const std::string& nameA14(int slot) const { return slots_.at(slot).name; }
-    FlagCode imgA(int slot) const { return slots_.at(slot).flag; }
     const KnockoutSlot& slot(int k) const { return slots_.at(k); }
     void setSlot(int k, const KnockoutSlot& team);
 

@@ -52,7 +52,7 @@ QWidget* QtUi::buildDialog(WindowId window) {
 
 QWidget* QtUi::window(WindowId window) const {
     if (window == WindowId::Main) return main_;
-    if (isStageWindow(window)) return stageWindow(static_cast<StageId>(indexOf(window)));
+    if (isStageWindow(window)) return stageWindow(window.stage);
     return dialog(window);
 }
 
@@ -76,8 +76,7 @@ void QtUi::fieldChanged(const FieldRef& field) {
 }
 
 void QtUi::showWindow(WindowId window) {
-    QWidget* shown = isStageWindow(window) ? buildStage(static_cast<StageId>(indexOf(window)))
-                                           : buildDialog(window);
+    QWidget* shown = isStageWindow(window) ? buildStage(window.stage) : buildDialog(window);
     if (!shown) return;
     // A window the user minimised is still visible to Qt: show() alone would leave it down.
     shown->setWindowState(shown->windowState() & ~Qt::WindowMinimized);
@@ -88,7 +87,7 @@ void QtUi::showWindow(WindowId window) {
 
 void QtUi::hideWindow(WindowId window) {
     if (!isStageWindow(window)) return;
-    StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)));
+    StageWindow* stage = stageWindow(window.stage);
     if (!stage) return;
     const bool wasActive = stage->isActiveWindow();
     stage->hide();
@@ -108,7 +107,7 @@ void QtUi::closeWindow(WindowId window) {
         return;
     }
     if (!isStageWindow(window)) return;
-    if (StageWindow* stage = stageWindow(static_cast<StageId>(indexOf(window)))) {
+    if (StageWindow* stage = stageWindow(window.stage)) {
         stage->closeForGood();
     }
 }

@@ -209,10 +209,12 @@ void GroupWindow::refreshCell(int index) {
 
 void GroupWindow::refreshStanding(int slot) {
     const StandingRow& row = group_.standing(slot);
-    const std::string* figures[] = {&row.lebV, &row.lebN, &row.lebP, &row.lebG, &row.lebO};
+    const StandingTexts texts = row.texts();
+    const std::string* figures[] = {&texts.wins, &texts.draws, &texts.losses, &texts.goals,
+                                    &texts.points};
     StandingLabels& labels = standings_.at(slot);
     for (int c = 0; c < 5; ++c) labels.figures[c]->setText(qs(*figures[c]));
-    labels.place->setText(qs(row.LebM));
+    labels.place->setText(qs(texts.place));
     const QColor colour = placeColour(row.placeColour, palette().color(QPalette::WindowText));
     if (labels.place->palette().color(QPalette::WindowText) != colour) {
         setTextColour(labels.place, colour);
@@ -220,10 +222,11 @@ void GroupWindow::refreshStanding(int slot) {
 
     // Read one at a time, the labels of a row would be bare figures: each carries the whole
     // row, with the team's name.
-    QString sentence = QStringLiteral("%1: В %2, Н %3, П %4, мячи %5, очки %6")
-                           .arg(qs(group_.table().teams[slot].name), qs(row.lebV), qs(row.lebN),
-                                qs(row.lebP), qs(row.lebG), qs(row.lebO));
-    if (!row.LebM.empty()) sentence += QStringLiteral(", место ") + qs(row.LebM);
+    QString sentence =
+        QStringLiteral("%1: В %2, Н %3, П %4, мячи %5, очки %6")
+            .arg(qs(group_.table().teams[slot].name), qs(texts.wins), qs(texts.draws),
+                 qs(texts.losses), qs(texts.goals), qs(texts.points));
+    if (!texts.place.empty()) sentence += QStringLiteral(", место ") + qs(texts.place);
     for (QLabel* figure : labels.figures) nameFor(figure, sentence);
     nameFor(labels.place, sentence);
     // The colour says it to the eye.

@@ -182,8 +182,8 @@ void KnockoutWindow::refreshSlot(int slot) {
 void KnockoutWindow::nameBoxes(int slot) {
     const int m = slot / 2, side = slot % 2;
     QString team = qs(core_.tournament().seedLabel(stage(), slot));
-    if (!stage_.nameA14(slot).empty())
-        team = qs(stage_.nameA14(slot)) + QStringLiteral(" (") + team + ')';
+    if (!stage_.slot(slot).name.empty())
+        team = qs(stage_.slot(slot).name) + QStringLiteral(" (") + team + ')';
     const QString match = qs(core_.tournament().stage(stage()).title) +
                           QStringLiteral(", матч %1, ").arg(m + 1) + team;
     const auto name = [&](int box, const QString& what) {

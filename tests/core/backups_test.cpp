@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "core/journal/backup_commands.h"
 #include "tests/support/recording_ui.h"
@@ -60,8 +61,8 @@ protected:
         return text + "\r\n" + emptyLines(GroupStage::kBoxCount - 1);
     }
     void saveGroupA(const std::string& text) {
-        app.setBox(StageId::GroupA, 0, text);
-        app.SaveA();
+        app.setBox(e2000::GroupA, 0, text);
+        e2000::SaveA(app);
     }
 
     test::TempFolder data, state;
@@ -95,7 +96,7 @@ TEST_F(BackupsTest, ASaveThatChangesTheBytesKeepsTheReplacedFile) {
 TEST_F(BackupsTest, NoBackupWhereNothingIsLost) {
     data.write("VexoRezB.txt", "");
     data.write("VexoRezC.txt", groupFile("4"));
-    app.setBox(StageId::GroupC, 0, "4");
+    app.setBox(e2000::GroupC, 0, "4");
     app.clickSaveAll();  // A and the knockout files are new, B is empty, C holds the same bytes
     EXPECT_TRUE(backupNames().empty());
     EXPECT_FALSE(fs::exists(backupsFolder()));
@@ -148,7 +149,7 @@ TEST(BackupLimitTest, AHugeFileIsNotKeptAndTheSaveSaysSo) {
     app.keepBackups(&backups);
     data.write("VexoRe1.txt", "x");
     files.generate(data.file("VexoRe1.txt"), "1\r\n", std::uint64_t{1} << 40);
-    app.Save1();
+    e2000::Save1(app);
     EXPECT_LE(files.bytesRead(), Backups::kMaxBytes + (1u << 16));
     EXPECT_EQ(data.read("VexoRe1.txt"), emptyLines(4));
     EXPECT_EQ(ui.messages(), std::vector<std::string>{
@@ -177,9 +178,9 @@ TEST(BackupFaultTest, EveryFailingStepStillSavesOrKeepsTheOldFile) {
         Championship app{ui, data.prefix(), systemRegistry(), systemStarter(), files};
         app.keepBackups(&backups);
         data.write("VexoRezD.txt", oldBytes);
-        app.setBox(StageId::GroupD, 0, "5");
+        app.setBox(e2000::GroupD, 0, "5");
         files.failStep(step);
-        app.SaveD();
+        e2000::SaveD(app);
         const std::string path = data.file("VexoRezD.txt");
         const std::set<std::string> kept = entries(state.file("backups"));
         EXPECT_EQ(entries(data.path()), std::set<std::string>{"VexoRezD.txt"});
@@ -241,9 +242,9 @@ TEST(BackupFaultTest, ASaveThatDamagesTheFileKeepsItsBackup) {
         Championship app{ui, data.prefix(), systemRegistry(), systemStarter(), files};
         app.keepBackups(&backups);
         data.write("VexoRe12.txt", oldBytes);
-        app.setBox(StageId::Semi, 0, "6");
+        app.setBox(e2000::Semi, 0, "6");
         files.failStep(step);
-        app.Save12();
+        e2000::Save12(app);
         const std::set<std::string> kept = entries(state.file("backups"));
         if (!files.injected()) {
             EXPECT_EQ(kept, std::set<std::string>{"VexoRe12.txt." + kStamp});
@@ -273,7 +274,7 @@ TEST_F(BackupsTest, AFailedSaveAndAnUnkeptBackupAreToldTogether) {
     data.write("VexoRezB.txt", "old B\r\n");
     fs::create_directories(data.file("VexoRe1.txt"));  // a folder: that save fails
     state.write("backups", "a file where the folder should be");
-    app.setBox(StageId::GroupA, 0, "1");
+    app.setBox(e2000::GroupA, 0, "1");
     app.clickSaveAll();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(

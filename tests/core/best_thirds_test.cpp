@@ -40,7 +40,7 @@ struct ThirdsRun {
     std::string third(int g) {
         const GroupStage& group = app.group(tournament.groupStage(g));
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            if (group.standing(slot).LebM == "3") return group.nameA(slot);
+            if (group.standing(slot).texts().place == "3") return group.nameA(slot);
         }
         return {};
     }
@@ -88,11 +88,11 @@ TEST_P(CombinationTable, EveryRowSeedsItsPairings) {
             if (const auto* third = std::get_if<BestThird>(&source)) {
                 ++thirds;
                 const int group = row.thirds[static_cast<std::size_t>(third->rank - 1)];
-                EXPECT_EQ(round.nameA14(k), run.third(group)) << "slot " << k;
+                EXPECT_EQ(round.slot(k).name, run.third(group)) << "slot " << k;
             } else {
                 const auto& place = std::get<GroupPlace>(source);
                 const GroupStage& group = run.app.group(t.groupStage(place.group));
-                EXPECT_EQ(round.nameA14(k), group.nameA(place.place - 1)) << "slot " << k;
+                EXPECT_EQ(round.slot(k).name, group.nameA(place.place - 1)) << "slot " << k;
             }
         }
         EXPECT_EQ(thirds, 4);
@@ -110,12 +110,12 @@ TEST(BestThirds, WaitForEveryGroup) {
     for (int g = 0; g + 1 < t.groupCount(); ++g) run.playGroup(g, g < 4 ? 5 : 1);
     run.app.seedThrough(t.roundStage(0));
     const KnockoutStage& round = run.app.knockout(t.roundStage(0));
-    EXPECT_EQ(round.nameA14(3), "");                                       // 3A/C/D
-    EXPECT_EQ(round.nameA14(2), run.app.group(t.groupStage(1)).nameA(0));  // B1
+    EXPECT_EQ(round.slot(3).name, "");                                       // 3A/C/D
+    EXPECT_EQ(round.slot(2).name, run.app.group(t.groupStage(1)).nameA(0));  // B1
     EXPECT_TRUE(run.rankedGroups().empty());
     run.playGroup(t.groupCount() - 1, 1);
     run.app.seedThrough(t.roundStage(0));
-    EXPECT_EQ(round.nameA14(3), run.third(3));  // the row ABCD plays 3D there: CDAB
+    EXPECT_EQ(round.slot(3).name, run.third(3));  // the row ABCD plays 3D there: CDAB
 }
 
 // Thirds level on every figure are ranked by the thirds' own criteria: their fixed order, or

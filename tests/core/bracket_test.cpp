@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "core/app/euro2000_names.h"
+
 namespace vexo {
 namespace {
 
@@ -15,9 +17,9 @@ TEST(BracketTest, SeedLabelsTellWhereEachSlotComesFrom) {
         StageId stage;
         std::vector<std::string> labels;
     } cases[] = {
-        {StageId::Quarter, {"B2", "A1", "B1", "A2", "C2", "D1", "C1", "D2"}},
-        {StageId::Semi, {"II", "III", "I", "IV"}},
-        {StageId::Final, {"A", "B"}},
+        {e2000::Quarter, {"B2", "A1", "B1", "A2", "C2", "D1", "C1", "D2"}},
+        {e2000::Semi, {"II", "III", "I", "IV"}},
+        {e2000::Final, {"A", "B"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> labels;

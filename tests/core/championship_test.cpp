@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "core/app/euro2000_names.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,10 +42,10 @@ protected:
         }
     }
     void playAllGroups() {
-        playGroup(StageId::GroupA, 0, 3);  // Германия, Англия
-        playGroup(StageId::GroupB, 3, 2);  // Италия, Турция
-        playGroup(StageId::GroupC, 0, 2);  // Испания, Югославия
-        playGroup(StageId::GroupD, 2, 0);  // Голландия, Франция
+        playGroup(e2000::GroupA, 0, 3);  // Германия, Англия
+        playGroup(e2000::GroupB, 3, 2);  // Италия, Турция
+        playGroup(e2000::GroupC, 0, 2);  // Испания, Югославия
+        playGroup(e2000::GroupD, 2, 0);  // Голландия, Франция
     }
     void play(StageId stage, int match, const char* s0, const char* s1, const char* p0 = "",
               const char* p1 = "") {
@@ -53,7 +56,7 @@ protected:
     std::vector<std::string> names(StageId stage) {
         std::vector<std::string> out;
         KnockoutStage& k = app.knockout(stage);
-        for (int s = 0; s < k.slotCount(); ++s) out.push_back(k.nameA14(s));
+        for (int s = 0; s < k.slotCount(); ++s) out.push_back(e2000::nameA14(k, s));
         return out;
     }
 };
@@ -67,78 +70,86 @@ TEST_F(ChampionshipTest, StartsWithFlagsClearAndOnlyTheMainWindow) {
     EXPECT_TRUE(app.windowVisible(WindowId::Main));
 }
 
+// A stage the championship lacks has no window, not one of the dialogs' places.
+TEST_F(ChampionshipTest, AStageItLacksHasNoWindow) {
+    for (const int index : {-1, 7, 8, 9, kMaxStages - 1}) {
+        EXPECT_THROW((void)app.windowExists(windowOf(stageAtIndex(index))), std::out_of_range)
+            << index;
+    }
+}
+
 // The 2000 championship's names of the show flags name the flags of their own stages.
 TEST_F(ChampionshipTest, EachTabRaisesTheShowFlagOfItsName) {
-    using Named = std::int16_t& (Championship::*)();
+    using Named = std::int16_t& (*)(Championship&);
     const std::vector<std::pair<StageId, Named>> names = {
-        {StageId::GroupA, &Championship::ShowA},   {StageId::GroupB, &Championship::ShowB},
-        {StageId::GroupC, &Championship::ShowC},   {StageId::GroupD, &Championship::ShowD},
-        {StageId::Quarter, &Championship::Show14}, {StageId::Semi, &Championship::Show12},
-        {StageId::Final, &Championship::Show1}};
+        {e2000::GroupA, &e2000::ShowA},   {e2000::GroupB, &e2000::ShowB},
+        {e2000::GroupC, &e2000::ShowC},   {e2000::GroupD, &e2000::ShowD},
+        {e2000::Quarter, &e2000::Show14}, {e2000::Semi, &e2000::Show12},
+        {e2000::Final, &e2000::Show1}};
     for (const auto& [stage, named] : names) {
         app.clickTab(stage);
         for (const auto& [other, otherNamed] : names)
-            EXPECT_EQ((app.*otherNamed)(), other == stage ? kTrue : kFalse) << indexOf(stage);
+            EXPECT_EQ(otherNamed(app), other == stage ? kTrue : kFalse) << indexOf(stage);
     }
 }
 
 TEST_F(ChampionshipTest, GroupTabShowsOnlyItsWindowAndCreatesAllSeven) {
-    app.clickTab(StageId::GroupA);
-    expectOnlyShowing(StageId::GroupA);
+    app.clickTab(e2000::GroupA);
+    expectOnlyShowing(e2000::GroupA);
     for (StageId s : euro2000().stageIds()) EXPECT_TRUE(app.windowExists(windowOf(s)));
-    EXPECT_EQ(ui.windows(Kind::Show), std::vector{WindowId::GroupA});
+    EXPECT_EQ(ui.windows(Kind::Show), std::vector{windowOf(e2000::GroupA)});
 
-    app.clickTab(StageId::GroupA);  // the pressed tab again: same state
-    expectOnlyShowing(StageId::GroupA);
+    app.clickTab(e2000::GroupA);  // the pressed tab again: same state
+    expectOnlyShowing(e2000::GroupA);
 
-    app.clickTab(StageId::GroupC);
-    expectOnlyShowing(StageId::GroupC);
-    EXPECT_EQ(ui.windows(Kind::Hide), std::vector{WindowId::GroupA});
+    app.clickTab(e2000::GroupC);
+    expectOnlyShowing(e2000::GroupC);
+    EXPECT_EQ(ui.windows(Kind::Hide), std::vector{windowOf(e2000::GroupA)});
 }
 
 TEST_F(ChampionshipTest, SemiFinalTabSeedsWhileTheQuarterFinalsStillShow) {
     playAllGroups();
-    app.clickTab(StageId::Quarter);
-    play(StageId::Quarter, 1, "2", "0");
+    app.clickTab(e2000::Quarter);
+    play(e2000::Quarter, 1, "2", "0");
     ui.clear();
-    app.clickTab(StageId::Semi);
+    app.clickTab(e2000::Semi);
     // The first event is the seeding's slot change; only then is the quarter-final hidden.
     ASSERT_FALSE(ui.fields.empty());
-    EXPECT_EQ(ui.fields.front(), (FieldRef{StageId::Semi, FieldRef::Kind::Slot, 0}));
+    EXPECT_EQ(ui.fields.front(), (FieldRef{e2000::Semi, FieldRef::Kind::Slot, 0}));
     EXPECT_EQ(ui.events.front().kind, Kind::Hide);
-    expectOnlyShowing(StageId::Semi);
-    EXPECT_EQ(app.knockout(StageId::Semi).nameA14(0), "Италия");
+    expectOnlyShowing(e2000::Semi);
+    EXPECT_EQ(e2000::nameA14(app.knockout(e2000::Semi), 0), "Италия");
 }
 
 TEST_F(ChampionshipTest, StageExitReleasesEverythingAndKeepsTheEntries) {
-    app.clickTab(StageId::GroupB);
-    app.group(StageId::GroupB).setBox(0, "4");
-    app.clickStageExit(StageId::GroupB);
+    app.clickTab(e2000::GroupB);
+    app.group(e2000::GroupB).setBox(0, "4");
+    app.clickStageExit(e2000::GroupB);
     for (StageId s : euro2000().stageIds()) {
         EXPECT_EQ(app.showFlag(s), kFalse);
         EXPECT_FALSE(app.tabPressed(s));
         EXPECT_FALSE(app.windowVisible(windowOf(s)));
     }
-    app.clickTab(StageId::GroupB);
-    EXPECT_EQ(app.group(StageId::GroupB).Text0(0), "4");
-    expectOnlyShowing(StageId::GroupB);
+    app.clickTab(e2000::GroupB);
+    EXPECT_EQ(app.group(e2000::GroupB).Text0(0), "4");
+    expectOnlyShowing(e2000::GroupB);
 }
 
 // A click on a stage tab puts the focus in the stage's first box, unless its window already
 // shows; the tab's shortcut always does.
 TEST_F(ChampionshipTest, TabsAndShortcutsPutTheFocusInTheFirstBox) {
-    app.clickTab(StageId::GroupB);
-    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(StageId::GroupB, 0)});
+    app.clickTab(e2000::GroupB);
+    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(e2000::GroupB, 0)});
     EXPECT_EQ(ui.events.back().kind, Kind::Focus);  // after the window shows
     ui.clear();
-    app.clickTab(StageId::GroupB);
+    app.clickTab(e2000::GroupB);
     EXPECT_TRUE(ui.focusMoves().empty());
-    app.tabShortcut(StageId::GroupB);
-    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(StageId::GroupB, 0)});
+    app.tabShortcut(e2000::GroupB);
+    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(e2000::GroupB, 0)});
     ui.clear();
-    app.tabShortcut(StageId::Final);
-    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(StageId::Final, 0)});
-    expectOnlyShowing(StageId::Final);
+    app.tabShortcut(e2000::Final);
+    EXPECT_EQ(ui.focusMoves(), std::vector<FieldRef>{boxTarget(e2000::Final, 0)});
+    expectOnlyShowing(e2000::Final);
 }
 
 // A message belongs to the window whose field raised it while that window shows; a stage
@@ -146,30 +157,31 @@ TEST_F(ChampionshipTest, TabsAndShortcutsPutTheFocusInTheFirstBox) {
 TEST_F(ChampionshipTest, EveryMessageNamesItsOwnerWindow) {
     dir.write("VexoRezA.txt", "x\r\n1\r\n");
     dir.write("VexoRe14.txt", "y\r\n");
-    app.clickTab(StageId::GroupA);
-    app.clickStageLoad(StageId::GroupA);
-    app.Load14();
-    app.clickTab(StageId::Quarter);
-    app.group(StageId::GroupA).setBox(0, "z");  // the row is checked again, hidden
-    app.knockout(StageId::Quarter).setBox(1, "w");
+    app.clickTab(e2000::GroupA);
+    app.clickStageLoad(e2000::GroupA);
+    e2000::Load14(app);
+    app.clickTab(e2000::Quarter);
+    app.group(e2000::GroupA).setBox(0, "z");  // the row is checked again, hidden
+    app.knockout(e2000::Quarter).setBox(1, "w");
     std::vector<WindowId> owners = ui.windows(Kind::Message);
-    EXPECT_EQ(owners, (std::vector<WindowId>{WindowId::GroupA, WindowId::Main, WindowId::Main,
-                                             WindowId::Quarter}));
+    EXPECT_EQ(owners, (std::vector<WindowId>{windowOf(e2000::GroupA), WindowId::Main,
+                                             WindowId::Main, windowOf(e2000::Quarter)}));
     ui.clear();
     app.clickSysInfo();
     EXPECT_EQ(ui.windows(Kind::Message), std::vector<WindowId>{WindowId::About});
 }
 
 TEST_F(ChampionshipTest, ExitClosesEveryWindowInOrder) {
-    app.clickTab(StageId::Final);
+    app.clickTab(e2000::Final);
     app.clickHelp();
     app.clickAbout();
     ui.clear();
     app.clickExit();
-    EXPECT_EQ(ui.windows(Kind::Close),
-              (std::vector{WindowId::GroupA, WindowId::GroupB, WindowId::GroupC, WindowId::GroupD,
-                           WindowId::Quarter, WindowId::Semi, WindowId::Final, WindowId::Help,
-                           WindowId::About, WindowId::Main}));
+    EXPECT_EQ(
+        ui.windows(Kind::Close),
+        (std::vector{windowOf(e2000::GroupA), windowOf(e2000::GroupB), windowOf(e2000::GroupC),
+                     windowOf(e2000::GroupD), windowOf(e2000::Quarter), windowOf(e2000::Semi),
+                     windowOf(e2000::Final), WindowId::Help, WindowId::About, WindowId::Main}));
     EXPECT_FALSE(app.mainWindowOpen());
 }
 
@@ -191,55 +203,55 @@ TEST_F(ChampionshipTest, HelpAndAboutAreSingleAndReopenAfterClosing) {
 }
 
 TEST_F(ChampionshipTest, QuarterFinalsAreSeededFromTheGroupPlaces) {
-    EXPECT_EQ(names(StageId::Quarter), std::vector<std::string>(8));  // no results: no teams
-    playGroup(StageId::GroupA, 0, 3);
-    app.Open14();
-    EXPECT_EQ(names(StageId::Quarter),
+    EXPECT_EQ(names(e2000::Quarter), std::vector<std::string>(8));  // no results: no teams
+    playGroup(e2000::GroupA, 0, 3);
+    e2000::Open14(app);
+    EXPECT_EQ(names(e2000::Quarter),
               (std::vector<std::string>{"", "Германия", "", "Англия", "", "", "", ""}));
-    EXPECT_EQ(app.knockout(StageId::Quarter).imgA(1), "de");
+    EXPECT_EQ(e2000::imgA(app.knockout(e2000::Quarter), 1), "de");
     playAllGroups();
-    app.Open14();
-    app.Open14();
+    e2000::Open14(app);
+    e2000::Open14(app);
     const std::vector<std::string> seeded = {"Турция",    "Германия",  "Италия",  "Англия",
                                              "Югославия", "Голландия", "Испания", "Франция"};
-    EXPECT_EQ(names(StageId::Quarter), seeded);
+    EXPECT_EQ(names(e2000::Quarter), seeded);
     // Places move: the slots follow, the typed scores stay.
-    play(StageId::Quarter, 0, "1", "0");
-    playGroup(StageId::GroupA, 3, 0);
-    app.Open14();
-    EXPECT_EQ(names(StageId::Quarter)[1], "Англия");
-    EXPECT_EQ(names(StageId::Quarter)[3], "Германия");
-    EXPECT_EQ(app.knockout(StageId::Quarter).box(0).text, "1");
+    play(e2000::Quarter, 0, "1", "0");
+    playGroup(e2000::GroupA, 3, 0);
+    e2000::Open14(app);
+    EXPECT_EQ(names(e2000::Quarter)[1], "Англия");
+    EXPECT_EQ(names(e2000::Quarter)[3], "Германия");
+    EXPECT_EQ(app.knockout(e2000::Quarter).box(0).text, "1");
 }
 
 TEST_F(ChampionshipTest, FinalTabCarriesTheWholeBracketWithNoOtherWindowOpenedBefore) {
     playAllGroups();  // uses the group models only, no window was shown
     // Quarter-finals entered into a hidden window, as a load does.
-    play(StageId::Quarter, 0, "0", "1");            // Германия
-    play(StageId::Quarter, 1, "1", "1", "5", "4");  // Италия on penalties
-    play(StageId::Quarter, 2, "2", "0");            // Югославия
-    play(StageId::Quarter, 3, "1", "2");            // Франция
-    play(StageId::Semi, 0, "2", "1");               // Италия
-    play(StageId::Semi, 1, "0", "0", "3", "4");     // Франция
-    app.clickTab(StageId::Final);
-    EXPECT_EQ(names(StageId::Semi),
+    play(e2000::Quarter, 0, "0", "1");            // Германия
+    play(e2000::Quarter, 1, "1", "1", "5", "4");  // Италия on penalties
+    play(e2000::Quarter, 2, "2", "0");            // Югославия
+    play(e2000::Quarter, 3, "1", "2");            // Франция
+    play(e2000::Semi, 0, "2", "1");               // Италия
+    play(e2000::Semi, 1, "0", "0", "3", "4");     // Франция
+    app.clickTab(e2000::Final);
+    EXPECT_EQ(names(e2000::Semi),
               (std::vector<std::string>{"Италия", "Югославия", "Германия", "Франция"}));
-    EXPECT_EQ(names(StageId::Final), (std::vector<std::string>{"Италия", "Франция"}));
-    EXPECT_EQ(app.knockout(StageId::Final).imgA(1), "fr");
-    expectOnlyShowing(StageId::Final);
+    EXPECT_EQ(names(e2000::Final), (std::vector<std::string>{"Италия", "Франция"}));
+    EXPECT_EQ(e2000::imgA(app.knockout(e2000::Final), 1), "fr");
+    expectOnlyShowing(e2000::Final);
 }
 
 TEST_F(ChampionshipTest, AnUndecidedMatchKeepsTheLastWinner) {
     playAllGroups();
-    play(StageId::Quarter, 1, "2", "0");
-    app.Open12();
-    EXPECT_EQ(names(StageId::Semi)[0], "Италия");
-    play(StageId::Quarter, 1, "0", "2");
-    app.Open12();
-    EXPECT_EQ(names(StageId::Semi)[0], "Англия");
-    play(StageId::Quarter, 1, "2", "2");
-    app.Open12();
-    EXPECT_EQ(names(StageId::Semi)[0], "Англия");
+    play(e2000::Quarter, 1, "2", "0");
+    e2000::Open12(app);
+    EXPECT_EQ(names(e2000::Semi)[0], "Италия");
+    play(e2000::Quarter, 1, "0", "2");
+    e2000::Open12(app);
+    EXPECT_EQ(names(e2000::Semi)[0], "Англия");
+    play(e2000::Quarter, 1, "2", "2");
+    e2000::Open12(app);
+    EXPECT_EQ(names(e2000::Semi)[0], "Англия");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/shipped_tournament.h"
 
@@ -89,29 +90,29 @@ protected:
 
 // Бразилия–Хорватия 3:1 corrected to 2:0 leaves Мексика–Камерун 1:0 as it was.
 TEST_F(CorrectionsTest, ACorrectedGroupScoreLeavesTheNextMatchAlone) {
-    fan.openStage(StageId::GroupA);
+    fan.openStage(e2000::GroupA);
     fan.type("2");
-    EXPECT_EQ(fan.focus(), test::boxTarget(StageId::GroupA, 1));
+    EXPECT_EQ(fan.focus(), test::boxTarget(e2000::GroupA, 1));
     fan.type("0");
-    const GroupStage& a = app.group(StageId::GroupA);
+    const GroupStage& a = app.group(e2000::GroupA);
     EXPECT_EQ(a.lebA(0), "2:0");
     EXPECT_EQ(a.Text0(1), "1");
     EXPECT_EQ(a.lebA(1), "1:0");
     ASSERT_EQ(a.nameA(2), "Мексика");
-    EXPECT_EQ(a.standing(2).lebO, "7");
-    EXPECT_EQ(fan.focus(), test::boxTarget(StageId::GroupA, 2));
+    EXPECT_EQ(a.standing(2).texts().points, "7");
+    EXPECT_EQ(fan.focus(), test::boxTarget(e2000::GroupA, 2));
     EXPECT_TRUE(ui.messages().empty());
 }
 
 // Бразилия–Хорватия 3:1 corrected to 3:0: the "3" typed over itself still leads on to Хорватия's
 // score, where the "0" goes.
 TEST_F(CorrectionsTest, ADigitTypedOverItselfLeadsOnAsAnother) {
-    fan.openStage(StageId::GroupA);
+    fan.openStage(e2000::GroupA);
     fan.type("30");
-    const GroupStage& a = app.group(StageId::GroupA);
+    const GroupStage& a = app.group(e2000::GroupA);
     EXPECT_EQ(a.lebA(0), "3:0");
     EXPECT_EQ(a.Text0(1), "1");
-    EXPECT_EQ(fan.focus(), test::boxTarget(StageId::GroupA, 2));
+    EXPECT_EQ(fan.focus(), test::boxTarget(e2000::GroupA, 2));
     const StageId round = tournament.roundStage(0);
     fan.openStage(round);
     fan.type("11");  // Бразилия–Чили 1:1 (3:2 on penalties) typed again: on to the shoot-out

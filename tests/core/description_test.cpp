@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/shipped_data.h"
 #include "core/data/tournament.h"
 #include "tests/support/shipped_tournament.h"
@@ -113,13 +114,13 @@ TEST(Euro2000Tournament, ShowsTheStagesAsBefore) {
     EXPECT_EQ(t.championTitle(), "ЧЕМПИОН ЕВРОПЫ");
     EXPECT_EQ(t.emblem(), "euro2000");
     ASSERT_EQ(t.stageCount(), 7);
-    expectStage(StageId::GroupA, "frmG_A", "Группа A", "Группа A", "ГРУППА A", "VexoRezA.txt", 12);
-    expectStage(StageId::GroupB, "frmG_B", "Групп B", "Группа B", "ГРУППА B", "VexoRezB.txt", 12);
-    expectStage(StageId::GroupC, "frmG_C", "Групп C", "Группа C", "ГРУППА C", "VexoRezC.txt", 12);
-    expectStage(StageId::GroupD, "frmG_D", "Групп D", "Группа D", "ГРУППА D", "VexoRezD.txt", 12);
-    expectStage(StageId::Quarter, "frmG_14", "1/4 Финала", "1/4 Финала", "1/4", "VexoRe14.txt", 16);
-    expectStage(StageId::Semi, "frmG_12", "1/2 Финала", "1/2 Финала", "1/2", "VexoRe12.txt", 8);
-    expectStage(StageId::Final, "frmG_1", "Финал", "Финал", "ФИНАЛ", "VexoRe1.txt", 4);
+    expectStage(e2000::GroupA, "frmG_A", "Группа A", "Группа A", "ГРУППА A", "VexoRezA.txt", 12);
+    expectStage(e2000::GroupB, "frmG_B", "Групп B", "Группа B", "ГРУППА B", "VexoRezB.txt", 12);
+    expectStage(e2000::GroupC, "frmG_C", "Групп C", "Группа C", "ГРУППА C", "VexoRezC.txt", 12);
+    expectStage(e2000::GroupD, "frmG_D", "Групп D", "Группа D", "ГРУППА D", "VexoRezD.txt", 12);
+    expectStage(e2000::Quarter, "frmG_14", "1/4 Финала", "1/4 Финала", "1/4", "VexoRe14.txt", 16);
+    expectStage(e2000::Semi, "frmG_12", "1/2 Финала", "1/2 Финала", "1/2", "VexoRe12.txt", 8);
+    expectStage(e2000::Final, "frmG_1", "Финал", "Финал", "ФИНАЛ", "VexoRe1.txt", 4);
     EXPECT_EQ(t.tieBreak(), (std::vector<Criterion>{Criterion::Points, Criterion::GoalDifference,
                                                     Criterion::Goals, Criterion::Slot}));
 }
@@ -164,10 +165,10 @@ TEST(Euro2000Tournament, ShowsTheBracketAsBefore) {
             out.push_back(euro2000().seedLabel(stage, k));
         return out;
     };
-    EXPECT_EQ(labels(StageId::Quarter),
+    EXPECT_EQ(labels(e2000::Quarter),
               (std::vector<std::string>{"B2", "A1", "B1", "A2", "C2", "D1", "C1", "D2"}));
-    EXPECT_EQ(labels(StageId::Semi), (std::vector<std::string>{"II", "III", "I", "IV"}));
-    EXPECT_EQ(labels(StageId::Final), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(labels(e2000::Semi), (std::vector<std::string>{"II", "III", "I", "IV"}));
+    EXPECT_EQ(labels(e2000::Final), (std::vector<std::string>{"A", "B"}));
 }
 
 // The Euro 2000 description with its first occurrence of `from` after `anchor` replaced.

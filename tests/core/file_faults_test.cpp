@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
@@ -74,21 +75,21 @@ TEST(FaultWalkTest, EveryFailingStepOfAStageSaveKeepsTheOldFile) {
         for (;; ++step) {
             SCOPED_TRACE("step " + std::to_string(step) + (hadFile ? ", old file" : ", no file"));
             test::TempFolder dir;
-            if (hadFile) dir.write("VexoRe14.txt", oldBytes(StageId::Quarter));
+            if (hadFile) dir.write("VexoRe14.txt", oldBytes(e2000::Quarter));
             TestFileSystem files;
             TypedProgram program(dir.prefix(), files);
             const std::set<std::string> before = entries(dir.path());
             files.failStep(step);
-            program.app.clickStageSave(StageId::Quarter);
+            program.app.clickStageSave(e2000::Quarter);
             if (!files.injected()) {
-                EXPECT_EQ(dir.read("VexoRe14.txt"), program.newBytes(StageId::Quarter));
+                EXPECT_EQ(dir.read("VexoRe14.txt"), program.newBytes(e2000::Quarter));
                 EXPECT_TRUE(program.ui.messages().empty());
                 break;
             }
             program.expectTextsKept();
             const std::string path = dir.file("VexoRe14.txt");
             if (files.failedCall() == "syncFolder") {
-                EXPECT_EQ(dir.read("VexoRe14.txt"), program.newBytes(StageId::Quarter));
+                EXPECT_EQ(dir.read("VexoRe14.txt"), program.newBytes(e2000::Quarter));
                 EXPECT_EQ(program.ui.messages(),
                           std::vector<std::string>{"The results could not be saved:\n" + path +
                                                    ": " + TestFileSystem::kInjected +
@@ -97,7 +98,7 @@ TEST(FaultWalkTest, EveryFailingStepOfAStageSaveKeepsTheOldFile) {
                 continue;
             }
             EXPECT_EQ(entries(dir.path()), before);
-            EXPECT_EQ(dir.read("VexoRe14.txt"), hadFile ? oldBytes(StageId::Quarter) : "");
+            EXPECT_EQ(dir.read("VexoRe14.txt"), hadFile ? oldBytes(e2000::Quarter) : "");
             // The first step looks at the file: when it fails, whether there was one is unknown.
             const bool told = hadFile && files.failedCall() != "inspect";
             const std::string expected = "The results could not be saved:\n" + path + ": " +
@@ -160,16 +161,16 @@ TEST(FaultWalkTest, WritingInPlaceTellsWhetherTheFileWasTouched) {
     for (int step = 0;; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         test::TempFolder dir;
-        dir.write("VexoRe1.txt", oldBytes(StageId::Final));
+        dir.write("VexoRe1.txt", oldBytes(e2000::Final));
         TestFileSystem files;
         TypedProgram program(dir.prefix(), files);
         const std::set<std::string> before = entries(dir.path());
         files.refuseTemporaries();
         files.failStep(step);
-        program.app.clickStageSave(StageId::Final);
+        program.app.clickStageSave(e2000::Final);
         EXPECT_EQ(entries(dir.path()), before);
         if (!files.injected()) {
-            EXPECT_EQ(dir.read("VexoRe1.txt"), program.newBytes(StageId::Final));
+            EXPECT_EQ(dir.read("VexoRe1.txt"), program.newBytes(e2000::Final));
             EXPECT_TRUE(program.ui.messages().empty());
             break;
         }
@@ -178,7 +179,7 @@ TEST(FaultWalkTest, WritingInPlaceTellsWhetherTheFileWasTouched) {
         const std::string message = program.ui.messages()[0];
         EXPECT_NE(message.find(dir.file("VexoRe1.txt") + ": " + TestFileSystem::kInjected),
                   std::string::npos);
-        if (dir.read("VexoRe1.txt") == oldBytes(StageId::Final)) {
+        if (dir.read("VexoRe1.txt") == oldBytes(e2000::Final)) {
             const bool told = files.failedCall() != "inspect";
             EXPECT_EQ(message.find(kKept) != std::string::npos, told) << message;
         } else {
@@ -197,10 +198,10 @@ TEST(RealFaultTest, ADataFolderThatIsAFileFailsToSaveAndLoadsNothing) {
     test::RecordingUi ui;
     Championship app(ui, dir.file("plain") + "/", systemRegistry(), systemStarter(),
                      systemFileSystem());
-    app.setBox(StageId::GroupA, 0, "1");
+    app.setBox(e2000::GroupA, 0, "1");
     app.clickLoadAll();
-    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "1");
-    app.clickStageSave(StageId::GroupA);
+    EXPECT_EQ(app.boxText(e2000::GroupA, 0), "1");
+    app.clickStageSave(e2000::GroupA);
     EXPECT_EQ(ui.messages(),
               std::vector<std::string>{"The results could not be saved:\n" + dir.file("plain") +
                                        "/VexoRezA.txt: Not a directory"});
@@ -214,9 +215,9 @@ TEST(RealFaultTest, AFolderRemovedAfterLoadingIsMadeAgainBySaving) {
     test::RecordingUi ui;
     Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter(),
                      systemFileSystem());
-    app.LoadB();
+    e2000::LoadB(app);
     fs::remove_all(dir.file("data"));
-    app.SaveB();
+    e2000::SaveB(app);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(dir.read("data/VexoRezB.txt").substr(0, 6), "2\r\n0\r\n");
 }
@@ -235,14 +236,13 @@ TEST(RealFaultTest, AFolderThatMayNotBeWritten) {
     program.app.clickSaveAll();
     fs::permissions(dir.path(), fs::perms(0755));
 
-    EXPECT_EQ(dir.read("VexoRezC.txt"), program.newBytes(StageId::GroupC));
+    EXPECT_EQ(dir.read("VexoRezC.txt"), program.newBytes(e2000::GroupC));
     EXPECT_EQ(fs::status(dir.file("VexoRezC.txt")).permissions(), fs::perms(0666));
     EXPECT_EQ(dir.read("VexoRezD.txt"), "old\r\n");
     EXPECT_EQ(entries(dir.path()), (std::set<std::string>{"VexoRezC.txt", "VexoRezD.txt"}));
     std::string expected = "The results could not be saved:\n";
     for (StageId s : euro2000().stageIds()) {
-        if (s != StageId::GroupC)
-            expected += dir.file(resultsFileName(s)) + ": Permission denied\n";
+        if (s != e2000::GroupC) expected += dir.file(resultsFileName(s)) + ": Permission denied\n";
     }
     expected += "The previous file of VexoRezD.txt was left unchanged.";
     EXPECT_EQ(program.ui.messages(), std::vector<std::string>{expected});
@@ -266,9 +266,9 @@ TEST(RealFaultTest, AFullDiskKeepsTheOldFile) {
     }
     test::RecordingUi ui;
     Championship app(ui, folder, systemRegistry(), systemStarter(), systemFileSystem());
-    app.setBox(StageId::Quarter, 0, "5");
+    app.setBox(e2000::Quarter, 0, "5");
     ui.clear();
-    app.Save14();
+    e2000::Save14(app);
     const std::set<std::string> after = entries(mountPoint);
     std::string bytes;
     {

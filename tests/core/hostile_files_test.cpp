@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/results_file.h"
 #include "core/data/tournament.h"
 #include "tests/support/recording_ui.h"
@@ -36,7 +37,7 @@ void expectLoadsChangeNothing(const test::TempFolder& dir, FileSystem& files) {
     ui.clear();
     app.clickLoadAll();
     for (StageId s : euro2000().stageIds()) app.clickStageLoad(s);
-    for (StageId s : euro2000().stageIds()) EXPECT_EQ(app.boxText(s, 1), "kept") << int(s);
+    for (StageId s : euro2000().stageIds()) EXPECT_EQ(app.boxText(s, 1), "kept") << indexOf(s);
     EXPECT_TRUE(ui.messages().empty());
 }
 
@@ -46,14 +47,14 @@ std::string fileName(StageId stage) {
 
 TEST(HostileFileTest, PipesDevicesAndFoldersLoadNothingAndNeverBlock) {
     test::TempFolder dir;
-    ASSERT_EQ(mkfifo(dir.file(fileName(StageId::GroupA)).c_str(), 0666), 0);  // no writer
-    ASSERT_EQ(mkfifo(dir.file(fileName(StageId::GroupB)).c_str(), 0666), 0);
+    ASSERT_EQ(mkfifo(dir.file(fileName(e2000::GroupA)).c_str(), 0666), 0);  // no writer
+    ASSERT_EQ(mkfifo(dir.file(fileName(e2000::GroupB)).c_str(), 0666), 0);
     // A writer that keeps the pipe open and says nothing.
-    const int silent = open(dir.file(fileName(StageId::GroupB)).c_str(), O_RDWR | O_NONBLOCK);
+    const int silent = open(dir.file(fileName(e2000::GroupB)).c_str(), O_RDWR | O_NONBLOCK);
     ASSERT_GE(silent, 0);
-    fs::create_symlink("/dev/zero", dir.file(fileName(StageId::GroupC)));
-    fs::create_directory(dir.file(fileName(StageId::GroupD)));
-    fs::create_symlink("/dev/null", dir.file(fileName(StageId::Quarter)));
+    fs::create_symlink("/dev/zero", dir.file(fileName(e2000::GroupC)));
+    fs::create_directory(dir.file(fileName(e2000::GroupD)));
+    fs::create_symlink("/dev/null", dir.file(fileName(e2000::Quarter)));
     TestFileSystem files;
     expectLoadsChangeNothing(dir, files);
     EXPECT_EQ(files.bytesRead(), 0u);
@@ -129,9 +130,9 @@ void expectSaveWritesThroughTheLink() {
     test::RecordingUi ui;
     Championship app(ui, dir.file("data") + "/", systemRegistry(), systemStarter(),
                      systemFileSystem());
-    app.setBox(StageId::Final, 0, "3");
+    app.setBox(e2000::Final, 0, "3");
     ui.clear();
-    app.Save1();
+    e2000::Save1(app);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_TRUE(fs::is_symlink(dir.file("data/VexoRe1.txt")));
     EXPECT_EQ(dir.read("elsewhere/real.txt"), "3\r\n\r\n\r\n\r\n");
@@ -157,9 +158,9 @@ void expectReadOnlyFileKeptOrItsModeKept() {
     fs::permissions(dir.file("VexoRezA.txt"), fs::perms(0444));
     test::RecordingUi ui;
     Championship app(ui, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
-    app.setBox(StageId::GroupA, 0, "2");
+    app.setBox(e2000::GroupA, 0, "2");
     ui.clear();
-    app.SaveA();
+    e2000::SaveA(app);
     EXPECT_EQ(fs::status(dir.file("VexoRezA.txt")).permissions(), fs::perms(0444));
     if (geteuid() == 0) {
         EXPECT_TRUE(ui.messages().empty());
@@ -172,7 +173,7 @@ void expectReadOnlyFileKeptOrItsModeKept() {
                                            ": Permission denied\nThe previous file was left "
                                            "unchanged."});
     }
-    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "2");
+    EXPECT_EQ(app.boxText(e2000::GroupA, 0), "2");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 

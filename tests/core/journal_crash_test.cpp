@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/journal/backups.h"
 #include "core/journal/journal.h"
 #include "core/journal/journal_record.h"
@@ -23,7 +24,7 @@ namespace {
 using Texts = std::map<std::pair<StageId, int>, std::string>;
 using Files = test::CrashFileSystem::Files;
 const std::string kData = "/data/", kState = "/state/";
-const std::vector<StageId> kGroups = {StageId::GroupA, StageId::GroupB, StageId::GroupC};
+const std::vector<StageId> kGroups = {e2000::GroupA, e2000::GroupB, e2000::GroupC};
 
 // One step of the user, and the texts of the boxes after it.
 struct Step {
@@ -90,16 +91,16 @@ Texts recoveredFrom(const Files& left) {
 
 TEST(JournalCrash, AnyStepLosesAtMostTheChangeBeingMadeAndLeavesWholeFiles) {
     const std::vector<Step> steps = {
-        type(StageId::GroupA, 0, "2"),
-        type(StageId::GroupA, 1, "1"),
-        type(StageId::GroupB, 0, "3"),
-        {[](Championship& app) { app.clickStageSave(StageId::GroupA); }},
-        type(StageId::GroupA, 1, "0"),  // after its save: the journal takes the stage whole
-        type(StageId::GroupC, 4, "1"),
-        type(StageId::GroupB, 0, ""),
+        type(e2000::GroupA, 0, "2"),
+        type(e2000::GroupA, 1, "1"),
+        type(e2000::GroupB, 0, "3"),
+        {[](Championship& app) { app.clickStageSave(e2000::GroupA); }},
+        type(e2000::GroupA, 1, "0"),  // after its save: the journal takes the stage whole
+        type(e2000::GroupC, 4, "1"),
+        type(e2000::GroupB, 0, ""),
         {[](Championship& app) { app.clickSaveAll(); }},
-        type(StageId::GroupC, 4, "4"),
-        type(StageId::GroupC, 5, "4"),
+        type(e2000::GroupC, 4, "4"),
+        type(e2000::GroupC, 5, "4"),
     };
     // The boxes' texts after each step, and each results file's contents along the way.
     std::vector<Texts> after = {{}};
@@ -144,8 +145,8 @@ TEST(JournalCrash, NoCrashDuringASaveLosesWhatItReplaces) {
         test::CrashFileSystem files({{path, {old, old}}});
         files.crashAfter = crash;
         Program program(files);
-        program.app.setBox(StageId::GroupA, 0, "2");
-        program.app.clickStageSave(StageId::GroupA);
+        program.app.setBox(e2000::GroupA, 0, "2");
+        program.app.clickStageSave(e2000::GroupA);
         if (!files.crashed()) break;
         for (const Files& left : leftByCrash(files)) {
             SCOPED_TRACE(testing::Message() << "crash after file step " << crash);
@@ -161,13 +162,13 @@ TEST(JournalCrash, NoCrashDuringASaveLosesWhatItReplaces) {
 // A discarded journal goes into the backups before a new journal takes its place.
 TEST(JournalCrash, NoCrashDuringADiscardLosesTheOldJournal) {
     const std::string old =
-        std::string(kJournalHeader) + formatRecord({'T', 7, StageId::GroupA, 0, "2"});
+        std::string(kJournalHeader) + formatRecord({'T', 7, e2000::GroupA, 0, "2"});
     for (long crash = 0;; ++crash) {
         test::CrashFileSystem files({{kState + "journal.txt", {old, old}}});
         files.crashAfter = crash;
         Program program(files);
         program.app.discardJournal();
-        program.app.setBox(StageId::GroupB, 0, "1");
+        program.app.setBox(e2000::GroupB, 0, "1");
         if (!files.crashed()) break;
         for (const Files& left : leftByCrash(files)) {
             SCOPED_TRACE(testing::Message() << "crash after file step " << crash);

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/journal/journal.h"
 #include "core/journal/journal_record.h"
 #include "tests/support/fixed_clock.h"
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 std::string journalOf(int records, std::size_t textSize = 1) {
     std::string bytes(kJournalHeader);
     for (int i = 0; i < records; ++i)
-        bytes += formatRecord({'T', 100 + i, StageId::GroupB, i % 12,
+        bytes += formatRecord({'T', 100 + i, e2000::GroupB, i % 12,
                                std::string(textSize, static_cast<char>('0' + i % 10))});
     return bytes;
 }
@@ -60,7 +61,7 @@ void checkCase(const Case& c) {
         EXPECT_EQ(t.text, std::string(t.text.size(), t.text[0])) << "only texts written";
 
     if (found.unsaved.empty()) {
-        app.setBox(StageId::GroupA, 0, "1");
+        app.setBox(e2000::GroupA, 0, "1");
     } else {
         app.restoreJournal();
     }
@@ -89,13 +90,13 @@ TEST(JournalFiles, HostileJournals) {
         {"newer version", write("vexo2000 journal 2\n" + three.substr(kJournalHeader.size())),
          "The journal was written by a newer version of Vexo 2000 and was ignored.", 0, true, true},
         {"a box its stage lacks",
-         write(journalOf(2) + formatRecord({'T', 1, StageId::Final, 4, "9"}) +
+         write(journalOf(2) + formatRecord({'T', 1, e2000::Final, 4, "9"}) +
                journalOf(1).substr(kJournalHeader.size())),
          "The journal is damaged after its first 2 records: its last ", 2, true, true},
         {"only a box its stage lacks",
-         write(std::string(kJournalHeader) + formatRecord({'T', 1, StageId::GroupA, 12, "9"})),
+         write(std::string(kJournalHeader) + formatRecord({'T', 1, e2000::GroupA, 12, "9"})),
          "The journal is damaged after its first 0 records: its last ", 0, true, true},
-        {"newer record", write(three + formatRecord({'Z', 1, StageId::Final, 0, "9"})),
+        {"newer record", write(three + formatRecord({'Z', 1, e2000::Final, 0, "9"})),
          "The journal holds records of a newer version", 3, true, true},
         {"foreign", write("1\r\n2\r\n"), "The journal is not one this program wrote", 0, true,
          true},
@@ -140,8 +141,8 @@ TEST(JournalFiles, ALinkInItsPlaceIsSetAsideAndNeverWrittenThrough) {
             << app.journalFindings().dropped;
         EXPECT_TRUE(app.journalFindings().unsaved.empty());
         app.restoreJournal();
-        app.setBox(StageId::GroupA, 0, "3");
-        app.setBox(StageId::GroupA, 1, "1");
+        app.setBox(e2000::GroupA, 0, "3");
+        app.setBox(e2000::GroupA, 1, "1");
     }
     EXPECT_EQ(outside.read("elsewhere.txt"), outsideBytes);
     EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), fs::directory_iterator()), 1);
@@ -156,8 +157,8 @@ TEST(JournalFiles, ALinkInItsPlaceIsSetAsideAndNeverWrittenThrough) {
     EXPECT_EQ(again.findings().dropped, "");
     std::vector<std::tuple<StageId, int, std::string>> texts;
     for (const JournalText& t : again.texts()) texts.emplace_back(t.stage, t.box, t.text);
-    EXPECT_EQ(texts, (std::vector<std::tuple<StageId, int, std::string>>{
-                         {StageId::GroupA, 0, "3"}, {StageId::GroupA, 1, "1"}}));
+    EXPECT_EQ(texts, (std::vector<std::tuple<StageId, int, std::string>>{{e2000::GroupA, 0, "3"},
+                                                                         {e2000::GroupA, 1, "1"}}));
 }
 
 // A link that takes the journal's place while the program runs is not written through either.
@@ -169,10 +170,10 @@ TEST(JournalFiles, ALinkPutInItsPlaceLaterIsNotWrittenThrough) {
     Journal journal(systemFileSystem(), state.prefix(), clock);
     Championship app(ui, data.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     app.keepJournal(&journal);
-    app.setBox(StageId::GroupA, 0, "3");  // the journal written anew, and closed
+    app.setBox(e2000::GroupA, 0, "3");  // the journal written anew, and closed
     fs::remove(state.file("journal.txt"));
     fs::create_symlink(outside.file("elsewhere.txt"), state.file("journal.txt"));
-    for (const char* text : {"1", "2", "3"}) app.setBox(StageId::GroupA, 1, text);
+    for (const char* text : {"1", "2", "3"}) app.setBox(e2000::GroupA, 1, text);
     EXPECT_EQ(outside.read("elsewhere.txt"), "mine");
     EXPECT_FALSE(fs::is_symlink(state.file("journal.txt")));
     Journal again(systemFileSystem(), state.prefix(), clock);

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "core/data/utf8.h"
 #include "core/journal/journal.h"
@@ -15,9 +16,9 @@ namespace vexo {
 namespace {
 
 std::vector<JournalRecord> sample() {
-    return {{'T', 960662730, StageId::GroupA, 0, "1"},
-            {'L', 0, StageId::Final, 3, ""},
-            {'T', 960662799, StageId::Quarter, 15, "2 \t\x01"}};
+    return {{'T', 960662730, e2000::GroupA, 0, "1"},
+            {'L', 0, e2000::Final, 3, ""},
+            {'T', 960662799, e2000::Quarter, 15, "2 \t\x01"}};
 }
 
 std::string bytesOf(const std::vector<JournalRecord>& records) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/journal/backups.h"
 #include "core/journal/journal_record.h"
 #include "tests/support/fixed_clock.h"
@@ -53,31 +54,31 @@ protected:
 TEST_F(JournalTest, WhatWasTypedComesBackAsTypedWithoutASave) {
     {
         Start first(data, state, clock);
-        first.app.setBox(StageId::GroupA, 0, "2");
+        first.app.setBox(e2000::GroupA, 0, "2");
         clock.time += 60;
-        first.app.setBox(StageId::GroupA, 1, "1");
-        first.app.setBox(StageId::GroupC, 5, "x\xff");
-        first.app.setBox(StageId::GroupA, 0, "3");
-        first.app.setBox(StageId::Semi, 4, "1");
-        first.app.setBox(StageId::Semi, 5, "2");
-        first.app.setBox(StageId::Semi, 4, "");
+        first.app.setBox(e2000::GroupA, 1, "1");
+        first.app.setBox(e2000::GroupC, 5, "x\xff");
+        first.app.setBox(e2000::GroupA, 0, "3");
+        first.app.setBox(e2000::Semi, 4, "1");
+        first.app.setBox(e2000::Semi, 5, "2");
+        first.app.setBox(e2000::Semi, 4, "");
         EXPECT_TRUE(first.app.journalFindings().unsaved.empty());
     }  // killed: no save, no exit
     clock.time += 3600;
     Start second(data, state, clock);
-    EXPECT_EQ(unsaved(second),
-              (std::vector<std::pair<StageId, std::int64_t>>{{StageId::GroupA, 960662790},
-                                                             {StageId::GroupC, 960662790},
-                                                             {StageId::Semi, 960662790}}));
+    EXPECT_EQ(
+        unsaved(second),
+        (std::vector<std::pair<StageId, std::int64_t>>{
+            {e2000::GroupA, 960662790}, {e2000::GroupC, 960662790}, {e2000::Semi, 960662790}}));
     EXPECT_EQ(second.app.journalFindings().dropped, "");
-    EXPECT_FALSE(second.app.findGroup(StageId::GroupA)) << "nothing is restored before asked";
+    EXPECT_FALSE(second.app.findGroup(e2000::GroupA)) << "nothing is restored before asked";
 
     second.app.restoreJournal();
-    EXPECT_EQ(second.app.boxText(StageId::GroupA, 0), "3");
-    EXPECT_EQ(second.app.boxText(StageId::GroupA, 1), "1");
-    EXPECT_EQ(second.app.boxText(StageId::GroupC, 5), "x\xff");
-    EXPECT_EQ(second.app.boxText(StageId::Semi, 4), "");
-    EXPECT_EQ(second.app.boxText(StageId::Semi, 5), "2");
+    EXPECT_EQ(second.app.boxText(e2000::GroupA, 0), "3");
+    EXPECT_EQ(second.app.boxText(e2000::GroupA, 1), "1");
+    EXPECT_EQ(second.app.boxText(e2000::GroupC, 5), "x\xff");
+    EXPECT_EQ(second.app.boxText(e2000::Semi, 4), "");
+    EXPECT_EQ(second.app.boxText(e2000::Semi, 5), "2");
     for (StageId stage : euro2000().stageIds()) {
         EXPECT_FALSE(second.app.windowVisible(windowOf(stage)));
         EXPECT_FALSE(fs::exists(second.app.resultsPath(stage))) << "restoring saves nothing";
@@ -92,22 +93,22 @@ TEST_F(JournalTest, WhatWasTypedComesBackAsTypedWithoutASave) {
 
 TEST_F(JournalTest, SavesDropTheirStagesAndSaveAllEmptiesIt) {
     Start first(data, state, clock);
-    first.app.setBox(StageId::GroupA, 0, "2");
-    first.app.setBox(StageId::GroupB, 0, "1");
-    first.app.setBox(StageId::Final, 0, "0");
-    first.app.SaveA();
+    first.app.setBox(e2000::GroupA, 0, "2");
+    first.app.setBox(e2000::GroupB, 0, "1");
+    first.app.setBox(e2000::Final, 0, "0");
+    e2000::SaveA(first.app);
     EXPECT_EQ(unsaved(Start(data, state, clock)),
-              (std::vector<std::pair<StageId, std::int64_t>>{{StageId::GroupB, clock.time},
-                                                             {StageId::Final, clock.time}}));
+              (std::vector<std::pair<StageId, std::int64_t>>{{e2000::GroupB, clock.time},
+                                                             {e2000::Final, clock.time}}));
 
     // A failed save keeps its stage's texts; the others of Save All leave.
-    fs::create_directories(first.app.resultsPath(StageId::Final));
+    fs::create_directories(first.app.resultsPath(e2000::Final));
     first.app.clickSaveAll();
     ASSERT_EQ(first.ui.messages().size(), 1u);
     EXPECT_EQ(unsaved(Start(data, state, clock)),
-              (std::vector<std::pair<StageId, std::int64_t>>{{StageId::Final, clock.time}}));
+              (std::vector<std::pair<StageId, std::int64_t>>{{e2000::Final, clock.time}}));
 
-    fs::remove(first.app.resultsPath(StageId::Final));
+    fs::remove(first.app.resultsPath(e2000::Final));
     first.app.clickSaveAll();
     EXPECT_TRUE(Start(data, state, clock).app.journalFindings().unsaved.empty());
     EXPECT_EQ(state.read("journal.txt"), kJournalHeader);
@@ -117,37 +118,37 @@ TEST_F(JournalTest, LoadedTextsComeBackOnlyWithTypedOnes) {
     data.write("VexoRezA.txt", "1\r\n2\r\n3\r\n4\r\n");
     {
         Start first(data, state, clock);
-        first.app.LoadA();
+        e2000::LoadA(first.app);
     }
     EXPECT_TRUE(Start(data, state, clock).app.journalFindings().unsaved.empty())
         << "a load alone leaves nothing unsaved";
     {
         Start first(data, state, clock);
-        first.app.LoadA();
-        first.app.setBox(StageId::GroupA, 3, "5");
+        e2000::LoadA(first.app);
+        first.app.setBox(e2000::GroupA, 3, "5");
     }
     Start second(data, state, clock);
     second.app.restoreJournal();
     const std::vector<std::string> expected = {"1", "2", "3", "5", ""};
     for (int box = 0; box < 5; ++box)
-        EXPECT_EQ(second.app.boxText(StageId::GroupA, box), expected[box]) << box;
+        EXPECT_EQ(second.app.boxText(e2000::GroupA, box), expected[box]) << box;
 }
 
 // Journals discarded in one second are named as the backups are, and the listing shows each.
 TEST_F(JournalTest, DiscardKeepsTheJournalInTheBackups) {
     {
         Start first(data, state, clock);
-        first.app.setBox(StageId::GroupD, 2, "4");
+        first.app.setBox(e2000::GroupD, 2, "4");
     }
     const std::vector<std::string> names = {"journal.20000610-184530", "journal.20000610-184530.2"};
     for (const std::string& name : names) {
         Start second(data, state, clock);
         const std::string before = state.read("journal.txt");
         second.app.discardJournal();
-        EXPECT_FALSE(second.app.findGroup(StageId::GroupD));
+        EXPECT_FALSE(second.app.findGroup(e2000::GroupD));
         EXPECT_EQ(state.read("backups/" + name), before);
         EXPECT_TRUE(Start(data, state, clock).app.journalFindings().unsaved.empty());
-        Start(data, state, clock).app.setBox(StageId::GroupD, 2, "4");
+        Start(data, state, clock).app.setBox(e2000::GroupD, 2, "4");
     }
     Backups backups(systemFileSystem(), state.prefix(), clock);
     std::vector<Backups::Entry> listed;
@@ -186,14 +187,13 @@ TEST_F(JournalTest, AStageAsItsFileHoldsItIsSaved) {
         if (c.file) data.write("VexoRezA.txt", c.file);
         {
             Start first(data, state, clock);
-            for (const auto& [box, text] : c.typed) first.app.setBox(StageId::GroupA, box, text);
+            for (const auto& [box, text] : c.typed) first.app.setBox(e2000::GroupA, box, text);
             if (c.loadAll) first.app.clickLoadAll();
         }
         Start second(data, state, clock);
         if (c.offered) {
-            EXPECT_EQ(
-                unsaved(second),
-                (std::vector<std::pair<StageId, std::int64_t>>{{StageId::GroupA, clock.time}}));
+            EXPECT_EQ(unsaved(second),
+                      (std::vector<std::pair<StageId, std::int64_t>>{{e2000::GroupA, clock.time}}));
             continue;
         }
         EXPECT_TRUE(second.app.journalFindings().unsaved.empty());
@@ -209,16 +209,16 @@ TEST_F(JournalTest, OnlyTheStagesThatDifferFromTheirFilesAreRestored) {
     data.write("VexoRezA.txt", "2\r\n1\r\n");
     {
         Start first(data, state, clock);
-        first.app.setBox(StageId::GroupA, 0, "2");
-        first.app.setBox(StageId::GroupA, 1, "1");
-        first.app.setBox(StageId::GroupB, 0, "3");
+        first.app.setBox(e2000::GroupA, 0, "2");
+        first.app.setBox(e2000::GroupA, 1, "1");
+        first.app.setBox(e2000::GroupB, 0, "3");
     }
     Start second(data, state, clock);
     EXPECT_EQ(unsaved(second),
-              (std::vector<std::pair<StageId, std::int64_t>>{{StageId::GroupB, clock.time}}));
+              (std::vector<std::pair<StageId, std::int64_t>>{{e2000::GroupB, clock.time}}));
     second.app.restoreJournal();
-    EXPECT_EQ(second.app.boxText(StageId::GroupA, 0), "");
-    EXPECT_EQ(second.app.boxText(StageId::GroupB, 0), "3");
+    EXPECT_EQ(second.app.boxText(e2000::GroupA, 0), "");
+    EXPECT_EQ(second.app.boxText(e2000::GroupB, 0), "3");
     Start third(data, state, clock);
     EXPECT_EQ(unsaved(third), unsaved(second));
     EXPECT_EQ(third.journal.texts().size(), 1u);
@@ -228,37 +228,37 @@ TEST_F(JournalTest, OnlyTheStagesThatDifferFromTheirFilesAreRestored) {
 TEST_F(JournalTest, TypingBeforeTheAnswerSetsTheOldTextsAside) {
     {
         Start first(data, state, clock);
-        first.app.setBox(StageId::GroupA, 0, "1");
+        first.app.setBox(e2000::GroupA, 0, "1");
     }
     Start second(data, state, clock);
-    second.app.setBox(StageId::GroupB, 0, "2");
+    second.app.setBox(e2000::GroupB, 0, "2");
     EXPECT_TRUE(fs::exists(state.file("backups/journal.20000610-184530")));
     Start third(data, state, clock);
     third.app.restoreJournal();
-    EXPECT_EQ(third.app.boxText(StageId::GroupA, 0), "");
-    EXPECT_EQ(third.app.boxText(StageId::GroupB, 0), "2");
+    EXPECT_EQ(third.app.boxText(e2000::GroupA, 0), "");
+    EXPECT_EQ(third.app.boxText(e2000::GroupB, 0), "2");
 }
 
 // Each change is one append and one sync, before setBox returns; an unchanged text writes nothing.
 TEST_F(JournalTest, EachChangeIsSyncedBeforeItReturns) {
     test::TestFileSystem files;
     Start start(data, state, clock, files);
-    start.app.setBox(StageId::GroupA, 0, "1");   // the first write makes the journal anew
-    start.app.setBox(StageId::GroupA, 0, "1 ");  // and the next opens it to append
+    start.app.setBox(e2000::GroupA, 0, "1");   // the first write makes the journal anew
+    start.app.setBox(e2000::GroupA, 0, "1 ");  // and the next opens it to append
     const int steps = files.steps();
-    start.app.setBox(StageId::GroupA, 0, "12");
+    start.app.setBox(e2000::GroupA, 0, "12");
     EXPECT_EQ(files.steps() - steps, 2) << "a write and its sync";
-    start.app.setBox(StageId::GroupA, 0, "12");
+    start.app.setBox(e2000::GroupA, 0, "12");
     EXPECT_EQ(files.steps() - steps, 2);
     files.failStep(files.steps() + 1);  // the sync
-    start.app.setBox(StageId::GroupA, 0, "1");
+    start.app.setBox(e2000::GroupA, 0, "1");
     EXPECT_TRUE(start.journal.lastFailure());
-    start.app.setBox(StageId::GroupA, 1, "3");  // written anew, whole
+    start.app.setBox(e2000::GroupA, 1, "3");  // written anew, whole
     EXPECT_FALSE(start.journal.lastFailure());
     Start next(data, state, clock);
     next.app.restoreJournal();
-    EXPECT_EQ(next.app.boxText(StageId::GroupA, 0), "1");
-    EXPECT_EQ(next.app.boxText(StageId::GroupA, 1), "3");
+    EXPECT_EQ(next.app.boxText(e2000::GroupA, 0), "1");
+    EXPECT_EQ(next.app.boxText(e2000::GroupA, 1), "3");
 }
 
 // Work left for when the program is idle, run when the test says so.
@@ -277,12 +277,12 @@ TEST_F(JournalTest, ChangesTypedBeforeTheIdlePointShareOneSync) {
     IdleQueue idle;
     std::optional<Start> start(std::in_place, data, state, clock, files);
     start->journal.syncWhenIdle(&idle);
-    start->app.setBox(StageId::GroupA, 0, "1");  // the first write makes the journal anew
+    start->app.setBox(e2000::GroupA, 0, "1");  // the first write makes the journal anew
     idle.runAll();
     const int flushes = files.calls("flush");
     const std::string digits = "234567890123";
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        start->app.setBox(StageId::GroupA, 2, digits.substr(i, 1));
+        start->app.setBox(e2000::GroupA, 2, digits.substr(i, 1));
         // On the disk already, as a killed program leaves it.
         const ParsedJournal written =
             parseJournal(state.read("journal.txt"), boxCountsOf(euro2000()));
@@ -297,7 +297,7 @@ TEST_F(JournalTest, ChangesTypedBeforeTheIdlePointShareOneSync) {
     EXPECT_EQ(files.calls("flush"), flushes + 1) << "nothing new to sync";
 
     // A change whose sync is still to come is synced when the journal closes, at the end.
-    start->app.setBox(StageId::GroupA, 3, "4");
+    start->app.setBox(e2000::GroupA, 3, "4");
     EXPECT_EQ(idle.waiting.size(), 1u);
     start.reset();
     idle.waiting.clear();  // the program's end drops what waits for the event loop
@@ -310,9 +310,9 @@ TEST_F(JournalTest, AFailedIdleSyncIsTold) {
     IdleQueue idle;
     Start start(data, state, clock, files);
     start.journal.syncWhenIdle(&idle);
-    start.app.setBox(StageId::GroupA, 0, "1");  // the first write makes the journal anew
+    start.app.setBox(e2000::GroupA, 0, "1");  // the first write makes the journal anew
     idle.runAll();
-    start.app.setBox(StageId::GroupA, 2, "2");
+    start.app.setBox(e2000::GroupA, 2, "2");
     EXPECT_TRUE(start.ui.messages().empty());
     files.failStep(files.steps());  // the sync
     idle.runAll();
@@ -327,30 +327,30 @@ TEST_F(JournalTest, AFailedIdleSyncIsTold) {
 TEST_F(JournalTest, AJournalThatCannotBeWrittenIsToldOnce) {
     test::TestFileSystem files;
     Start start(data, state, clock, files);
-    start.app.clickTab(StageId::GroupA);
-    start.app.setBox(StageId::GroupA, 0, "2");
+    start.app.clickTab(e2000::GroupA);
+    start.app.setBox(e2000::GroupA, 0, "2");
     EXPECT_TRUE(start.ui.messages().empty());
     start.ui.clear();
     files.failStep(files.steps());  // the append of the next change
-    start.app.setBox(StageId::GroupA, 1, "1");
+    start.app.setBox(e2000::GroupA, 1, "1");
     ASSERT_EQ(start.ui.events.size(), 2u);
     EXPECT_EQ(start.ui.events[0].kind, test::RecordingUi::Event::Kind::Focus) << "the rule first";
     EXPECT_EQ(start.ui.events[1].kind, test::RecordingUi::Event::Kind::Message);
     EXPECT_EQ(start.ui.events[1].window, WindowId::Main);
     EXPECT_EQ(start.ui.events[1].message, "Unsaved results are not protected: " + state.prefix() +
                                               "journal.txt: " + test::TestFileSystem::kInjected);
-    EXPECT_EQ(start.app.boxText(StageId::GroupA, 1), "1");
+    EXPECT_EQ(start.app.boxText(e2000::GroupA, 1), "1");
 
     files.failStep(files.steps());
-    start.app.setBox(StageId::GroupA, 2, "0");
+    start.app.setBox(e2000::GroupA, 2, "0");
     EXPECT_EQ(start.ui.messages().size(), 1u) << "told once";
     EXPECT_TRUE(start.journal.lastFailure());
-    start.app.setBox(StageId::GroupA, 3, "0");
+    start.app.setBox(e2000::GroupA, 3, "0");
     EXPECT_FALSE(start.journal.lastFailure());
     Start next(data, state, clock);
     next.app.restoreJournal();
-    EXPECT_EQ(next.app.boxText(StageId::GroupA, 1), "1");
-    EXPECT_EQ(next.app.boxText(StageId::GroupA, 2), "0");
+    EXPECT_EQ(next.app.boxText(e2000::GroupA, 1), "1");
+    EXPECT_EQ(next.app.boxText(e2000::GroupA, 2), "0");
 }
 
 TEST_F(JournalTest, ItNeverGrowsWithoutBound) {
@@ -358,14 +358,14 @@ TEST_F(JournalTest, ItNeverGrowsWithoutBound) {
     const std::string big(20000, '7');
     std::uintmax_t largest = 0;
     for (int i = 0; i < 400; ++i) {
-        start.app.setBox(StageId::GroupB, i % 3, big + std::to_string(i));
+        start.app.setBox(e2000::GroupB, i % 3, big + std::to_string(i));
         largest = std::max(largest, fs::file_size(state.file("journal.txt")));
     }
     EXPECT_LT(largest, (std::uintmax_t{1} << 20) + 8 * 20100);
     Start next(data, state, clock);
     next.app.restoreJournal();
-    EXPECT_EQ(next.app.boxText(StageId::GroupB, 0), big + "399");
-    EXPECT_EQ(next.app.boxText(StageId::GroupB, 2), big + "398");
+    EXPECT_EQ(next.app.boxText(e2000::GroupB, 0), big + "399");
+    EXPECT_EQ(next.app.boxText(e2000::GroupB, 2), big + "398");
     EXPECT_EQ(next.app.journalFindings().dropped, "");
 }
 
@@ -374,10 +374,10 @@ TEST_F(JournalTest, NoJournalNoFiles) {
     test::RecordingUi ui;
     Championship app(ui, data.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
     EXPECT_TRUE(app.journalFindings().unsaved.empty());
-    app.setBox(StageId::GroupA, 0, "1");
+    app.setBox(e2000::GroupA, 0, "1");
     app.restoreJournal();
     app.discardJournal();
-    app.SaveA();
+    e2000::SaveA(app);
     EXPECT_TRUE(fs::is_empty(state.path()));
 }
 

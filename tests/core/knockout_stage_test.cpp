@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/euro2000_names.h"
 #include "tests/support/recording_ui.h"
 
 namespace vexo {
@@ -16,17 +17,17 @@ class KnockoutStageTest : public ::testing::Test {
 protected:
     std::int16_t showFlag = kTrue;
     RecordingUi ui;
-    KnockoutStage quarter{euro2000(), StageId::Quarter, showFlag, ui};
+    KnockoutStage quarter{euro2000(), e2000::Quarter, showFlag, ui};
 
     FieldRef lastFocus() const { return ui.focusMoves().back(); }
-    static FieldRef q(int box) { return boxTarget(StageId::Quarter, box); }
+    static FieldRef q(int box) { return boxTarget(e2000::Quarter, box); }
 };
 
 TEST_F(KnockoutStageTest, PenaltyBoxesStartDisabled) {
     for (int b = 0; b < quarter.boxCount(); ++b) EXPECT_EQ(quarter.box(b).enabled, b % 4 < 2) << b;
     EXPECT_EQ(quarter.boxCount(), 16);
-    EXPECT_EQ(KnockoutStage(euro2000(), StageId::Semi, showFlag, ui).boxCount(), 8);
-    EXPECT_EQ(KnockoutStage(euro2000(), StageId::Final, showFlag, ui).boxCount(), 4);
+    EXPECT_EQ(KnockoutStage(euro2000(), e2000::Semi, showFlag, ui).boxCount(), 8);
+    EXPECT_EQ(KnockoutStage(euro2000(), e2000::Final, showFlag, ui).boxCount(), 4);
 }
 
 TEST_F(KnockoutStageTest, TypingWalksScorePartnerNextMatchThenSave) {
@@ -46,7 +47,7 @@ TEST_F(KnockoutStageTest, TypingWalksScorePartnerNextMatchThenSave) {
         {8, "0", q(9)},
         {9, "3", q(12)},
         {12, "1", q(13)},
-        {13, "0", saveTarget(StageId::Quarter)},
+        {13, "0", saveTarget(e2000::Quarter)},
         // Corrections walk the same: a first box levelling the score still leads to its partner.
         {0, "1", q(1)},
         {1, "0", q(4)},
@@ -64,12 +65,12 @@ TEST_F(KnockoutStageTest, TypingWalksScorePartnerNextMatchThenSave) {
 TEST_F(KnockoutStageTest, InvalidTextWarnsStaysAndTheRuleGoesOn) {
     for (const char* bad : {"10", "a", " 1", "1 "}) {
         RecordingUi ui2;
-        KnockoutStage k(euro2000(), StageId::Quarter, showFlag, ui2);
+        KnockoutStage k(euro2000(), e2000::Quarter, showFlag, ui2);
         k.setBox(0, "2");
         k.setBox(1, bad);
         EXPECT_EQ(ui2.messages(), std::vector<std::string>{"Incorrect data input"});
         EXPECT_EQ(k.box(1).text, bad);
-        EXPECT_EQ(ui2.events.back().focus, boxTarget(StageId::Quarter, 4)) << bad;
+        EXPECT_EQ(ui2.events.back().focus, boxTarget(e2000::Quarter, 4)) << bad;
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(KnockoutStageTest, NoFocusIsAskedForADisabledBox) {
 }
 
 TEST_F(KnockoutStageTest, TheLastMatchOfEveryWindowEndsOnSave) {
-    for (StageId id : {StageId::Quarter, StageId::Semi, StageId::Final}) {
+    for (StageId id : {e2000::Quarter, e2000::Semi, e2000::Final}) {
         RecordingUi ui2;
         KnockoutStage k(euro2000(), id, showFlag, ui2);
         const int last = k.boxCount() - 4;
@@ -167,7 +168,7 @@ TEST_F(KnockoutStageTest, DecidingAMatch) {
     };
     for (const auto& c : cases) {
         RecordingUi ui2;
-        KnockoutStage k(euro2000(), StageId::Final, showFlag, ui2);
+        KnockoutStage k(euro2000(), e2000::Final, showFlag, ui2);
         k.setBox(0, c.s0);
         k.setBox(1, c.s1);
         k.setBox(2, c.p0);

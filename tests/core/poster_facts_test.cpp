@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/euro2000_names.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(PosterFactsTest, AStageNotCreatedReadsEmptyAndStaysUncreated) {
-    for (const StageId group : {StageId::GroupA, StageId::GroupD}) {
+    for (const StageId group : {e2000::GroupA, e2000::GroupD}) {
         const PosterGroup facts = posterGroup(app, group);
         for (const PosterTeamLine& line : facts.teams) {
             EXPECT_FALSE(line.played);
@@ -37,7 +38,7 @@ TEST_F(PosterFactsTest, AStageNotCreatedReadsEmptyAndStaysUncreated) {
         }
         EXPECT_EQ(facts.fixtureGoals[0], (std::array<std::string, 2>{}));
     }
-    const PosterMatch match = posterMatch(app, StageId::Quarter, 2);
+    const PosterMatch match = posterMatch(app, e2000::Quarter, 2);
     EXPECT_EQ(match.teams[0], KnockoutSlot{});
     EXPECT_EQ(match.winnerSide, -1);
     EXPECT_FALSE(posterChampion(app));
@@ -46,15 +47,15 @@ TEST_F(PosterFactsTest, AStageNotCreatedReadsEmptyAndStaysUncreated) {
 
 // Only the two teams of a result entered have played: theirs are the figures, the others blank.
 TEST_F(PosterFactsTest, ATeamThatHasNotPlayedLeavesItsFiguresBlank) {
-    GroupStage& group = app.group(StageId::GroupB);
+    GroupStage& group = app.group(e2000::GroupB);
     const Fixture& first = group.table().fixtures[0];
     group.setBox(0, "3");
     group.setBox(1, "1");
-    const PosterGroup facts = posterGroup(app, StageId::GroupB);
+    const PosterGroup facts = posterGroup(app, e2000::GroupB);
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         const bool inFirstMatch = slot == first.first || slot == first.second;
         EXPECT_EQ(facts.teams[slot].played, inFirstMatch) << slot;
-        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).LebM) << slot;
+        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).texts().place) << slot;
         if (!inFirstMatch) {
             EXPECT_EQ(facts.teams[slot].figures, (std::array<std::string, 5>{}));
         }
@@ -81,10 +82,10 @@ TEST_F(PosterFactsTest, PenaltiesOnlyForALevelScoreAndAWinnerOnlyBetweenTwoTeams
         {"a", "a", "4", "3", {}, 0},  // not a score: nothing level to shoot out
         {"", "", "", "", {}, -1},
     };
-    seat(StageId::Quarter, 1, "Италия", "Румыния");
+    seat(e2000::Quarter, 1, "Италия", "Румыния");
     for (const auto& c : cases) {
-        play(StageId::Quarter, 1, c.s0, c.s1, c.p0, c.p1);
-        const PosterMatch match = posterMatch(app, StageId::Quarter, 1);
+        play(e2000::Quarter, 1, c.s0, c.s1, c.p0, c.p1);
+        const PosterMatch match = posterMatch(app, e2000::Quarter, 1);
         SCOPED_TRACE(std::string(c.s0) + ":" + c.s1 + " " + c.p0 + ":" + c.p1);
         EXPECT_EQ(match.scores, (std::array<std::string, 2>{c.s0, c.s1}));
         EXPECT_EQ(match.penalties, c.penalties);
@@ -92,12 +93,12 @@ TEST_F(PosterFactsTest, PenaltiesOnlyForALevelScoreAndAWinnerOnlyBetweenTwoTeams
         EXPECT_EQ(match.teams[0].name, "Италия");
     }
 
-    play(StageId::Final, 0, "2", "1");
-    EXPECT_EQ(posterMatch(app, StageId::Final, 0).winnerSide, -1);  // nobody seated yet
+    play(e2000::Final, 0, "2", "1");
+    EXPECT_EQ(posterMatch(app, e2000::Final, 0).winnerSide, -1);  // nobody seated yet
     EXPECT_FALSE(posterChampion(app));
-    seat(StageId::Final, 0, "Италия", "Франция");
+    seat(e2000::Final, 0, "Италия", "Франция");
     EXPECT_EQ(posterChampion(app), (KnockoutSlot{"Италия", "it"}));
-    play(StageId::Final, 0, "1", "1", "3", "4");
+    play(e2000::Final, 0, "1", "1", "3", "4");
     EXPECT_EQ(posterChampion(app), (KnockoutSlot{"Франция", "fr"}));
 }
 
@@ -107,9 +108,9 @@ TEST_F(PosterFactsTest, TheChampionOf2000) {
     finished.clickLoadAll();
     ASSERT_TRUE(posterChampion(finished));
     EXPECT_EQ(posterChampion(finished)->name, "Франция");
-    const PosterMatch semi = posterMatch(finished, StageId::Semi, 0);
+    const PosterMatch semi = posterMatch(finished, e2000::Semi, 0);
     EXPECT_EQ(semi.penalties, (std::array<std::string, 2>{"3", "1"}));
-    EXPECT_EQ(posterMatch(finished, StageId::Semi, 1).penalties, (std::array<std::string, 2>{}));
+    EXPECT_EQ(posterMatch(finished, e2000::Semi, 1).penalties, (std::array<std::string, 2>{}));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_P(RealChampionship, ResultsGiveTheRealTablesAndBracket) {
                      systemFileSystem(),
                      tournament};
     app.clickLoadAll();
-    app.Open1();
+    app.seedThrough(tournament.finalStage());
     EXPECT_TRUE(ui.messages().empty());
 
     for (int g = 0; g < tournament.groupCount(); ++g) {
@@ -51,18 +51,19 @@ TEST_P(RealChampionship, ResultsGiveTheRealTablesAndBracket) {
     const auto names = [&](StageId stage) {
         std::vector<std::string> out;
         const KnockoutStage& k = app.knockout(stage);
-        for (int slot = 0; slot < k.slotCount(); ++slot) out.push_back(k.nameA14(slot));
+        for (int slot = 0; slot < k.slotCount(); ++slot) out.push_back(k.slot(slot).name);
         return out;
     };
-    EXPECT_EQ(names(StageId::Quarter), std::vector<std::string>(played.quarterFinalists.begin(),
-                                                                played.quarterFinalists.end()));
-    EXPECT_EQ(names(StageId::Semi),
+    EXPECT_EQ(
+        names(tournament.roundStage(0)),
+        std::vector<std::string>(played.quarterFinalists.begin(), played.quarterFinalists.end()));
+    EXPECT_EQ(names(tournament.roundStage(1)),
               std::vector<std::string>(played.semiFinalists.begin(), played.semiFinalists.end()));
-    EXPECT_EQ(names(StageId::Final),
+    EXPECT_EQ(names(tournament.finalStage()),
               std::vector<std::string>(played.finalists.begin(), played.finalists.end()));
-    const KnockoutStage& final = app.knockout(StageId::Final);
+    const KnockoutStage& final = app.knockout(tournament.finalStage());
     ASSERT_GE(final.winnerSlot(0), 0);
-    EXPECT_EQ(final.nameA14(final.winnerSlot(0)), played.champion);
+    EXPECT_EQ(final.slot(final.winnerSlot(0)).name, played.champion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Euro, RealChampionship,

@@ -68,12 +68,12 @@ TEST_P(RealShape, ResultsGiveTheRealTablesThirdsAndRounds) {
         SCOPED_TRACE(round.id);
         const KnockoutStage& k = app.knockout(tournament.roundStage(r));
         std::vector<std::string> names;
-        for (int slot = 0; slot < k.slotCount(); ++slot) names.push_back(k.nameA14(slot));
+        for (int slot = 0; slot < k.slotCount(); ++slot) names.push_back(k.slot(slot).name);
         EXPECT_EQ(names, std::vector<std::string>(round.slots.begin(), round.slots.end()));
     }
     const KnockoutStage& final = app.knockout(tournament.finalStage());
     ASSERT_GE(final.winnerSlot(0), 0);
-    EXPECT_EQ(final.nameA14(final.winnerSlot(0)), played.champion);
+    EXPECT_EQ(final.slot(final.winnerSlot(0)).name, played.champion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Played, RealShape,
@@ -138,8 +138,8 @@ TEST(RealShape, ThirteenStagesShowSaveAndComeBack) {
         EXPECT_FALSE(app.windowVisible(WindowId::About));
         EXPECT_TRUE(app.windowVisible(windowOf(last)));
         app.setBox(last, 3, "4");
-        app.setBox(StageId::Final, 0, "1");  // group G, the seventh stage
-        app.clickStageSave(StageId::Final);
+        app.setBox(stageAtIndex(6), 0, "1");  // group G, the seventh stage
+        app.clickStageSave(stageAtIndex(6));
         EXPECT_TRUE(ui.messages().empty());
         app.closeMainWindow();
         EXPECT_FALSE(app.windowExists(windowOf(last)));
@@ -154,9 +154,9 @@ TEST(RealShape, ThirteenStagesShowSaveAndComeBack) {
     EXPECT_EQ(app.journalFindings().unsaved[0].stage, last);
     app.restoreJournal();
     EXPECT_EQ(app.boxText(last, 3), "4");
-    EXPECT_EQ(app.boxText(StageId::Final, 0), "");
-    app.clickStageLoad(StageId::Final);
-    EXPECT_EQ(app.boxText(StageId::Final, 0), "1");
+    EXPECT_EQ(app.boxText(stageAtIndex(6), 0), "");
+    app.clickStageLoad(stageAtIndex(6));
+    EXPECT_EQ(app.boxText(stageAtIndex(6), 0), "1");
 }
 
 // Places the scores could not decide, decided by fair play: the file's fixed order stands for
@@ -196,7 +196,7 @@ TEST_P(FixedOrderDecides, WhatFairPlayDecided) {
         app.clickLoadAll();
         const GroupStage& group = app.group(t.groupStage(c.group));
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            if (group.standing(slot).LebM == "2") return group.nameA(slot);
+            if (group.standing(slot).texts().place == "2") return group.nameA(slot);
         }
         return std::string();
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/utf8.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/temp_folder.h"
@@ -32,20 +33,20 @@ TEST(FileSystemSeamTest, LoadsAndSavesGoThroughTheGivenFileSystem) {
     test::RecordingUi ui;
     test::TestFileSystem files;
     Championship app{ui, dir.prefix(), systemRegistry(), systemStarter(), files};
-    files.generate(app.resultsPath(StageId::GroupA), "3\r\n", 6);  // not on the disk
-    app.LoadA();
-    EXPECT_EQ(app.boxText(StageId::GroupA, 0), "3");
-    EXPECT_EQ(app.boxText(StageId::GroupA, 1), "3");
+    files.generate(app.resultsPath(e2000::GroupA), "3\r\n", 6);  // not on the disk
+    e2000::LoadA(app);
+    EXPECT_EQ(app.boxText(e2000::GroupA, 0), "3");
+    EXPECT_EQ(app.boxText(e2000::GroupA, 1), "3");
     const int afterLoad = files.steps();
-    app.SaveA();
+    e2000::SaveA(app);
     EXPECT_GT(files.steps(), afterLoad);
     EXPECT_EQ(&app.files(), &files);
 }
 
 TEST_F(StageFilesTest, SaveWritesTheTypedTextsWithCrLf) {
-    app.group(StageId::GroupA).setBox(0, "2");
-    app.group(StageId::GroupA).setBox(1, "1");
-    app.clickStageSave(StageId::GroupA);
+    app.group(e2000::GroupA).setBox(0, "2");
+    app.group(e2000::GroupA).setBox(1, "1");
+    app.clickStageSave(e2000::GroupA);
     EXPECT_EQ(dir.read("VexoRezA.txt"),
               std::string("2\r\n1\r\n") + crlf({"", "", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(dir.read("VexoRezA.txt").size(), 26u);
@@ -67,51 +68,51 @@ TEST_F(StageFilesTest, SaveAllRightAfterStartWritesSevenFilesOfEmptyLines) {
 
 TEST_F(StageFilesTest, GroupRoundTripRebuildsTableAndStandingsWithoutMessages) {
     const char* scores[] = {"9", "8", "1", "1", "9", "0", "7", "9", "5", "5", "", ""};
-    for (int b = 0; b < 12; ++b) app.group(StageId::GroupA).setBox(b, scores[b]);
-    app.clickStageSave(StageId::GroupA);
+    for (int b = 0; b < 12; ++b) app.group(e2000::GroupA).setBox(b, scores[b]);
+    app.clickStageSave(e2000::GroupA);
 
     test::RecordingUi ui2;
     Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
-    fresh.LoadA();
+    e2000::LoadA(fresh);
     for (int b = 0; b < 12; ++b) {
-        EXPECT_EQ(fresh.group(StageId::GroupA).box(b), scores[b]);
-        EXPECT_EQ(fresh.group(StageId::GroupA).cell(b), app.group(StageId::GroupA).cell(b));
+        EXPECT_EQ(fresh.group(e2000::GroupA).box(b), scores[b]);
+        EXPECT_EQ(fresh.group(e2000::GroupA).cell(b), app.group(e2000::GroupA).cell(b));
     }
     for (int s = 0; s < 4; ++s) {
-        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).lebG,
-                  app.group(StageId::GroupA).standing(s).lebG);
-        EXPECT_EQ(fresh.group(StageId::GroupA).standing(s).LebM,
-                  app.group(StageId::GroupA).standing(s).LebM);
+        EXPECT_EQ(fresh.group(e2000::GroupA).standing(s).texts().goals,
+                  app.group(e2000::GroupA).standing(s).texts().goals);
+        EXPECT_EQ(fresh.group(e2000::GroupA).standing(s).texts().place,
+                  app.group(e2000::GroupA).standing(s).texts().place);
     }
     EXPECT_TRUE(ui2.messages().empty());
     EXPECT_TRUE(ui2.focusMoves().empty());  // hidden window
 }
 
 TEST_F(StageFilesTest, GroupLoadSetsOnlyCompletePairs) {
-    GroupStage& g = app.group(StageId::GroupA);
+    GroupStage& g = app.group(e2000::GroupA);
     g.setBox(2, "4");
     dir.write("VexoRezA.txt", "3\r\n0\r\n");
-    app.LoadA();
+    e2000::LoadA(app);
     EXPECT_EQ(g.lebA(0), "3:0");
     EXPECT_EQ(g.Text0(1), "4");
 
     dir.write("VexoRezA.txt",
               crlf({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "5"}));
-    app.LoadA();
+    e2000::LoadA(app);
     EXPECT_EQ(g.Text1(5), "1");
 
     dir.write("VexoRezB.txt", "2\r\n2\r\n7");  // odd count: the unpaired line is ignored
-    app.LoadB();
-    EXPECT_EQ(app.group(StageId::GroupB).lebA(0), "2:2");
-    EXPECT_EQ(app.group(StageId::GroupB).Text0(1), "");
+    e2000::LoadB(app);
+    EXPECT_EQ(app.group(e2000::GroupB).lebA(0), "2:2");
+    EXPECT_EQ(app.group(e2000::GroupB).Text0(1), "");
 }
 
 TEST_F(StageFilesTest, InvalidLoadedTextWarnsOnceAndStaysInItsBox) {
     dir.write("VexoRezC.txt", "x\r\n1\r\n");
-    app.LoadC();
+    e2000::LoadC(app);
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Incorrect data input"});
-    EXPECT_EQ(app.group(StageId::GroupC).Text0(0), "x");
-    EXPECT_EQ(app.group(StageId::GroupC).lebA(0), "");
+    EXPECT_EQ(app.group(e2000::GroupC).Text0(0), "x");
+    EXPECT_EQ(app.group(e2000::GroupC).lebA(0), "");
 }
 
 // Where each message of a load comes from: the stage and the file line of the box being set,
@@ -135,66 +136,66 @@ TEST(LoadPositionTest, MessagesOfALoadKnowTheStageAndLineBeingSet) {
     dir.write("VexoRe12.txt", crlf({"2", "1", "", "", "a"}));
     app.clickLoadAll();
     EXPECT_EQ(ui.positions, (std::vector<std::pair<StageId, int>>{
-                                {StageId::GroupB, 4}, {StageId::GroupB, 6}, {StageId::Semi, 5}}));
+                                {e2000::GroupB, 4}, {e2000::GroupB, 6}, {e2000::Semi, 5}}));
     EXPECT_FALSE(app.loadPosition().has_value());
 }
 
 TEST_F(StageFilesTest, EmptyLinesEmptyTheBoxesButKeepTheResult) {
-    GroupStage& g = app.group(StageId::GroupA);
+    GroupStage& g = app.group(e2000::GroupA);
     g.setBox(4, "1");
     g.setBox(5, "1");
     dir.write("VexoRezA.txt", crlf({"", "", "", "", "", ""}));
-    app.LoadA();
+    e2000::LoadA(app);
     EXPECT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(g.Text0(2), "");
     EXPECT_EQ(g.Text1(2), "");
     EXPECT_EQ(g.lebA(2), "1:1");
-    EXPECT_EQ(g.standing(1).lebN, "1");
+    EXPECT_EQ(g.standing(1).texts().draws, "1");
 }
 
 TEST_F(StageFilesTest, MissingFilesChangeNothingAndSayNothing) {
-    app.clickTab(StageId::GroupD);
-    app.group(StageId::GroupD).setBox(0, "1");
+    app.clickTab(e2000::GroupD);
+    app.group(e2000::GroupD).setBox(0, "1");
     ui.clear();
-    app.clickStageLoad(StageId::GroupD);
+    app.clickStageLoad(e2000::GroupD);
     app.clickLoadAll();
     EXPECT_TRUE(ui.events.empty());
-    EXPECT_EQ(app.group(StageId::GroupD).Text0(0), "1");
+    EXPECT_EQ(app.group(e2000::GroupD).Text0(0), "1");
 }
 
 TEST_F(StageFilesTest, OwnLoadButtonWalksTheFocusToSave) {
     dir.write("VexoRezB.txt", crlf({"1", "0", "2", "2", "0", "0", "3", "1", "0", "1", "2", "2"}));
-    app.clickTab(StageId::GroupB);
+    app.clickTab(e2000::GroupB);
     ui.clear();
-    app.clickStageLoad(StageId::GroupB);
-    EXPECT_EQ(ui.focusMoves().back(), saveTarget(StageId::GroupB));
+    app.clickStageLoad(e2000::GroupB);
+    EXPECT_EQ(ui.focusMoves().back(), saveTarget(e2000::GroupB));
 }
 
 TEST_F(StageFilesTest, KnockoutFilesFollowTheBoxOrder) {
-    app.clickTab(StageId::Quarter);
-    KnockoutStage& q = app.knockout(StageId::Quarter);
+    app.clickTab(e2000::Quarter);
+    KnockoutStage& q = app.knockout(e2000::Quarter);
     const char* texts[] = {"2", "1", "", "", "1", "1", "5", "4", "0", "3"};
     for (int b = 0; b < 10; ++b) q.setBox(b, texts[b]);
-    app.clickStageSave(StageId::Quarter);
+    app.clickStageSave(e2000::Quarter);
     EXPECT_EQ(dir.read("VexoRe14.txt"),
               crlf({"2", "1", "", "", "1", "1", "5", "4", "0", "3", "", "", "", "", "", ""}));
 
     test::RecordingUi ui2;
     Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
-    fresh.Load14();
+    e2000::Load14(fresh);
     for (int b = 0; b < 16; ++b)
-        EXPECT_EQ(fresh.knockout(StageId::Quarter).box(b).text, q.box(b).text);
+        EXPECT_EQ(fresh.knockout(e2000::Quarter).box(b).text, q.box(b).text);
     // Loaded into a hidden window: the level match keeps its penalty texts in closed boxes.
-    EXPECT_FALSE(fresh.knockout(StageId::Quarter).box(6).enabled);
+    EXPECT_FALSE(fresh.knockout(e2000::Quarter).box(6).enabled);
     EXPECT_TRUE(ui2.focusMoves().empty());
 }
 
 TEST_F(StageFilesTest, ShortKnockoutFileStopsWhereItEnds) {
-    KnockoutStage& q = app.knockout(StageId::Quarter);
+    KnockoutStage& q = app.knockout(e2000::Quarter);
     q.setBox(10, "7");
     q.setBox(0, "9");
     dir.write("VexoRe14.txt", crlf({"1", "2", "", "", "3", "4", "", "", "5", "10"}));
-    app.Load14();
+    e2000::Load14(app);
     EXPECT_EQ(q.box(0).text, "1");
     EXPECT_EQ(q.box(9).text, "10");
     EXPECT_EQ(q.box(10).text, "7");
@@ -204,11 +205,11 @@ TEST_F(StageFilesTest, ShortKnockoutFileStopsWhereItEnds) {
 // The final reads 4 MiB at most: its second line "15" is cut after the "1" by that budget and
 // must not load as the valid score 1; the box keeps its text, as behind a short file.
 TEST_F(StageFilesTest, ALineCutByTheReadBudgetNeverLoadsAsAScore) {
-    KnockoutStage& f = app.knockout(StageId::Final);
+    KnockoutStage& f = app.knockout(e2000::Final);
     f.setBox(1, "kept");
     dir.write("VexoRe1.txt", std::string(4194302, 'x') + "\n15\r\n");
     ui.clear();
-    app.Load1();
+    e2000::Load1(app);
     EXPECT_EQ(f.box(0).text, std::string(kMaxBoxBytes, 'x'));
     EXPECT_EQ(f.box(1).text, "kept");
     EXPECT_EQ(ui.messages(), std::vector<std::string>{"Incorrect data input"});  // the first box
@@ -216,13 +217,13 @@ TEST_F(StageFilesTest, ALineCutByTheReadBudgetNeverLoadsAsAScore) {
 
 TEST_F(StageFilesTest, ShownKnockoutLoadOpensLevelPairs) {
     dir.write("VexoRe1.txt", crlf({"1", "1", "3", "2"}));
-    app.clickTab(StageId::Final);
+    app.clickTab(e2000::Final);
     ui.clear();
-    app.clickStageLoad(StageId::Final);
-    const KnockoutStage& f = app.knockout(StageId::Final);
+    app.clickStageLoad(e2000::Final);
+    const KnockoutStage& f = app.knockout(e2000::Final);
     EXPECT_TRUE(f.box(2).enabled);
     EXPECT_EQ(f.box(3).text, "2");
-    EXPECT_EQ(ui.focusMoves().back(), saveTarget(StageId::Final));
+    EXPECT_EQ(ui.focusMoves().back(), saveTarget(e2000::Final));
 }
 
 TEST_F(StageFilesTest, LoadAllWhileTheQuarterFinalsShowMovesFocusOnlyThere) {
@@ -231,62 +232,62 @@ TEST_F(StageFilesTest, LoadAllWhileTheQuarterFinalsShowMovesFocusOnlyThere) {
     dir.write("VexoRe14.txt", crlf({"1", "0", "", "", "2", "2"}));
     dir.write("VexoRe12.txt", crlf({"1", "0"}));
     dir.write("VexoRe1.txt", crlf({"0", "1"}));
-    app.clickTab(StageId::Quarter);
+    app.clickTab(e2000::Quarter);
     ui.clear();
     app.clickLoadAll();
-    for (const FieldRef& f : ui.focusMoves()) EXPECT_EQ(f.stage, StageId::Quarter);
+    for (const FieldRef& f : ui.focusMoves()) EXPECT_EQ(f.stage, e2000::Quarter);
     EXPECT_FALSE(ui.focusMoves().empty());
-    EXPECT_EQ(app.group(StageId::GroupD).lebA(4), "3:0");
-    EXPECT_EQ(app.knockout(StageId::Final).box(1).text, "1");
+    EXPECT_EQ(app.group(e2000::GroupD).lebA(4), "3:0");
+    EXPECT_EQ(app.knockout(e2000::Final).box(1).text, "1");
     EXPECT_TRUE(ui.windows(test::RecordingUi::Event::Kind::Show).empty());
-    EXPECT_EQ(app.Show14(), kTrue);
+    EXPECT_EQ(e2000::Show14(app), kTrue);
 }
 
 TEST_F(StageFilesTest, LoadAllAsFirstActionSeedsEachKnockoutWindowFromTheStagesBefore) {
     for (const char* name : {"VexoRezA.txt", "VexoRezB.txt", "VexoRezC.txt", "VexoRezD.txt"})
         dir.write(name, crlf({"1", "0", "2", "1", "0", "0", "1", "1", "3", "0", "0", "2"}));
     app.clickLoadAll();
-    EXPECT_EQ(app.knockout(StageId::Quarter).nameA14(1), "Португалия");
-    EXPECT_EQ(app.knockout(StageId::Final).nameA14(0), "");
+    EXPECT_EQ(e2000::nameA14(app.knockout(e2000::Quarter), 1), "Португалия");
+    EXPECT_EQ(e2000::nameA14(app.knockout(e2000::Final), 0), "");
 }
 
 TEST_F(StageFilesTest, AnyTypedTextRoundTripsEvenTheLongest) {
     std::string longest;
     for (int i = 0; i < 20000; ++i) longest += "я";  // 40000 bytes: more than a box holds
-    GroupStage& g = app.group(StageId::GroupC);
+    GroupStage& g = app.group(e2000::GroupC);
     g.setBox(0, "Ё ü");
     g.setBox(1, longest);
     ASSERT_LE(g.box(1).size(), kMaxBoxBytes);
     EXPECT_EQ(g.box(1), longest.substr(0, g.box(1).size()));  // cut between two characters
     EXPECT_EQ(g.box(1).size() % 2, 0u);
-    app.clickStageSave(StageId::GroupC);
+    app.clickStageSave(e2000::GroupC);
 
     test::RecordingUi ui2;
     Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
-    fresh.LoadC();
-    EXPECT_EQ(fresh.group(StageId::GroupC).box(0), "Ё ü");
-    EXPECT_EQ(fresh.group(StageId::GroupC).box(1), g.box(1));
+    e2000::LoadC(fresh);
+    EXPECT_EQ(fresh.group(e2000::GroupC).box(0), "Ё ü");
+    EXPECT_EQ(fresh.group(e2000::GroupC).box(1), g.box(1));
 }
 
 TEST_F(StageFilesTest, APastedLineBreakCannotShiftTheLinesOfTheFile) {
-    GroupStage& g = app.group(StageId::GroupD);
+    GroupStage& g = app.group(e2000::GroupD);
     g.setBox(0, "1\n2");
     g.setBox(1, "3\r\n");
     g.setBox(2, "4");
     EXPECT_EQ(g.box(0), "1 2");
     EXPECT_EQ(g.box(1), "3  ");
-    app.clickStageSave(StageId::GroupD);
+    app.clickStageSave(e2000::GroupD);
 
     test::RecordingUi ui2;
     Championship fresh(ui2, dir.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
-    fresh.LoadD();
-    for (int b = 0; b < 12; ++b) EXPECT_EQ(fresh.group(StageId::GroupD).box(b), g.box(b)) << b;
+    e2000::LoadD(fresh);
+    for (int b = 0; b < 12; ++b) EXPECT_EQ(fresh.group(e2000::GroupD).box(b), g.box(b)) << b;
 }
 
 TEST_F(StageFilesTest, AFailedSaveIsToldOnceAndTheOthersAreStillSaved) {
     dir.write("VexoRezA.txt", "old\r\n");
     std::filesystem::create_directory(dir.file("VexoRe12.txt"));  // cannot be replaced
-    app.group(StageId::GroupA).setBox(0, "5");
+    app.group(e2000::GroupA).setBox(0, "5");
     app.clickSaveAll();
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].find(dir.file("VexoRe12.txt")), std::string::npos);
@@ -300,12 +301,12 @@ TEST_F(StageFilesTest, AFailedStageSaveKeepsTheOldFileAndTheTexts) {
     Championship blocked(ui2, dir.file("not-a-folder") + "/", systemRegistry(), systemStarter(),
                          systemFileSystem());
     dir.write("not-a-folder", "keep");
-    blocked.group(StageId::GroupB).setBox(0, "3");
-    blocked.clickStageSave(StageId::GroupB);
+    blocked.group(e2000::GroupB).setBox(0, "3");
+    blocked.clickStageSave(e2000::GroupB);
     ASSERT_EQ(ui2.messages().size(), 1u);
     EXPECT_NE(ui2.messages()[0].find("VexoRezB.txt"), std::string::npos);
     EXPECT_EQ(dir.read("not-a-folder"), "keep");
-    EXPECT_EQ(blocked.group(StageId::GroupB).Text0(0), "3");
+    EXPECT_EQ(blocked.group(e2000::GroupB).Text0(0), "3");
 }
 
 }  // namespace

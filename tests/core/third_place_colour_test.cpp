@@ -28,7 +28,7 @@ struct PlayedRun {
     const GroupStage& group(int g) { return app.group(tournament.groupStage(g)); }
     int slotPlaced(int g, const std::string& place) {
         for (int slot = 0; slot < kGroupTeams; ++slot)
-            if (group(g).standing(slot).LebM == place) return slot;
+            if (group(g).standing(slot).texts().place == place) return slot;
         return -1;
     }
     // The groups whose third-placed team shows the colour of a third that goes through.
@@ -126,7 +126,7 @@ TEST(PlaceColourFromTheBracket, OnlyThePlacesTheFirstRoundTakesAreRed) {
     a.setBox(1, "1");
     const auto placed = [&a](const char* place) {
         int slot = 0;
-        while (a.standing(slot).LebM != place) ++slot;
+        while (a.standing(slot).texts().place != place) ++slot;
         return slot;
     };
     EXPECT_EQ(a.standing(placed("1")).placeColour, PlaceColour::Red);
@@ -182,7 +182,7 @@ TEST(ThirdPlaceColourMoves, AResultInOneGroupRecoloursAnother) {
     const int romania = albaniaFirst ? a.fixtures[row].second : a.fixtures[row].first;
     run.ui.clear();
     run.app.setBox(tournament.groupStage(0), 2 * row + (albaniaFirst ? 0 : 1), "4");
-    EXPECT_EQ(run.group(0).standing(albania).LebM, "3");
+    EXPECT_EQ(run.group(0).standing(albania).texts().place, "3");
     EXPECT_EQ(run.groupsWithThirdColour(), (std::vector<int>{0, 1, 4, 5}));
     const int northernIreland = run.slotPlaced(2, "3");
     EXPECT_EQ(run.group(2).nameA(northernIreland), "Северная Ирландия");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/shipped_data.h"
 
 namespace vexo {
@@ -138,12 +139,12 @@ TEST(TournamentBuild, FollowsBestThirdsAndWindowNames) {
     const auto built = Tournament::build(d, "f.json");
     ASSERT_TRUE(std::holds_alternative<Tournament>(built)) << refusal(d);
     const Tournament& t = std::get<Tournament>(built);
-    EXPECT_EQ(t.stage(StageId::Quarter).windowName, "frmG_Q");
-    EXPECT_EQ(t.stage(StageId::Semi).windowName, "frmG_12");
+    EXPECT_EQ(t.stage(e2000::Quarter).windowName, "frmG_Q");
+    EXPECT_EQ(t.stage(e2000::Semi).windowName, "frmG_12");
     EXPECT_EQ(t.thirds().count, 2);
     EXPECT_EQ(t.thirds().columns.size(), 6U);
     EXPECT_EQ(t.thirds().columns.at({1, 3}), (std::vector<int>{3, 1}));
-    EXPECT_EQ(t.finalStage(), StageId::Final);
+    EXPECT_EQ(t.finalStage(), e2000::Final);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/shipped_data.h"
 #include "core/journal/backups.h"
 #include "core/journal/journal.h"
@@ -241,7 +242,7 @@ TEST(ChampionshipFolder, KeepsAnotherChampionshipsFilesApart) {
         Journal journal(systemFileSystem(), state.prefix(), clock);
         Championship euro(ui, data.prefix(), systemRegistry(), systemStarter(), systemFileSystem());
         euro.keepJournal(&journal);
-        euro.setBox(StageId::GroupA, 0, "3");
+        euro.setBox(e2000::GroupA, 0, "3");
     }
     data.write("VexoRezB.txt", "1\r\n");
 
@@ -256,16 +257,17 @@ TEST(ChampionshipFolder, KeepsAnotherChampionshipsFilesApart) {
     other.keepBackups(&backups);
     EXPECT_TRUE(other.journalFindings().unsaved.empty());
     other.clickLoadAll();
-    EXPECT_EQ(other.boxText(StageId::GroupB, 0), "") << "the 2000 files are not its own";
+    EXPECT_EQ(other.boxText(euro2004.groupStage(1), 0), "") << "the 2000 files are not its own";
 
-    other.setBox(StageId::GroupB, 0, "4");
-    other.SaveB();
-    other.setBox(StageId::GroupB, 0, "2");
-    other.SaveB();  // replaces the file it wrote: the first goes to its backups
+    other.setBox(euro2004.groupStage(1), 0, "4");
+    other.clickStageSave(euro2004.groupStage(1));
+    other.setBox(euro2004.groupStage(1), 0, "2");
+    other.clickStageSave(
+        euro2004.groupStage(1));  // replaces the file it wrote: the first goes to its backups
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(data.read("euro2004/VexoRezB.txt").substr(0, 3), "2\r\n");
     EXPECT_EQ(data.read("VexoRezB.txt"), "1\r\n");
-    other.setBox(StageId::GroupC, 0, "5");
+    other.setBox(euro2004.groupStage(2), 0, "5");
     EXPECT_TRUE(std::filesystem::exists(state.file("euro2004/journal.txt")));
     EXPECT_EQ(
         state.read("euro2004/backups/VexoRezB.txt." + backupTimeStamp(clock.time)).substr(0, 3),
@@ -285,8 +287,8 @@ TEST(ChampionshipFolder, ThatCannotBeMadeFailsTheSaveWithItsMessage) {
     test::RecordingUi ui;
     Championship other(ui, championshipFolder(data.prefix(), euro2004), systemRegistry(),
                        systemStarter(), systemFileSystem(), euro2004);
-    other.setBox(StageId::GroupA, 0, "1");
-    other.SaveA();
+    other.setBox(euro2004.groupStage(0), 0, "1");
+    other.clickStageSave(euro2004.groupStage(0));
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].find(data.file("euro2004") +
                                     (data.prefix().back() + std::string("VexoRezA.txt"))),

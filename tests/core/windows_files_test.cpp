@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/data_folder.h"
 #include "core/data/tournament.h"
 #include "tests/support/recording_ui.h"
@@ -82,9 +83,9 @@ private:
 
 TEST_F(WindowsFilesTest, StageSaveWritesTheExactBytesAtTheRootOfDriveC) {
     ASSERT_EQ(defaultDataFolder(), "c:\\");
-    app.group(StageId::GroupA).setBox(0, "2");
-    app.group(StageId::GroupA).setBox(1, "1");
-    app.clickStageSave(StageId::GroupA);
+    app.group(e2000::GroupA).setBox(0, "2");
+    app.group(e2000::GroupA).setBox(1, "1");
+    app.clickStageSave(e2000::GroupA);
     EXPECT_TRUE(ui.messages().empty());
     const std::string bytes = readFile("c:\\VexoRezA.txt");
     EXPECT_EQ(bytes, "2\r\n1\r\n" + emptyLines(10));
@@ -94,9 +95,8 @@ TEST_F(WindowsFilesTest, StageSaveWritesTheExactBytesAtTheRootOfDriveC) {
 
 TEST_F(WindowsFilesTest, SaveAllWritesEveryStageUnderItsOwnName) {
     const std::pair<StageId, const char*> typed[] = {
-        {StageId::GroupA, "1"}, {StageId::GroupB, "2"},  {StageId::GroupC, "3"},
-        {StageId::GroupD, "4"}, {StageId::Quarter, "5"}, {StageId::Semi, "6"},
-        {StageId::Final, "7"}};
+        {e2000::GroupA, "1"},  {e2000::GroupB, "2"}, {e2000::GroupC, "3"}, {e2000::GroupD, "4"},
+        {e2000::Quarter, "5"}, {e2000::Semi, "6"},   {e2000::Final, "7"}};
     for (const auto& [stage, text] : typed) app.setBox(stage, 0, text);
     ui.clear();
     app.clickSaveAll();
@@ -113,8 +113,8 @@ TEST_F(WindowsFilesTest, SaveAllWritesEveryStageUnderItsOwnName) {
 
 TEST_F(WindowsFilesTest, LoadReadsTheFileBackThroughTheScoreRules) {
     writeFile("c:\\VexoRezA.txt", "2\r\n1\r\n" + emptyLines(8) + "0\r\n3\r\n");
-    app.LoadA();
-    const GroupStage& g = app.group(StageId::GroupA);
+    e2000::LoadA(app);
+    const GroupStage& g = app.group(e2000::GroupA);
     EXPECT_EQ(g.Text0(0), "2");
     EXPECT_EQ(g.Text1(0), "1");
     EXPECT_EQ(g.lebA(0), "2:1");
@@ -138,14 +138,14 @@ TEST_F(WindowsFilesTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
         const std::set<std::string> before = rootEntries();
-        app.group(StageId::GroupB).setBox(0, typed);
-        app.clickStageSave(StageId::GroupB);
+        app.group(e2000::GroupB).setBox(0, typed);
+        app.clickStageSave(e2000::GroupB);
         const std::set<std::string> after = rootEntries();
         CloseHandle(held);
 
         EXPECT_EQ(readFile(path), "old\r\n");
         EXPECT_EQ(after, before);  // no temporary file left next to it
-        EXPECT_EQ(app.group(StageId::GroupB).Text0(0), typed);
+        EXPECT_EQ(app.group(e2000::GroupB).Text0(0), typed);
         ASSERT_EQ(ui.messages().size(), 1u);
         const std::string message = ui.messages()[0];
         const std::string head = "The results could not be saved:\nc:\\VexoRezB.txt: ";
@@ -165,14 +165,14 @@ TEST_F(WindowsFilesTest, AFailedSaveKeepsTheOldFileAndLeavesNoTemporary) {
 // side, where c:\ is $WINEPREFIX/drive_c. A results file already there is somebody's own.
 TEST(WindowsHandOffTest, SavesAGroupFileForTheOtherSideToCompare) {
     const std::string path =
-        defaultDataFolder() + std::string(euro2000().stage(StageId::GroupA).fileName);
+        defaultDataFolder() + std::string(euro2000().stage(e2000::GroupA).fileName);
     if (fileExists(path)) GTEST_SKIP() << path << " exists already and is left alone";
     test::RecordingUi ui;
     Championship app(ui, defaultDataFolder(), systemRegistry(), systemStarter(),
                      systemFileSystem());
-    app.group(StageId::GroupA).setBox(0, "2");
-    app.group(StageId::GroupA).setBox(1, "1");
-    app.clickStageSave(StageId::GroupA);
+    app.group(e2000::GroupA).setBox(0, "2");
+    app.group(e2000::GroupA).setBox(1, "1");
+    app.clickStageSave(e2000::GroupA);
     EXPECT_TRUE(ui.messages().empty());
     EXPECT_EQ(readFile(path), "2\r\n1\r\n" + emptyLines(10));
 }

@@ -107,7 +107,7 @@ void play(const vexo::Tournament& tournament, std::string_view bytes) {
     for (int r = 0; r < tournament.roundCount(); ++r) {
         const vexo::KnockoutStage& round = app.knockout(tournament.roundStage(r));
         for (int slot = 0; slot < round.slotCount(); ++slot) {
-            const std::string& name = round.nameA14(slot);
+            const std::string& name = round.slot(slot).name;
             bool known = name.empty();
             for (int g = 0; g < tournament.groupCount(); ++g) {
                 for (const vexo::Team& team : tournament.group(tournament.groupStage(g)).teams)

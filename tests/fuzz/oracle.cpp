@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/app/euro2000_names.h"
+
 namespace vexo::fuzz {
 
 namespace {
@@ -176,13 +178,13 @@ const char* idOf(Edition edition) {
 }
 
 int seededSlot(Edition edition, StageId group, int place) {
-    const Seats& seats = rulesOf(edition).seats[static_cast<std::size_t>(group)];
+    const Seats& seats = rulesOf(edition).seats[static_cast<std::size_t>(indexOf(group))];
     return place == 1 ? seats.winner : seats.runnerUp;
 }
 
 int sourceMatch(Edition edition, StageId stage, int slot) {
     const Rules& rules = rulesOf(edition);
-    return stage == StageId::Semi ? rules.semiFrom[slot] : rules.finalFrom[slot];
+    return stage == e2000::Semi ? rules.semiFrom[slot] : rules.finalFrom[slot];
 }
 
 namespace {
@@ -252,10 +254,10 @@ ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group
             const int pt = points(s), pu = points(o);
             const auto ht = amongLevel(s), hu = amongLevel(o);
             const int dt = t.goalsFor - t.against, du = u.goalsFor - u.against;
-            const bool earlier = rules.headToHead
-                                     ? rules.fixedRank[static_cast<std::size_t>(group)][o] <
-                                           rules.fixedRank[static_cast<std::size_t>(group)][s]
-                                     : o < s;
+            const bool earlier =
+                rules.headToHead ? rules.fixedRank[static_cast<std::size_t>(indexOf(group))][o] <
+                                       rules.fixedRank[static_cast<std::size_t>(indexOf(group))][s]
+                                 : o < s;
             if (pu != pt                       ? pu > pt
                 : rules.headToHead && hu != ht ? hu > ht
                 : du != dt                     ? du > dt
@@ -273,13 +275,13 @@ ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group
 
 ExpectedGroup expectedGroup(Edition edition, StageId group, const std::vector<std::string>& lines) {
     const Rules& rules = rulesOf(edition);
-    return expected(rules.fixtures[static_cast<std::size_t>(group)], &rules, group, lines);
+    return expected(rules.fixtures[static_cast<std::size_t>(indexOf(group))], &rules, group, lines);
 }
 
 ExpectedGroup expectedFigures(const FixtureRows& rows, const std::vector<std::string>& lines) {
     Rows fixtures{};
     for (std::size_t r = 0; r < rows.size(); ++r) fixtures[r] = {rows[r][0], rows[r][1]};
-    return expected(fixtures, nullptr, StageId::GroupA, lines);
+    return expected(fixtures, nullptr, e2000::GroupA, lines);
 }
 
 int expectedWinner(const std::string& score0, const std::string& score1,

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "tests/fuzz/memory_files.h"
 #include "tests/fuzz/oracle.h"
@@ -200,15 +201,16 @@ void checkGroupAgainstOracle(Championship& app, StageId stage, const std::string
     }
     for (int s = 0; s < 4; ++s) {
         const StandingRow& row = g.standing(s);
+        const StandingTexts texts = row.texts();
         const ExpectedRow& w = want.rows[s];
         const std::string at = where + " standing " + std::to_string(s);
-        expectEqual(row.lebV, w.wins, at + " wins");
-        expectEqual(row.lebN, w.draws, at + " draws");
-        expectEqual(row.lebP, w.losses, at + " losses");
-        expectEqual(row.lebG, w.goals, at + " goals");
-        expectEqual(row.lebO, w.points, at + " points");
+        expectEqual(texts.wins, w.wins, at + " wins");
+        expectEqual(texts.draws, w.draws, at + " draws");
+        expectEqual(texts.losses, w.losses, at + " losses");
+        expectEqual(texts.goals, w.goals, at + " goals");
+        expectEqual(texts.points, w.points, at + " points");
         if (!ranksAndSeeds(edition)) continue;
-        expectEqual(row.LebM, w.place, at + " place");
+        expectEqual(texts.place, w.place, at + " place");
         const PlaceColour colour = w.place.empty() ? PlaceColour::Default
                                    : w.red         ? PlaceColour::Red
                                                    : PlaceColour::Blue;
@@ -229,12 +231,12 @@ void checkKnockoutBoxes(Championship& app, StageId stage, const std::string& byt
 
 // Quarter-final slots from the groups' places; later slots from the winners before them.
 void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
-    KnockoutStage& quarter = app.knockout(StageId::Quarter);
+    KnockoutStage& quarter = app.knockout(e2000::Quarter);
     std::array<KnockoutSlot, 8> want{};
-    for (StageId group : {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD}) {
+    for (StageId group : {e2000::GroupA, e2000::GroupB, e2000::GroupC, e2000::GroupD}) {
         const GroupTable& table = tournament().group(group);
         for (int s = 0; s < 4; ++s) {
-            const std::string& place = app.group(group).standing(s).LebM;
+            const std::string& place = app.group(group).standing(s).texts().place;
             const KnockoutSlot team{std::string(table.teams[s].name), table.teams[s].flag};
             if (place == "1") want[seededSlot(edition, group, 1)] = team;
             if (place == "2") want[seededSlot(edition, group, 2)] = team;
@@ -244,7 +246,7 @@ void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
         if (!(quarter.slot(k) == want[k]))
             fail(when + " quarter slot " + std::to_string(k), quarter.slot(k).name, want[k].name);
     }
-    const StageId later[] = {StageId::Semi, StageId::Final};
+    const StageId later[] = {e2000::Semi, e2000::Final};
     const KnockoutStage* source = &quarter;
     std::array<KnockoutSlot, 8> sourceSlots = want;
     for (StageId id : later) {
@@ -274,11 +276,12 @@ void checkSameFields(Championship& a, Championship& b, const std::string& when) 
             for (int c = 0; c < 12; ++c)
                 expectEqual(b.group(stage).cell(c), a.group(stage).cell(c), where + " cell");
             for (int s = 0; s < 4; ++s) {
-                const StandingRow &x = a.group(stage).standing(s), &y = b.group(stage).standing(s);
-                expectEqual(y.lebV + "|" + y.lebN + "|" + y.lebP + "|" + y.lebG + "|" + y.lebO +
-                                "|" + y.LebM,
-                            x.lebV + "|" + x.lebN + "|" + x.lebP + "|" + x.lebG + "|" + x.lebO +
-                                "|" + x.LebM,
+                const StandingTexts x = a.group(stage).standing(s).texts(),
+                                    y = b.group(stage).standing(s).texts();
+                expectEqual(y.wins + "|" + y.draws + "|" + y.losses + "|" + y.goals + "|" +
+                                y.points + "|" + y.place,
+                            x.wins + "|" + x.draws + "|" + x.losses + "|" + x.goals + "|" +
+                                x.points + "|" + x.place,
                             where + " standing");
             }
         } else {

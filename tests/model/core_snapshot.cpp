@@ -20,8 +20,9 @@ GroupWindow readGroup(const GroupStage& g) {
     }
     for (int s = 0; s < 4; ++s) {
         const vexo::StandingRow& row = g.standing(s);
+        const vexo::StandingTexts t = row.texts();
         out.standings[s] = {
-            row.lebV, row.lebN, row.lebP, row.lebG, row.lebO, row.LebM, colourOf(row.placeColour)};
+            t.wins, t.draws, t.losses, t.goals, t.points, t.place, colourOf(row.placeColour)};
     }
     return out;
 }
@@ -33,7 +34,7 @@ KnockoutWindow readKnockout(const KnockoutStage& k) {
         out.enabled[b] = k.box(b).enabled;
     }
     for (int s = 0; s < k.slotCount(); ++s) {
-        out.slots[s] = {k.nameA14(s), std::string(k.imgA(s))};
+        out.slots[s] = {k.slot(s).name, std::string(k.slot(s).flag)};
     }
     return out;
 }

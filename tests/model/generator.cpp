@@ -20,7 +20,7 @@ public:
     std::vector<Step> sequence() {
         std::vector<Step> steps;
         const int length = 1 + below(61);
-        if (levelScores_) mainGroup_ = static_cast<StageId>(below(rules_.groupCount()));
+        if (levelScores_) mainGroup_ = stageAtIndex(below(rules_.groupCount()));
         if (playsThrough_ && chance(20)) playCampaign(steps);
         while (static_cast<int>(steps.size()) < length) addStep(steps);
         return steps;
@@ -36,7 +36,7 @@ private:
     StageId editedStage() {
         // Ties that head to head decides need a group with most of its matches played.
         if (levelScores_ && chance(50)) return mainGroup_;
-        if (showing_ >= 0 && chance(60)) return static_cast<StageId>(showing_);
+        if (showing_ >= 0 && chance(60)) return stageAtIndex(showing_);
         return anyStage();
     }
 
@@ -192,8 +192,7 @@ private:
             showing_ = indexOf(stage);
             steps.push_back({Step::Kind::ClickTab, stage});
         } else if (roll < 70) {
-            const StageId stage =
-                showing_ >= 0 && chance(80) ? static_cast<StageId>(showing_) : anyStage();
+            const StageId stage = showing_ >= 0 && chance(80) ? stageAtIndex(showing_) : anyStage();
             if (indexOf(stage) == showing_) showing_ = -1;
             steps.push_back({Step::Kind::StageExit, stage});
         } else if (roll < 73) {
@@ -222,7 +221,7 @@ private:
     bool levelScores_;
     bool playsThrough_;
     int nextRound_ = 0;
-    StageId mainGroup_ = StageId::GroupA;
+    StageId mainGroup_{};
     int showing_ = -1;
 };
 

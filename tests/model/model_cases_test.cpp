@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "tests/model/championship_rules.h"
 #include "tests/model/model.h"
@@ -17,7 +18,7 @@
 namespace vexo::model {
 namespace {
 
-constexpr StageId kGroups[] = {StageId::GroupA, StageId::GroupB, StageId::GroupC, StageId::GroupD};
+constexpr StageId kGroups[] = {e2000::GroupA, e2000::GroupB, e2000::GroupC, e2000::GroupD};
 
 FieldRef box(StageId stage, int index) {
     return {stage, FieldRef::Kind::ScoreBox, index};
@@ -28,8 +29,8 @@ Effect focusOn(FieldRef target) {
 
 // Types a result into group A's boxes: "9:8" into Text0(row) and Text1(row).
 void play(Model& m, int row, const char* result) {
-    m.setBox(StageId::GroupA, 2 * row, std::string(1, result[0]));
-    m.setBox(StageId::GroupA, 2 * row + 1, std::string(1, result[2]));
+    m.setBox(e2000::GroupA, 2 * row, std::string(1, result[0]));
+    m.setBox(e2000::GroupA, 2 * row + 1, std::string(1, result[2]));
 }
 
 // The model reads the descriptions apart from the core: both must find the same teams, fixture
@@ -111,8 +112,8 @@ TEST(ModelRanking, HeadToHeadAndItsSecondApplication) {
     for (const Case& c : cases) {
         ModelRun run(c.championship);
         for (int row = 0; row < 6; ++row) {
-            run.setBox(StageId::GroupA, 2 * row, std::string(1, c.results[row][0]));
-            run.setBox(StageId::GroupA, 2 * row + 1, std::string(1, c.results[row][2]));
+            run.setBox(e2000::GroupA, 2 * row, std::string(1, c.results[row][0]));
+            run.setBox(e2000::GroupA, 2 * row + 1, std::string(1, c.results[row][2]));
         }
         EXPECT_EQ(run.difference(), "") << c.championship;
         for (int slot = 0; slot < 4; ++slot) {
@@ -124,33 +125,33 @@ TEST(ModelRanking, HeadToHeadAndItsSecondApplication) {
 
 TEST(ModelScoreEntry, GroupAndKnockoutWalks) {
     Model m;
-    m.clickTab(StageId::GroupA);
-    m.setBox(StageId::GroupA, 6, "1");  // Text0(3) while Text1(3) is empty
-    m.setBox(StageId::GroupA, 7, "x");
+    m.clickTab(e2000::GroupA);
+    m.setBox(e2000::GroupA, 6, "1");  // Text0(3) while Text1(3) is empty
+    m.setBox(e2000::GroupA, 7, "x");
     EXPECT_EQ(m.effects,
-              (std::vector<Effect>{focusOn(box(StageId::GroupA, 0)),  // the tab
-                                   focusOn(box(StageId::GroupA, 7)),
-                                   focusOn(box(StageId::GroupA, 7)),
+              (std::vector<Effect>{focusOn(box(e2000::GroupA, 0)),  // the tab
+                                   focusOn(box(e2000::GroupA, 7)),
+                                   focusOn(box(e2000::GroupA, 7)),
                                    {Effect::Kind::Message, {}, "Incorrect data input"}}));
     m.effects.clear();
-    m.clickTab(StageId::Quarter);
+    m.clickTab(e2000::Quarter);
     // Quarter-final 4, boxes 12 to 15: level at 2, then 5 to 4 on penalties.
-    m.setBox(StageId::Quarter, 12, "2");
-    m.setBox(StageId::Quarter, 13, "2");
-    m.setBox(StageId::Quarter, 14, "5");
-    m.setBox(StageId::Quarter, 15, "4");
-    const FieldRef save{StageId::Quarter, FieldRef::Kind::SaveButton, 0};
-    EXPECT_EQ(m.effects, (std::vector<Effect>{focusOn(box(StageId::Quarter, 0)),  // the tab
-                                              focusOn(box(StageId::Quarter, 13)),
-                                              focusOn(box(StageId::Quarter, 14)),
-                                              focusOn(box(StageId::Quarter, 15)), focusOn(save)}));
+    m.setBox(e2000::Quarter, 12, "2");
+    m.setBox(e2000::Quarter, 13, "2");
+    m.setBox(e2000::Quarter, 14, "5");
+    m.setBox(e2000::Quarter, 15, "4");
+    const FieldRef save{e2000::Quarter, FieldRef::Kind::SaveButton, 0};
+    EXPECT_EQ(m.effects, (std::vector<Effect>{focusOn(box(e2000::Quarter, 0)),  // the tab
+                                              focusOn(box(e2000::Quarter, 13)),
+                                              focusOn(box(e2000::Quarter, 14)),
+                                              focusOn(box(e2000::Quarter, 15)), focusOn(save)}));
     EXPECT_TRUE(m.state().knockouts[0]->enabled[14]);
 }
 
 TEST(ModelFiles, SavedBytesAndLinesRead) {
     Model m;
     play(m, 0, "2:1");
-    m.save(StageId::GroupA);
+    m.save(e2000::GroupA);
     std::string bytes = "2\r\n1\r\n";
     for (int line = 0; line < 10; ++line) bytes += "\r\n";
     EXPECT_EQ(m.files["VexoRezA.txt"], bytes);
@@ -177,8 +178,8 @@ TEST(ModelPrinting, StepsPrintAsCppThatYieldsTheSameBytes) {
     EXPECT_EQ(cppString("1" + std::string(20, '0') + "'"),
               R"(std::string("1") + std::string(20, '0') + "'")");
     EXPECT_EQ(cppString(std::string(16, '\'')), R"(std::string(16, '\''))");
-    EXPECT_EQ(toCpp({Step::Kind::SetBox, StageId::Semi, 3, "x"}, shippedRules("euro2000")),
-              R"(run.setBox(StageId::Semi, 3, "x");)");
+    EXPECT_EQ(toCpp({Step::Kind::SetBox, e2000::Semi, 3, "x"}, shippedRules("euro2000")),
+              R"(run.setBox(e2000::Semi, 3, "x");)");
     EXPECT_EQ(toCpp({Step::Kind::ClickTab, stageAtIndex(8)}, shippedRules("wc2014")),
               R"(run.clickTab(stageAtIndex(8));)");
 }
@@ -186,17 +187,17 @@ TEST(ModelPrinting, StepsPrintAsCppThatYieldsTheSameBytes) {
 // Core and model alike through the roads the rules describe most closely.
 TEST(ModelCases, LoadAllFirstSeedsEveryKnockoutWindow) {
     ModelRun run;
-    run.writeFile(StageId::GroupA, "1\r\n0\r\n0\r\n0\r\n");
-    run.writeFile(StageId::GroupB, "0\n2\n");
-    run.writeFile(StageId::GroupC, "x\r1\r");
-    run.writeFile(StageId::Quarter, "2\r\n2\r\n5\r\n4\r\n\r\n3\r\n");
+    run.writeFile(e2000::GroupA, "1\r\n0\r\n0\r\n0\r\n");
+    run.writeFile(e2000::GroupB, "0\n2\n");
+    run.writeFile(e2000::GroupC, "x\r1\r");
+    run.writeFile(e2000::Quarter, "2\r\n2\r\n5\r\n4\r\n\r\n3\r\n");
     run.clickLoadAll();
-    run.clickTab(StageId::Final);
-    run.clickTab(StageId::Quarter);
-    run.clickStageLoad(StageId::Quarter);
-    run.setBox(StageId::Quarter, 15, "3");
+    run.clickTab(e2000::Final);
+    run.clickTab(e2000::Quarter);
+    run.clickStageLoad(e2000::Quarter);
+    run.setBox(e2000::Quarter, 15, "3");
     run.clickSaveAll();
-    run.clickStageExit(StageId::Quarter);
+    run.clickStageExit(e2000::Quarter);
     EXPECT_EQ(run.difference(), "");
     EXPECT_EQ(run.model().state().knockouts[1]->slots[2].name,
               "Турция");  // B2, through on penalties
@@ -256,11 +257,11 @@ TEST(ModelCases, RealResultsReachTheFinalThroughThirdsAndLosers) {
 // decided nothing, so the semi-final kept its empty slot.
 TEST(ModelCases, LongNumbersDecideOnTheirLastDigit) {
     ModelRun run;
-    run.setBox(StageId::GroupA, 5, "1");
-    run.setBox(StageId::GroupA, 4, "0");
-    run.setBox(StageId::Quarter, 1, "90071992547409931");
-    run.setBox(StageId::Quarter, 0, "90071992547409930");
-    run.clickTab(StageId::Final);
+    run.setBox(e2000::GroupA, 5, "1");
+    run.setBox(e2000::GroupA, 4, "0");
+    run.setBox(e2000::Quarter, 1, "90071992547409931");
+    run.setBox(e2000::Quarter, 0, "90071992547409930");
+    run.clickTab(e2000::Final);
     EXPECT_EQ(run.difference(), "");
 }
 
@@ -268,16 +269,16 @@ TEST(ModelCases, LongNumbersDecideOnTheirLastDigit) {
 // is restored stays unsaved for the next start.
 TEST(ModelCases, KillAndRestoreGivesBackTheUnsavedTexts) {
     ModelRun run;
-    run.writeFile(StageId::GroupA, "1\r\n0\r\n");
-    run.load(StageId::GroupA);
+    run.writeFile(e2000::GroupA, "1\r\n0\r\n");
+    run.load(e2000::GroupA);
     run.killAndRestore();
     EXPECT_TRUE(run.model().journal().empty());
-    run.load(StageId::GroupA);
-    run.setBox(StageId::GroupA, 1, "2");
-    run.clickTab(StageId::Quarter);
-    run.setBox(StageId::Quarter, 0, "1");
-    run.setBox(StageId::GroupB, 0, "3");
-    run.save(StageId::GroupB);
+    run.load(e2000::GroupA);
+    run.setBox(e2000::GroupA, 1, "2");
+    run.clickTab(e2000::Quarter);
+    run.setBox(e2000::Quarter, 0, "1");
+    run.setBox(e2000::GroupB, 0, "3");
+    run.save(e2000::GroupB);
     run.killAndRestore();
     run.killAndRestore();
     EXPECT_EQ(run.difference(), "");

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "core/app/euro2000_names.h"
 #include "tests/model/core_snapshot.h"
 #include "tests/support/shipped_tournament.h"
 
@@ -17,19 +18,19 @@ using Event = test::RecordingUi::Event;
 void callLoad(Championship& app, StageId stage) {
     switch (indexOf(stage)) {
         case 0:
-            return app.LoadA();
+            return e2000::LoadA(app);
         case 1:
-            return app.LoadB();
+            return e2000::LoadB(app);
         case 2:
-            return app.LoadC();
+            return e2000::LoadC(app);
         case 3:
-            return app.LoadD();
+            return e2000::LoadD(app);
         case 4:
-            return app.Load14();
+            return e2000::Load14(app);
         case 5:
-            return app.Load12();
+            return e2000::Load12(app);
         case 6:
-            return app.Load1();
+            return e2000::Load1(app);
         default:
             return app.clickStageLoad(stage);
     }
@@ -38,19 +39,19 @@ void callLoad(Championship& app, StageId stage) {
 void callSave(Championship& app, StageId stage) {
     switch (indexOf(stage)) {
         case 0:
-            return app.SaveA();
+            return e2000::SaveA(app);
         case 1:
-            return app.SaveB();
+            return e2000::SaveB(app);
         case 2:
-            return app.SaveC();
+            return e2000::SaveC(app);
         case 3:
-            return app.SaveD();
+            return e2000::SaveD(app);
         case 4:
-            return app.Save14();
+            return e2000::Save14(app);
         case 5:
-            return app.Save12();
+            return e2000::Save12(app);
         case 6:
-            return app.Save1();
+            return e2000::Save1(app);
         default:
             return app.clickStageSave(stage);
     }
@@ -60,9 +61,9 @@ void callOpen(Championship& app, StageId stage) {
     if (!app.tournament().isGroup(stage) && app.tournament().groupCount() != 4) {
         return app.seedThrough(stage);
     }
-    if (stage == StageId::Quarter) app.Open14();
-    if (stage == StageId::Semi) app.Open12();
-    if (stage == StageId::Final) app.Open1();
+    if (stage == e2000::Quarter) e2000::Open14(app);
+    if (stage == e2000::Semi) e2000::Open12(app);
+    if (stage == e2000::Final) e2000::Open1(app);
 }
 
 bool savesFiles(Step::Kind kind) {

@@ -58,12 +58,12 @@ struct ProgramState {
     int stageCount() const { return static_cast<int>(flags.size()); }
     // A window's place in exists and visible.
     int windowSlot(WindowId w) const {
-        return isStageWindow(w) ? indexOf(w) : stageCount() + indexOf(w) - indexOf(WindowId::Help);
+        return isStageWindow(w) ? indexOf(w.stage) : stageCount() + static_cast<int>(w.kind) - 1;
     }
     WindowId windowAt(int slot) const {
         return slot < stageCount()
-                   ? static_cast<WindowId>(slot)
-                   : static_cast<WindowId>(indexOf(WindowId::Help) + slot - stageCount());
+                   ? windowOf(stageAtIndex(slot))
+                   : WindowId{static_cast<WindowId::Kind>(slot - stageCount() + 1), {}};
     }
 
     std::vector<std::int16_t> flags;

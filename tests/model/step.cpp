@@ -76,7 +76,7 @@ std::string cppString(const std::string& bytes) {
 
 std::string toCpp(const Step& step, const ChampionshipRules& rules) {
     const std::string stage = rules.shapeOf2000
-                                  ? "StageId::" + rules.nameOf(step.stage)
+                                  ? "e2000::" + rules.nameOf(step.stage)
                                   : "stageAtIndex(" + std::to_string(indexOf(step.stage)) + ")";
     switch (step.kind) {
         case Step::Kind::SetBox:

@@ -26,7 +26,7 @@ struct Step {
         KillAndRestore,  // the program is killed, started again and restores its journal
     };
     Kind kind;
-    StageId stage = StageId::GroupA;
+    StageId stage{};
     int box = 0;
     std::string text{};  // the box's new text, or the bytes of the file
 
@@ -35,7 +35,7 @@ struct Step {
 
 struct ChampionshipRules;
 
-// The step as a line of C++ for a test case: "    run.setBox(StageId::GroupA, 0, \"2\");";
+// The step as a line of C++ for a test case: "    run.setBox(e2000::GroupA, 0, \"2\");";
 // the stages of a championship of another shape go by their index, stageAtIndex(8).
 std::string toCpp(const Step& step, const ChampionshipRules& rules);
 // A C++ expression that yields exactly these bytes, with long runs of one byte written short.

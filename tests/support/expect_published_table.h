@@ -16,16 +16,17 @@ inline void expectPublishedTable(const GroupStage& group, const GroupPlayedTable
     for (int place = 1; place <= kGroupTeams; ++place) {
         const TableRowPlayed& row = table.rows[static_cast<std::size_t>(place - 1)];
         int slot = 0;
-        while (slot < kGroupTeams && group.standing(slot).LebM != std::to_string(place)) ++slot;
+        while (slot < kGroupTeams && group.standing(slot).texts().place != std::to_string(place))
+            ++slot;
         ASSERT_LT(slot, kGroupTeams) << "nobody placed " << place;
-        const StandingRow& s = group.standing(slot);
+        const StandingTexts s = group.standing(slot).texts();
         EXPECT_EQ(group.nameA(slot), row.team) << "place " << place;
-        EXPECT_EQ(s.lebV, std::to_string(row.won)) << row.team;
-        EXPECT_EQ(s.lebN, std::to_string(row.drawn)) << row.team;
-        EXPECT_EQ(s.lebP, std::to_string(row.lost)) << row.team;
-        EXPECT_EQ(s.lebG, std::to_string(row.goalsFor) + " : " + std::to_string(row.goalsAgainst))
+        EXPECT_EQ(s.wins, std::to_string(row.won)) << row.team;
+        EXPECT_EQ(s.draws, std::to_string(row.drawn)) << row.team;
+        EXPECT_EQ(s.losses, std::to_string(row.lost)) << row.team;
+        EXPECT_EQ(s.goals, std::to_string(row.goalsFor) + " : " + std::to_string(row.goalsAgainst))
             << row.team;
-        EXPECT_EQ(s.lebO, std::to_string(row.points)) << row.team;
+        EXPECT_EQ(s.points, std::to_string(row.points)) << row.team;
     }
 }
 

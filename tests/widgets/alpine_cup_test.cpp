@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/app/euro2000_names.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/stage_window.h"
 #include "gui/poster/poster_export.h"
@@ -137,10 +138,10 @@ private:
         QVERIFY2(qAbs(part.center().x() - inside.center().x()) <= 1, qPrintable(flag->source()));
     }
     void playGroups() {
-        for (StageId group : {StageId::GroupA, StageId::GroupC, StageId::GroupD}) {
+        for (StageId group : {e2000::GroupA, e2000::GroupC, e2000::GroupD}) {
             for (int i = 0; i < 12; ++i) app_->core.setBox(group, i, kWinnerTakesAll[i]);
         }
-        for (int i = 0; i < 12; ++i) app_->core.setBox(StageId::GroupB, i, kLastSlotTakesAll[i]);
+        for (int i = 0; i < 12; ++i) app_->core.setBox(e2000::GroupB, i, kLastSlotTakesAll[i]);
     }
 
 private Q_SLOTS:
@@ -171,7 +172,7 @@ private Q_SLOTS:
     }
 
     void groupWindowShowsItsTeamsFlagsAndFixtures() {
-        QWidget* window = openStage(StageId::GroupB);
+        QWidget* window = openStage(e2000::GroupB);
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("frmG_B"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Альпы · группа B"));
@@ -218,7 +219,7 @@ private Q_SLOTS:
     // Flags are stretched to their frames as they always were, from 13:15 to 1:2; only one that
     // would come out plainly misshapen, Switzerland's square, keeps its shape, centred.
     void aSquareFlagKeepsItsShape() {
-        QWidget* window = openStage(StageId::GroupB);
+        QWidget* window = openStage(e2000::GroupB);
         QVERIFY(window);
         const struct {
             const char* flag;
@@ -231,8 +232,8 @@ private Q_SLOTS:
             compareShape(flag, flags[slot].keepsItsShape);
         }
         // Switzerland wins its group: the quarter-finals draw its flag as the group did.
-        for (int i = 0; i < 12; ++i) app_->core.setBox(StageId::GroupB, i, kWinnerTakesAll[i]);
-        QWidget* quarter = openStage(StageId::Quarter);
+        for (int i = 0; i < 12; ++i) app_->core.setBox(e2000::GroupB, i, kWinnerTakesAll[i]);
+        QWidget* quarter = openStage(e2000::Quarter);
         QVERIFY(quarter);
         auto* swiss = quarter->findChild<view::SvgPicture*>(named("imgA", 2));
         QVERIFY(swiss);
@@ -264,8 +265,8 @@ private Q_SLOTS:
             const Tournament tournament = test::built(description);
             test::ShownChampionship shown(tournament);
             QVERIFY(QTest::qWaitForWindowActive(shown.main.get()));
-            QTest::mouseClick(shown.main->tab(StageId::Final), Qt::LeftButton);
-            QWidget* final = shown.ui.stageWindow(StageId::Final);
+            QTest::mouseClick(shown.main->tab(e2000::Final), Qt::LeftButton);
+            QWidget* final = shown.ui.stageWindow(e2000::Final);
             QVERIFY(final);
             auto* emblem = final->findChild<view::SvgPicture*>(QStringLiteral("Image1"));
             if (*c.emblem == '\0') {
@@ -289,7 +290,7 @@ private Q_SLOTS:
 
     // A name longer than 2000's longest is drawn smaller, whole, before the next column.
     void aLongCityFitsItsColumn() {
-        QWidget* window = openStage(StageId::GroupA);
+        QWidget* window = openStage(e2000::GroupA);
         QVERIFY(window);
         auto* city = window->findChild<QLabel*>(named("Label9", 2));
         QVERIFY(city);
@@ -309,20 +310,20 @@ private Q_SLOTS:
             QStringList seeds, teams, flags;
             QList<QStringList> scores;
         } rounds[] = {
-            {StageId::Quarter,
+            {e2000::Quarter,
              "Четвертьфиналы",
              {"A1", "B2", "B1", "A2", "C1", "D2", "D1", "C2"},
              {"Австрия", "Ирландия", "Украина", "Хорватия", "Словения", "Франция", "Италия",
               "Болгария"},
              {"at", "ie", "ua", "hr", "si", "fr", "it", "bg"},
              {{"2", "1"}, {"0", "1"}, {"1", "1", "4", "3"}, {"3", "0"}}},
-            {StageId::Semi,
+            {e2000::Semi,
              "Полуфиналы",
              {"П2", "П4", "П3", "П1"},
              {"Хорватия", "Италия", "Словения", "Австрия"},
              {"hr", "it", "si", "at"},
              {{"1", "2"}, {"0", "0", "2", "4"}}},
-            {StageId::Final, "Финал", {"ПФ1", "ПФ2"}, {"Италия", "Австрия"}, {"it", "at"}, {}},
+            {e2000::Final, "Финал", {"ПФ1", "ПФ2"}, {"Италия", "Австрия"}, {"it", "at"}, {}},
         };
         for (const auto& round : rounds) {
             QWidget* window = openStage(round.stage);
@@ -348,13 +349,13 @@ private Q_SLOTS:
     void posterShowsTheChampionship() {
         playGroups();
         const std::pair<StageId, std::array<const char*, 4>> knockouts[] = {
-            {StageId::Quarter, {"2", "1", "", ""}},   {StageId::Quarter, {"0", "1", "", ""}},
-            {StageId::Quarter, {"1", "1", "4", "3"}}, {StageId::Quarter, {"3", "0", "", ""}},
-            {StageId::Semi, {"1", "2", "", ""}},      {StageId::Semi, {"0", "0", "2", "4"}},
-            {StageId::Final, {"1", "0", "", ""}},
+            {e2000::Quarter, {"2", "1", "", ""}},   {e2000::Quarter, {"0", "1", "", ""}},
+            {e2000::Quarter, {"1", "1", "4", "3"}}, {e2000::Quarter, {"3", "0", "", ""}},
+            {e2000::Semi, {"1", "2", "", ""}},      {e2000::Semi, {"0", "0", "2", "4"}},
+            {e2000::Final, {"1", "0", "", ""}},
         };
         int match = 0;
-        StageId last = StageId::Quarter;
+        StageId last = e2000::Quarter;
         for (const auto& [stage, boxes] : knockouts) {
             if (stage != last) match = 0;
             last = stage;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/info/texts.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_ui.h"
@@ -157,12 +158,12 @@ private Q_SLOTS:
     }
 
     void exitClosesEveryWindow() {
-        app_->core.clickTab(StageId::GroupA);
+        app_->core.clickTab(e2000::GroupA);
         QTest::mouseClick(mainButton("butHelp"), Qt::LeftButton);
         QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
         QPointer<QWidget> help = app_->ui.dialog(WindowId::Help);
         QPointer<QWidget> about = app_->ui.dialog(WindowId::About);
-        QPointer<QWidget> group = app_->ui.stageWindow(StageId::GroupA);
+        QPointer<QWidget> group = app_->ui.stageWindow(e2000::GroupA);
         QTest::mouseClick(mainButton("butExit"), Qt::LeftButton);
         QTRY_VERIFY(!help && !about);
         QVERIFY(group && !group->isVisible());  // it goes with the main window, at the end

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "tests/widgets/message_catcher.h"
 #include "tests/widgets/results_2000.h"
@@ -110,8 +111,8 @@ private Q_SLOTS:
 
     void saveWritesTheBoxesAndLoadPutsThemBack() {
         const test::GroupPlayed& a = test::kGroupsPlayed[0];
-        const std::string file(euro2000().stage(StageId::GroupA).fileName);
-        QWidget* window = test::openStage(*app_, StageId::GroupA);
+        const std::string file(euro2000().stage(e2000::GroupA).fileName);
+        QWidget* window = test::openStage(*app_, e2000::GroupA);
         QVERIFY(window);
         typeScores(window, a.scores);
         if (QTest::currentTestFailed()) return;

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_ui.h"
@@ -65,37 +66,37 @@ private Q_SLOTS:
     // A screen reader's or automation's text reaches the core as typing does: the check runs,
     // the focus moves, the cells fill and Save writes it.
     void textSetFromOutsideCounts() {
-        openByShortcut(StageId::GroupA);
+        openByShortcut(e2000::GroupA);
         const auto setByReader = [](QLineEdit* edit, const QString& text) {
             QAccessibleEditableTextInterface* editable =
                 QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
             QVERIFY(editable);
             editable->replaceText(0, int(edit->text().size()), text);
         };
-        setByReader(box(StageId::GroupA, 0), QStringLiteral("2"));
-        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 1));
-        box(StageId::GroupA, 1)->setText(QStringLiteral("1"));
-        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 2));
-        QCOMPARE(label(StageId::GroupA, QStringLiteral("lebA_0"))->text(), QStringLiteral("2:1"));
-        QTest::keyClicks(box(StageId::GroupA, 2), QStringLiteral("0"));
-        box(StageId::GroupA, 2)->undo();  // back to empty
-        QCOMPARE(app_->core.boxText(StageId::GroupA, 2), std::string());
-        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 3));
-        QTest::keyClick(stageButton(StageId::GroupA, "butSave"), Qt::Key_Space);
+        setByReader(box(e2000::GroupA, 0), QStringLiteral("2"));
+        QCOMPARE(QApplication::focusWidget(), box(e2000::GroupA, 1));
+        box(e2000::GroupA, 1)->setText(QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), box(e2000::GroupA, 2));
+        QCOMPARE(label(e2000::GroupA, QStringLiteral("lebA_0"))->text(), QStringLiteral("2:1"));
+        QTest::keyClicks(box(e2000::GroupA, 2), QStringLiteral("0"));
+        box(e2000::GroupA, 2)->undo();  // back to empty
+        QCOMPARE(app_->core.boxText(e2000::GroupA, 2), std::string());
+        QCOMPARE(QApplication::focusWidget(), box(e2000::GroupA, 3));
+        QTest::keyClick(stageButton(e2000::GroupA, "butSave"), Qt::Key_Space);
         QVERIFY(app_->dir.read("VexoRezA.txt").starts_with("2\r\n1\r\n\r\n"));
 
         // The knockout windows alike: a level score set from outside opens the penalty boxes.
-        openByShortcut(StageId::Final);
-        box(StageId::Final, 0)->setText(QStringLiteral("1"));
-        setByReader(box(StageId::Final, 1), QStringLiteral("1"));
-        QVERIFY(box(StageId::Final, 2)->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), box(StageId::Final, 2));
+        openByShortcut(e2000::Final);
+        box(e2000::Final, 0)->setText(QStringLiteral("1"));
+        setByReader(box(e2000::Final, 1), QStringLiteral("1"));
+        QVERIFY(box(e2000::Final, 2)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), box(e2000::Final, 2));
     }
 
     void enterPressesTheFocusedButtonAndNothingInABox_data() {
         QTest::addColumn<StageId>("stage");
-        QTest::newRow("group") << StageId::GroupC;
-        QTest::newRow("knockout") << StageId::Quarter;
+        QTest::newRow("group") << e2000::GroupC;
+        QTest::newRow("knockout") << e2000::Quarter;
     }
     void enterPressesTheFocusedButtonAndNothingInABox() {
         QFETCH(StageId, stage);
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QString, button);
         QFETCH(Qt::Key, key);
         const QString windowName = button.section(u'/', 0, 0);
-        if (windowName == QLatin1String("frmG_C")) openByShortcut(StageId::GroupC);
+        if (windowName == QLatin1String("frmG_C")) openByShortcut(e2000::GroupC);
         if (windowName == QLatin1String("frmAbout")) app_->core.clickAbout();
         QWidget* window = windowName == QLatin1String("frmFirst")
                               ? app_->ui.mainWindow()
@@ -187,8 +188,8 @@ private Q_SLOTS:
     // a shortcut, the walk from box to box, a message box closing.
     void aDigitTypedOverALoadedScoreReplacesIt_data() {
         QTest::addColumn<StageId>("stage");
-        QTest::newRow("group") << StageId::GroupB;
-        QTest::newRow("knockout") << StageId::Semi;
+        QTest::newRow("group") << e2000::GroupB;
+        QTest::newRow("knockout") << e2000::Semi;
     }
     void aDigitTypedOverALoadedScoreReplacesIt() {
         QFETCH(StageId, stage);
@@ -224,17 +225,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");  // the real results of 2000
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("next");  // where the focus goes once the match is typed
-        QTest::newRow("group") << StageId::GroupA << QStringLiteral("1 1 3 2 0 1 1 0 3 0 2 3")
+        QTest::newRow("group") << e2000::GroupA << QStringLiteral("1 1 3 2 0 1 1 0 3 0 2 3")
                                << QStringLiteral("20") << 2;
-        QTest::newRow("knockout") << StageId::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6")
+        QTest::newRow("knockout") << e2000::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6")
                                   << QStringLiteral("21") << 4;
         // The first digit typed over itself changes nothing, yet leads on as another would.
         QTest::newRow("group, first digit kept")
-            << StageId::GroupA << QStringLiteral("1 1 3 2 0 1 1 0 3 0 2 3") << QStringLiteral("12")
+            << e2000::GroupA << QStringLiteral("1 1 3 2 0 1 1 0 3 0 2 3") << QStringLiteral("12")
             << 2;
         QTest::newRow("knockout, first digit kept")
-            << StageId::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6") << QStringLiteral("03")
-            << 4;
+            << e2000::Quarter << QStringLiteral("0 2 - - 2 0 - - 1 6") << QStringLiteral("03") << 4;
     }
     void aCorrectionTypedOverAPlayedMatchChangesThatMatchOnly() {
         QFETCH(StageId, stage);
@@ -265,15 +265,15 @@ private Q_SLOTS:
     // lost meanwhile, until the user types or clicks in the box.
     void theProgramsSelectionOutlivesAnotherWindowInFront() {
         app_->dir.write("VexoRezD.txt", "7\r\n8\r\n");
-        app_->core.LoadD();
-        openByShortcut(StageId::GroupD);
-        QLineEdit* first = box(StageId::GroupD, 0);
+        e2000::LoadD(app_->core);
+        openByShortcut(e2000::GroupD);
+        QLineEdit* first = box(e2000::GroupD, 0);
         QCOMPARE(QApplication::focusWidget(), first);
         const auto throughAnotherWindow = [&] {
             app_->ui.mainWindow()->activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
             first->deselect();
-            window(StageId::GroupD)->activateWindow();
+            window(e2000::GroupD)->activateWindow();
             QTRY_COMPARE(QApplication::focusWidget(), first);
         };
         throughAnotherWindow();
@@ -308,66 +308,66 @@ private Q_SLOTS:
                      QStringLiteral("открыта, Ctrl+%1").arg(indexOf(facts.id) + 1));
         }
         // Back to a stage left with the focus on a button, and from the main window.
-        stageButton(StageId::Final, "butExit")->setFocus();
+        stageButton(e2000::Final, "butExit")->setFocus();
         pressKey(Qt::Key_Space);
         QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
-        QCOMPARE(app_->ui.mainWindow()->tab(StageId::Final)->accessibleDescription(),
+        QCOMPARE(app_->ui.mainWindow()->tab(e2000::Final)->accessibleDescription(),
                  QStringLiteral("Ctrl+7"));
-        openByShortcut(StageId::Final);
-        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Final, 0));
+        openByShortcut(e2000::Final);
+        QTRY_COMPARE(QApplication::focusWidget(), box(e2000::Final, 0));
         // A click on the tab of the window showing changes nothing; on another tab it opens
         // that stage at its first box.
-        stageButton(StageId::Final, "butSave")->setFocus();
-        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Final), Qt::LeftButton);
+        stageButton(e2000::Final, "butSave")->setFocus();
+        QTest::mouseClick(app_->ui.mainWindow()->tab(e2000::Final), Qt::LeftButton);
         QTest::qWait(20);
-        QCOMPARE(QApplication::focusWidget(), stageButton(StageId::Final, "butSave"));
-        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::Semi), Qt::LeftButton);
-        QTRY_COMPARE(QApplication::focusWidget(), box(StageId::Semi, 0));
+        QCOMPARE(QApplication::focusWidget(), stageButton(e2000::Final, "butSave"));
+        QTest::mouseClick(app_->ui.mainWindow()->tab(e2000::Semi), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), box(e2000::Semi, 0));
 
         pressKey(Qt::Key_F1);
         QVERIFY(app_->ui.dialog(WindowId::Help));
     }
 
     void standingsCellsAndFlagsReadAsSentences() {
-        openByShortcut(StageId::GroupA);
-        app_->core.setBox(StageId::GroupA, 0, "2");
-        app_->core.setBox(StageId::GroupA, 1, "1");
+        openByShortcut(e2000::GroupA);
+        app_->core.setBox(e2000::GroupA, 0, "2");
+        app_->core.setBox(e2000::GroupA, 1, "1");
         const QString germany =
             QStringLiteral("Германия: В 1, Н 0, П 0, мячи 2 : 1, очки 3, место 1");
         for (const char* array : {"lebV", "lebN", "lebP", "lebG", "lebO", "LebM"}) {
-            QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("%1_0").arg(array))),
+            QCOMPARE(accessibleName(label(e2000::GroupA, QStringLiteral("%1_0").arg(array))),
                      germany);
         }
-        QLabel* first = label(StageId::GroupA, QStringLiteral("LebM_0"));
+        QLabel* first = label(e2000::GroupA, QStringLiteral("LebM_0"));
         QCOMPARE(first->text(), QStringLiteral("1"));
         QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Description),
                  QStringLiteral("выходит в четвертьфинал"));
         QLabel* fourth = nullptr;
         for (int s = 0; s < kGroupTeams; ++s) {
-            QLabel* place = label(StageId::GroupA, QStringLiteral("LebM_%1").arg(s));
+            QLabel* place = label(e2000::GroupA, QStringLiteral("LebM_%1").arg(s));
             if (place->text() == QStringLiteral("4")) fourth = place;
         }
         QVERIFY(fourth);
         QCOMPARE(fourth->accessibleDescription(), QString());
-        QCOMPARE(label(StageId::GroupA, QStringLiteral("lebV_0"))->text(), QStringLiteral("1"));
+        QCOMPARE(label(e2000::GroupA, QStringLiteral("lebV_0"))->text(), QStringLiteral("1"));
 
-        QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("lebA_0"))),
+        QCOMPARE(accessibleName(label(e2000::GroupA, QStringLiteral("lebA_0"))),
                  QStringLiteral("Германия – Румыния 2:1"));
-        QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("lebB_0"))),
+        QCOMPARE(accessibleName(label(e2000::GroupA, QStringLiteral("lebB_0"))),
                  QStringLiteral("Румыния – Германия 1:2"));
-        QCOMPARE(accessibleName(label(StageId::GroupA, QStringLiteral("lebB_4"))),
+        QCOMPARE(accessibleName(label(e2000::GroupA, QStringLiteral("lebB_4"))),
                  QStringLiteral("Германия – Португалия, не сыгран"));
 
-        openByShortcut(StageId::Final);
-        QWidget* flag = window(StageId::Final)->findChild<QWidget*>(QStringLiteral("imgA_0"));
+        openByShortcut(e2000::Final);
+        QWidget* flag = window(e2000::Final)->findChild<QWidget*>(QStringLiteral("imgA_0"));
         QCOMPARE(accessibleName(flag), QStringLiteral("Флаг: пусто"));
     }
 
     // The fixture headings and the buttons use the window font and the headings share one
     // baseline; none of them is wider than its place.
     void groupHeadingsAndButtonsInTheWindowFont() {
-        openByShortcut(StageId::GroupB);
-        view::StageWindow* group = window(StageId::GroupB);
+        openByShortcut(e2000::GroupB);
+        view::StageWindow* group = window(e2000::GroupB);
         QList<int> baselines;
         for (const char* text : {"Дата", "Время", "Город", "Матч", "Счёт"}) {
             QLabel* heading = nullptr;
@@ -384,7 +384,7 @@ private Q_SLOTS:
         }
         QCOMPARE(baselines.count(baselines.first()), baselines.size());
         for (const char* name : {"butLoad", "butExit", "butSave"}) {
-            QPushButton* b = stageButton(StageId::GroupB, name);
+            QPushButton* b = stageButton(e2000::GroupB, name);
             QCOMPARE(b->font(), group->font());
             QVERIFY(QFontMetrics(b->font()).horizontalAdvance(b->text()) < b->width());
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "core/knockout/knockout_stage.h"
 #include "tests/widgets/message_catcher.h"
@@ -99,7 +100,7 @@ private Q_SLOTS:
             comparePenaltyBoxes(window, played.boxes, boxCount(played.stage));
             if (QTest::currentTestFailed()) return;
         }
-        QWidget* final = app_->ui.stageWindow(StageId::Final);
+        QWidget* final = app_->ui.stageWindow(e2000::Final);
         QCOMPARE(test::pictureSource(final, QStringLiteral("Image1")),
                  QStringLiteral(":/emblems/euro2000.svg"));
         const QColor darkGreen(0, 64, 0);
@@ -110,8 +111,8 @@ private Q_SLOTS:
 
     void saveWritesTheBoxesAndLoadPutsThemBack() {
         const test::KnockoutPlayed& quarter = test::kKnockoutsPlayed[0];
-        const std::string file(euro2000().stage(StageId::Quarter).fileName);
-        QWidget* window = test::openStage(*app_, StageId::Quarter);
+        const std::string file(euro2000().stage(e2000::Quarter).fileName);
+        QWidget* window = test::openStage(*app_, e2000::Quarter);
         QVERIFY(window);
         typeBoxes(window, quarter);
         if (QTest::currentTestFailed()) return;
@@ -131,7 +132,7 @@ private Q_SLOTS:
         comparePenaltyBoxes(window, edited, 16);
         if (QTest::currentTestFailed()) return;
 
-        QWidget* semi = test::openStage(*app_, StageId::Semi);
+        QWidget* semi = test::openStage(*app_, e2000::Semi);
         QVERIFY(semi);
         QCOMPARE(labelText(semi, named("nameA14", 3)), QStringLiteral("Испания"));
         QCOMPARE(test::pictureSource(semi, named("imgA", 3)), test::flagOf("es"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QtTest>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/tournament.h"
 #include "gui/app/stage_tab.h"
 #include "tests/widgets/message_catcher.h"
@@ -102,7 +103,7 @@ private Q_SLOTS:
     void loadAllFillsEveryStage() {
         for (const StageFacts& facts : euro2000().stages())
             app_->dir.write(std::string(facts.fileName), test::resultsFile(played(facts.id)));
-        QWidget* groupA = test::openStage(*app_, StageId::GroupA);
+        QWidget* groupA = test::openStage(*app_, e2000::GroupA);
         QVERIFY(groupA);
         test::MessageCatcher catcher;
         QTest::mouseClick(app_->mainButton("butLoad"), Qt::LeftButton);
@@ -116,10 +117,10 @@ private Q_SLOTS:
                 QCOMPARE(boxText(window, boxName(facts.id, b)), QString::fromUtf8(texts[b]));
         }
         // Penalties loaded while the semi-final window was hidden stay in disabled boxes.
-        QWidget* semi = test::openStage(*app_, StageId::Semi);
+        QWidget* semi = test::openStage(*app_, e2000::Semi);
         QCOMPARE(boxText(semi, QStringLiteral("txt1_2")), QStringLiteral("3"));
         QVERIFY(!test::box(semi, QStringLiteral("txt1_2"))->isEnabled());
-        QCOMPARE(labelText(test::openStage(*app_, StageId::Final), named("nameA14", 1)),
+        QCOMPARE(labelText(test::openStage(*app_, e2000::Final), named("nameA14", 1)),
                  QStringLiteral("Франция"));
         QVERIFY(catcher.seen.isEmpty());
     }

@@ -2,6 +2,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "core/app/euro2000_names.h"
 #include "core/app/poster_facts.h"
 #include "gui/poster/poster_bracket.h"
 #include "tests/support/shipped_tournament.h"
@@ -85,10 +86,10 @@ private Q_SLOTS:
     // The places of 2000 are those its poster always had.
     void the2000BracketKeepsItsPlaces() {
         const layout::MatchPlace expected[] = {
-            {StageId::Quarter, 1, 567, 9100},    {StageId::Quarter, 2, 567, 13500},
-            {StageId::Semi, 0, 5286, 11300},     {StageId::Final, 0, 10005, 11300},
-            {StageId::Semi, 1, 14724, 11300},    {StageId::Quarter, 0, 19443, 9100},
-            {StageId::Quarter, 3, 19443, 13500},
+            {e2000::Quarter, 1, 567, 9100},    {e2000::Quarter, 2, 567, 13500},
+            {e2000::Semi, 0, 5286, 11300},     {e2000::Final, 0, 10005, 11300},
+            {e2000::Semi, 1, 14724, 11300},    {e2000::Quarter, 0, 19443, 9100},
+            {e2000::Quarter, 3, 19443, 13500},
         };
         const std::vector<layout::MatchPlace> places = layout::posterLayout(euro2000()).matches;
         QCOMPARE(places.size(), std::size(expected));

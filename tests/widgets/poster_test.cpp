@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "gui/app/main_window.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/stage_window.h"
@@ -163,10 +164,10 @@ private Q_SLOTS:
             StageId group;
             QStringList teamsAndPlaces;
         } groups[] = {
-            {StageId::GroupA, {"Германия 4", "Румыния 2", "Португалия 1", "Англия 3"}},
-            {StageId::GroupB, {"Бельгия 3", "Швеция 4", "Турция 2", "Италия 1"}},
-            {StageId::GroupC, {"Испания 1", "Норвегия 3", "Югославия 2", "Словения 4"}},
-            {StageId::GroupD, {"Франция 2", "Дания 4", "Голландия 1", "Чехия 3"}},
+            {e2000::GroupA, {"Германия 4", "Румыния 2", "Португалия 1", "Англия 3"}},
+            {e2000::GroupB, {"Бельгия 3", "Швеция 4", "Турция 2", "Италия 1"}},
+            {e2000::GroupC, {"Испания 1", "Норвегия 3", "Югославия 2", "Словения 4"}},
+            {e2000::GroupD, {"Франция 2", "Дания 4", "Голландия 1", "Чехия 3"}},
         };
         for (const auto& g : groups) {
             const layout::Area area = groupTableArea(g.group);
@@ -184,13 +185,13 @@ private Q_SLOTS:
             int match;
             QStringList slotLines;
         } matches[] = {
-            {StageId::Quarter, 0, {"B2 Турция 0", "A1 Португалия 2"}},
-            {StageId::Quarter, 1, {"B1 Италия 2", "A2 Румыния 0"}},
-            {StageId::Quarter, 2, {"C2 Югославия 1", "D1 Голландия 6"}},
-            {StageId::Quarter, 3, {"C1 Испания 1", "D2 Франция 2"}},
-            {StageId::Semi, 0, {"II Италия 0 3", "III Голландия 0 1"}},
-            {StageId::Semi, 1, {"I Португалия 1", "IV Франция 2"}},
-            {StageId::Final, 0, {"A Италия 1", "B Франция 2"}},
+            {e2000::Quarter, 0, {"B2 Турция 0", "A1 Португалия 2"}},
+            {e2000::Quarter, 1, {"B1 Италия 2", "A2 Румыния 0"}},
+            {e2000::Quarter, 2, {"C2 Югославия 1", "D1 Голландия 6"}},
+            {e2000::Quarter, 3, {"C1 Испания 1", "D2 Франция 2"}},
+            {e2000::Semi, 0, {"II Италия 0 3", "III Голландия 0 1"}},
+            {e2000::Semi, 1, {"I Португалия 1", "IV Франция 2"}},
+            {e2000::Final, 0, {"A Италия 1", "B Франция 2"}},
         };
         for (const auto& m : matches) {
             const layout::Area area = matchArea(m.stage, m.match);
@@ -214,9 +215,9 @@ private Q_SLOTS:
         for (StageId stage : euro2000().stageIds()) QVERIFY(!core->windowExists(windowOf(stage)));
         const QString page = pdfText(pdf);
         for (const QString& team : kAllTeams) QVERIFY(page.contains(team));
-        const layout::Area table = groupTableArea(StageId::GroupA);
+        const layout::Area table = groupTableArea(e2000::GroupA);
         QVERIFY(!pdfText(pdf, &table).contains(':'));
-        const layout::Area quarter = matchArea(StageId::Quarter, 0);
+        const layout::Area quarter = matchArea(e2000::Quarter, 0);
         QCOMPARE(pdfText(pdf, &quarter).simplified(),
                  QStringLiteral("I 24 Июня, 20:00 · Амстердам B2 A1"));
         QCOMPARE(pdfText(pdf, &poster2000().champion).simplified(),
@@ -455,11 +456,11 @@ private Q_SLOTS:
     void shortcutsOfTheMainWindow() {
         test::RunningProgram app;
         QVERIFY(app.waitUntilActive());
-        QTest::mouseClick(app.ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
-        view::StageWindow* group = app.ui.stageWindow(StageId::GroupC);
+        QTest::mouseClick(app.ui.mainWindow()->tab(e2000::GroupC), Qt::LeftButton);
+        view::StageWindow* group = app.ui.stageWindow(e2000::GroupC);
         QVERIFY(group);
-        QTest::keyClicks(group->widgetFor({StageId::GroupC, FieldRef::Kind::ScoreBox, 0}), "7");
-        QTest::keyClicks(group->widgetFor({StageId::GroupC, FieldRef::Kind::ScoreBox, 1}), "5");
+        QTest::keyClicks(group->widgetFor({e2000::GroupC, FieldRef::Kind::ScoreBox, 0}), "7");
+        QTest::keyClicks(group->widgetFor({e2000::GroupC, FieldRef::Kind::ScoreBox, 1}), "5");
         app.ui.mainWindow()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(app.ui.mainWindow()));
 
@@ -477,11 +478,11 @@ private Q_SLOTS:
         });
         QTest::keyClick(app.ui.mainWindow(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(dialogName, QStringLiteral("posterSaveDialog"));
-        const layout::Area table = groupTableArea(StageId::GroupC);
+        const layout::Area table = groupTableArea(e2000::GroupC);
         const QString text = pdfText(file, &table);
         QVERIFY2(text.contains(QStringLiteral("7:5")) && text.contains(QStringLiteral("5:7")),
                  qPrintable(text));
-        QVERIFY(!QFile::exists(QString::fromStdString(app.core.resultsPath(StageId::GroupC))));
+        QVERIFY(!QFile::exists(QString::fromStdString(app.core.resultsPath(e2000::GroupC))));
 
         QVERIFY(QTest::qWaitForWindowActive(app.ui.mainWindow()));
         bool printDialog = false;
@@ -502,11 +503,11 @@ private Q_SLOTS:
         test::RunningProgram app(dialogs);
         QVERIFY(app.waitUntilActive());
         dialogs.fileToSave = out_.filePath(QStringLiteral("from-a-stage.svg"));
-        QTest::mouseClick(app.ui.mainWindow()->tab(StageId::Quarter), Qt::LeftButton);
-        view::StageWindow* quarter = app.ui.stageWindow(StageId::Quarter);
+        QTest::mouseClick(app.ui.mainWindow()->tab(e2000::Quarter), Qt::LeftButton);
+        view::StageWindow* quarter = app.ui.stageWindow(e2000::Quarter);
         QVERIFY(quarter);
         QVERIFY(QTest::qWaitForWindowActive(quarter));
-        QWidget* first = quarter->widgetFor({StageId::Quarter, FieldRef::Kind::ScoreBox, 0});
+        QWidget* first = quarter->widgetFor({e2000::Quarter, FieldRef::Kind::ScoreBox, 0});
         QTRY_COMPARE(QApplication::focusWidget(), first);
         QTest::keyClick(first, Qt::Key_E, Qt::ControlModifier);
         QTest::keyClick(first, Qt::Key_P, Qt::ControlModifier);

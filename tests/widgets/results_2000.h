@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/app/euro2000_names.h"
 #include "core/data/stage.h"
 
 // The championship as it was played, with the tables and places worked out by hand: what the
@@ -34,7 +35,7 @@ struct GroupPlayed {
 };
 
 inline const std::array<GroupPlayed, 4> kGroupsPlayed = {{
-    {StageId::GroupA,
+    {e2000::GroupA,
      "Группа A",
      {{{"Германия", "de"}, {"Румыния", "ro"}, {"Португалия", "pt"}, {"Англия", "en"}}},
      {"1", "1", "3", "2", "0", "1", "1", "0", "3", "0", "2", "3"},
@@ -42,7 +43,7 @@ inline const std::array<GroupPlayed, 4> kGroupsPlayed = {{
        {"1", "1", "1", "4 : 4", "4", "2"},
        {"3", "0", "0", "7 : 2", "9", "1"},
        {"1", "0", "2", "5 : 6", "3", "3"}}}},
-    {StageId::GroupB,
+    {e2000::GroupB,
      "Группа B",
      {{{"Бельгия", "be"}, {"Швеция", "se"}, {"Турция", "tr"}, {"Италия", "it"}}},
      {"2", "1", "1", "2", "2", "0", "0", "0", "2", "0", "2", "1"},
@@ -51,7 +52,7 @@ inline const std::array<GroupPlayed, 4> kGroupsPlayed = {{
        {"1", "1", "1", "3 : 2", "4", "2"},
        {"3", "0", "0", "6 : 2", "9", "1"}}}},
     // Yugoslavia and Norway: equal points and difference, more goals for Yugoslavia.
-    {StageId::GroupC,
+    {e2000::GroupC,
      "Группа C",
      {{{"Испания", "es"}, {"Норвегия", "no"}, {"Югославия", "yu"}, {"Словения", "si"}}},
      {"0", "1", "3", "3", "1", "2", "0", "1", "3", "4", "0", "0"},
@@ -59,7 +60,7 @@ inline const std::array<GroupPlayed, 4> kGroupsPlayed = {{
        {"1", "1", "1", "1 : 1", "4", "3"},
        {"1", "1", "1", "7 : 7", "4", "2"},
        {"0", "2", "1", "4 : 5", "2", "4"}}}},
-    {StageId::GroupD,
+    {e2000::GroupD,
      "Группа D",
      {{{"Франция", "fr"}, {"Дания", "dk"}, {"Голландия", "nl"}, {"Чехия", "cz"}}},
      {"3", "0", "1", "0", "0", "3", "1", "2", "3", "2", "2", "0"},
@@ -78,7 +79,7 @@ struct KnockoutPlayed {
 };
 
 inline const std::array<KnockoutPlayed, 3> kKnockoutsPlayed = {{
-    {StageId::Quarter,
+    {e2000::Quarter,
      "1/4 Финала",
      {"B2", "A1", "B1", "A2", "C2", "D1", "C1", "D2"},
      {{{"Турция", "tr"},
@@ -91,12 +92,12 @@ inline const std::array<KnockoutPlayed, 3> kKnockoutsPlayed = {{
        {"Франция", "fr"}}},
      {"0", "2", "", "", "2", "0", "", "", "1", "6", "", "", "1", "2", "", ""}},
     // The first semi-final went to penalties.
-    {StageId::Semi,
+    {e2000::Semi,
      "1/2 Финала",
      {"II", "III", "I", "IV"},
      {{{"Италия", "it"}, {"Голландия", "nl"}, {"Португалия", "pt"}, {"Франция", "fr"}}},
      {"0", "0", "3", "1", "1", "2", "", ""}},
-    {StageId::Final,
+    {e2000::Final,
      "Финал",
      {"A", "B"},
      {{{"Италия", "it"}, {"Франция", "fr"}}},

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/app/euro2000_names.h"
 #include "gui/app/program.h"
 #include "gui/common/svg_picture.h"
 #include "tests/support/shipped_tournament.h"
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(round);
         const QImage look = withoutTexts(round);
         const QImage quarter = look2000("frmG_14");
-        view::StageWindow* quarterWindow = euro2000_->program.ui().stageWindow(StageId::Quarter);
+        view::StageWindow* quarterWindow = euro2000_->program.ui().stageWindow(e2000::Quarter);
         const int column = quarterWindow->width();
         const qreal ratio = look.devicePixelRatio();
         const auto half = [&](const QImage& image, int c) {

@@ -113,10 +113,10 @@ class ShapeWindowsTest : public QObject {
             QCOMPARE(labelText(window, named("Label9", m)), view::qs(table.matches[m].city));
         }
         for (int slot = 0; slot < round.slotCount(); ++slot) {
-            QVERIFY(!round.nameA14(slot).empty());
-            QCOMPARE(labelText(window, named("nameA14", slot)), view::qs(round.nameA14(slot)));
+            QVERIFY(!round.slot(slot).name.empty());
+            QCOMPARE(labelText(window, named("nameA14", slot)), view::qs(round.slot(slot).name));
             QCOMPARE(test::pictureSource(window, named("imgA", slot)),
-                     QStringLiteral(":/flags/%1.svg").arg(view::qs(round.imgA(slot))));
+                     QStringLiteral(":/flags/%1.svg").arg(view::qs(round.slot(slot).flag)));
             QCOMPARE(labelText(window, seedLabel(slot)),
                      view::qs(app.tournament.seedLabel(stage, slot)));
         }
@@ -205,7 +205,7 @@ private Q_SLOTS:
         QVERIFY(c);
         const GroupStage& group = app.core().group(groupC);
         int third = 0;
-        while (group.standing(third).LebM != "3") ++third;
+        while (group.standing(third).texts().place != "3") ++third;
         QCOMPARE(labelText(c, named("nameA", third)), QStringLiteral("Северная Ирландия"));
         const auto* place = c->findChild<QLabel*>(named("LebM", third));
         QVERIFY(place);
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QCOMPARE(place->accessibleDescription(),
                  QStringLiteral("третье место, выходит в 1/8 финала"));
         int winner = 0;
-        while (group.standing(winner).LebM != "1") ++winner;
+        while (group.standing(winner).texts().place != "1") ++winner;
         QCOMPARE(c->findChild<QLabel*>(named("LebM", winner))->accessibleDescription(),
                  QStringLiteral("выходит в 1/8 финала"));
 

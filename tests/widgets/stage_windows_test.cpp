@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/app/championship.h"
+#include "core/app/euro2000_names.h"
 #include "gui/app/main_window.h"
 #include "gui/app/qt_ui.h"
 #include "gui/app/stage_tab.h"
@@ -48,29 +49,29 @@ private Q_SLOTS:
     void cleanup() { app_.reset(); }
 
     void tabShowsTheGroupWindowAndPressesItsTab() {
-        QPointer<view::StageWindow> window = open(StageId::GroupB);
+        QPointer<view::StageWindow> window = open(e2000::GroupB);
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Групп B"));
-        QVERIFY(app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
-        QCOMPARE(app_->core.ShowB(), kTrue);
-        QTest::mouseClick(app_->ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
+        QVERIFY(app_->ui.mainWindow()->tab(e2000::GroupB)->isPressedPicture());
+        QCOMPARE(e2000::ShowB(app_->core), kTrue);
+        QTest::mouseClick(app_->ui.mainWindow()->tab(e2000::GroupC), Qt::LeftButton);
         QVERIFY(!window->isVisible());
-        QVERIFY(!app_->ui.mainWindow()->tab(StageId::GroupB)->isPressedPicture());
+        QVERIFY(!app_->ui.mainWindow()->tab(e2000::GroupB)->isPressedPicture());
         // Hidden, not gone: the same window shows again.
         QTest::qWait(20);
         QVERIFY(window);
-        QCOMPARE(open(StageId::GroupB), window.data());
+        QCOMPARE(open(e2000::GroupB), window.data());
     }
 
     void typingWalksTheFocusThroughAGroup() {
-        view::StageWindow* window = open(StageId::GroupA);
+        view::StageWindow* window = open(e2000::GroupA);
         QVERIFY(window);
-        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 0));
+        QCOMPARE(QApplication::focusWidget(), box(e2000::GroupA, 0));
         const char* digits = "210211001320";
         for (int i = 0; i < 12; ++i) {
             QTest::keyClicks(nullptr, QString(QChar(digits[i])));
-            QWidget* expected = i == 11 ? save(StageId::GroupA) : box(StageId::GroupA, i + 1);
+            QWidget* expected = i == 11 ? save(e2000::GroupA) : box(e2000::GroupA, i + 1);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
         // The cross table and the standings show the typed results.
@@ -78,18 +79,18 @@ private Q_SLOTS:
         for (QLabel* l : window->findChildren<QLabel*>()) texts << l->text();
         QVERIFY(texts.contains(QStringLiteral("2:1")));
         QVERIFY(texts.contains(QStringLiteral("1:2")));
-        QCOMPARE(box(StageId::GroupA, 0)->accessibleName(),
+        QCOMPARE(box(e2000::GroupA, 0)->accessibleName(),
                  QStringLiteral("Германия–Румыния, Германия"));
-        QCOMPARE(QString::fromStdString(app_->core.group(StageId::GroupA).standing(0).lebG),
+        QCOMPARE(QString::fromStdString(app_->core.group(e2000::GroupA).standing(0).texts().goals),
                  QStringLiteral("5 : 2"));
     }
 
     void badInputRaisesTheBoxAfterTheFocusMoveAndTypingGoesOn() {
-        view::StageWindow* window = open(StageId::GroupD);
+        view::StageWindow* window = open(e2000::GroupD);
         QVERIFY(window);
         test::MessageCatcher catcher;
         QTest::keyClicks(nullptr, QStringLiteral("1"));  // Text0(0), focus to Text1(0)
-        auto* second = static_cast<QLineEdit*>(box(StageId::GroupD, 1));
+        auto* second = static_cast<QLineEdit*>(box(e2000::GroupD, 1));
         // A text set from outside (a screen reader, automation) is a change like a keystroke:
         // each runs the check once, and setting the same text again runs nothing.
         second->setText(QStringLiteral("x"));
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), second);
         QCOMPARE(second->text(), QStringLiteral("y"));
         QTest::keyClicks(nullptr, QStringLiteral("3"));
-        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupD, 2));
+        QCOMPARE(QApplication::focusWidget(), box(e2000::GroupD, 2));
     }
 
     // A screen reader's "press" reaches the tabs and the Exit button while a message box is
@@ -126,9 +127,9 @@ private Q_SLOTS:
     }
     void tabOrExitPressedWhileAMessageIsOpen() {
         QFETCH(bool, byTab);
-        QPointer<view::StageWindow> window = open(StageId::GroupA);
+        QPointer<view::StageWindow> window = open(e2000::GroupA);
         QVERIFY(window);
-        QWidget* pressed = app_->ui.mainWindow()->tab(StageId::GroupB);
+        QWidget* pressed = app_->ui.mainWindow()->tab(e2000::GroupB);
         if (!byTab) {
             for (QPushButton* b : window->findChildren<QPushButton*>())
                 if (b->objectName() == QLatin1String("butExit")) pressed = b;
@@ -155,12 +156,12 @@ private Q_SLOTS:
         QCOMPARE(boxes, 1);
         QVERIFY(window);
         QVERIFY(!window->isVisible());
-        QCOMPARE(app_->core.ShowA(), kFalse);
-        QCOMPARE(app_->core.ShowB(), byTab ? kTrue : kFalse);
-        QCOMPARE(app_->core.group(StageId::GroupA).Text0(0), std::string("x"));
+        QCOMPARE(e2000::ShowA(app_->core), kFalse);
+        QCOMPARE(e2000::ShowB(app_->core), byTab ? kTrue : kFalse);
+        QCOMPARE(app_->core.group(e2000::GroupA).Text0(0), std::string("x"));
         // Shown again, the window is the same, with the texts typed.
-        QCOMPARE(open(StageId::GroupA), window.data());
-        QCOMPARE(static_cast<QLineEdit*>(box(StageId::GroupA, 1))->text(), QStringLiteral("1"));
+        QCOMPARE(open(e2000::GroupA), window.data());
+        QCOMPARE(static_cast<QLineEdit*>(box(e2000::GroupA, 1))->text(), QStringLiteral("1"));
     }
 
     // Each message belongs to the window whose field raised it: the stage window while it
@@ -173,14 +174,14 @@ private Q_SLOTS:
         QVERIFY(app_->waitUntilActive());
         app_->dir.write("VexoRezA.txt", "x\r\n1\r\ny\r\n2\r\n");
         app_->dir.write("VexoRezB.txt", "z\r\n1\r\n");
-        view::StageWindow* a = open(StageId::GroupA);
+        view::StageWindow* a = open(e2000::GroupA);
         QVERIFY(a);
         for (QPushButton* b : a->findChildren<QPushButton*>())
             if (b->objectName() == QLatin1String("butLoad")) QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(dialogs.asked.size(), 2);
         // The focus where the group's rule put it, on the second bad text, selected.
-        QCOMPARE(QApplication::focusWidget(), box(StageId::GroupA, 2));
-        QVERIFY(static_cast<QLineEdit*>(box(StageId::GroupA, 2))->hasSelectedText());
+        QCOMPARE(QApplication::focusWidget(), box(e2000::GroupA, 2));
+        QVERIFY(static_cast<QLineEdit*>(box(e2000::GroupA, 2))->hasSelectedText());
         QTest::mouseClick(app_->mainButton("butLoad"), Qt::LeftButton);  // A again, and B
         QCOMPARE(dialogs.asked.size(), 3);  // A's texts are already in: A raises nothing more
         QCOMPARE(dialogs.asked[0].owner.data(), a);
@@ -206,21 +207,21 @@ private Q_SLOTS:
             test::RunningProgram app(dialogs);
             app.dir.write("VexoRezC.txt", file);
             if (shown) {
-                QTest::mouseClick(app.ui.mainWindow()->tab(StageId::GroupC), Qt::LeftButton);
+                QTest::mouseClick(app.ui.mainWindow()->tab(e2000::GroupC), Qt::LeftButton);
                 auto* first = static_cast<QLineEdit*>(
-                    app.ui.stageWindow(StageId::GroupC)
-                        ->widgetFor({StageId::GroupC, FieldRef::Kind::ScoreBox, 0}));
-                app.core.LoadC();
+                    app.ui.stageWindow(e2000::GroupC)
+                        ->widgetFor({e2000::GroupC, FieldRef::Kind::ScoreBox, 0}));
+                e2000::LoadC(app.core);
                 [&] { QCOMPARE(first->text(), QStringLiteral("\uFEFF2")); }();
             } else {
-                app.core.LoadC();
+                e2000::LoadC(app.core);
             }
             Outcome out;
-            const GroupStage& group = app.core.group(StageId::GroupC);
+            const GroupStage& group = app.core.group(e2000::GroupC);
             for (int b = 0; b < 12; ++b) out.boxes.push_back(group.box(b));
             for (int c = 0; c < 12; ++c) out.cells.push_back(group.cell(c));
             out.messages = dialogs.messages();
-            app.core.SaveC();
+            e2000::SaveC(app.core);
             out.saved = app.dir.read("VexoRezC.txt");
             return out;
         };
@@ -238,32 +239,32 @@ private Q_SLOTS:
     }
 
     void knockoutEntryOpensPenaltyBoxesAndEndsOnSave() {
-        view::StageWindow* window = open(StageId::Final);
+        view::StageWindow* window = open(e2000::Final);
         QVERIFY(window);
-        QWidget* penalty = box(StageId::Final, 2);
+        QWidget* penalty = box(e2000::Final, 2);
         QVERIFY(!penalty->isEnabled());
         QTest::keyClicks(nullptr, QStringLiteral("1"));
-        QCOMPARE(QApplication::focusWidget(), box(StageId::Final, 1));
+        QCOMPARE(QApplication::focusWidget(), box(e2000::Final, 1));
         QTest::keyClicks(nullptr, QStringLiteral("1"));
         QVERIFY(penalty->isEnabled());
-        QVERIFY(box(StageId::Final, 3)->isEnabled());
+        QVERIFY(box(e2000::Final, 3)->isEnabled());
         QCOMPARE(QApplication::focusWidget(), penalty);
         QTest::keyClicks(nullptr, QStringLiteral("54"));
-        QCOMPARE(QApplication::focusWidget(), save(StageId::Final));
+        QCOMPARE(QApplication::focusWidget(), save(e2000::Final));
     }
 
     void aPastedLineBreakShowsAsTheBlankTheBoxHolds() {
-        QVERIFY(open(StageId::GroupC));
-        auto* first = static_cast<QLineEdit*>(box(StageId::GroupC, 0));
+        QVERIFY(open(e2000::GroupC));
+        auto* first = static_cast<QLineEdit*>(box(e2000::GroupC, 0));
         QApplication::clipboard()->setText(QStringLiteral("1\n2"));
         first->paste();
-        QCOMPARE(QString::fromStdString(app_->core.group(StageId::GroupC).Text0(0)),
+        QCOMPARE(QString::fromStdString(app_->core.group(e2000::GroupC).Text0(0)),
                  QStringLiteral("1 2"));
         QCOMPARE(first->text(), QStringLiteral("1 2"));
     }
 
     void exitButtonHidesTheWindowAndKeepsItsTextsAndPlace() {
-        QPointer<view::StageWindow> window = open(StageId::Quarter);
+        QPointer<view::StageWindow> window = open(e2000::Quarter);
         QVERIFY(window);
         const QPoint place = window->pos() + QPoint(37, -21);
         window->move(place);
@@ -272,12 +273,12 @@ private Q_SLOTS:
             if (b->text() == QStringLiteral("Exit")) QTest::mouseClick(b, Qt::LeftButton);
         }
         QVERIFY(!window->isVisible());
-        QCOMPARE(app_->core.Show14(), kFalse);
+        QCOMPARE(e2000::Show14(app_->core), kFalse);
         QTest::qWait(20);
         QVERIFY(window);
-        QCOMPARE(open(StageId::Quarter), window.data());
+        QCOMPARE(open(e2000::Quarter), window.data());
         QCOMPARE(window->pos(), place);
-        QCOMPARE(static_cast<QLineEdit*>(box(StageId::Quarter, 0))->text(), QStringLiteral("4"));
+        QCOMPARE(static_cast<QLineEdit*>(box(e2000::Quarter, 0))->text(), QStringLiteral("4"));
     }
 };
 

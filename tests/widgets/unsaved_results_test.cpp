@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 
+#include "core/app/euro2000_names.h"
 #include "gui/app/main_window.h"
 #include "gui/app/program.h"
 #include "gui/app/unsaved_results.h"
@@ -83,13 +84,13 @@ private:
         view::Program& program = start(quiet);
         program.mainWindow().show();
         Championship& core = program.core();
-        core.tabShortcut(StageId::GroupA);
-        view::StageWindow* group = program.ui().stageWindow(StageId::GroupA);
+        core.tabShortcut(e2000::GroupA);
+        view::StageWindow* group = program.ui().stageWindow(e2000::GroupA);
         QVERIFY(QTest::qWaitForWindowActive(group));
         QTest::keyClicks(nullptr, "2");
         QTest::keyClicks(group->findChild<QLineEdit*>(QStringLiteral("Text1_0")), "1");
-        core.tabShortcut(StageId::Quarter);
-        view::StageWindow* quarter = program.ui().stageWindow(StageId::Quarter);
+        core.tabShortcut(e2000::Quarter);
+        view::StageWindow* quarter = program.ui().stageWindow(e2000::Quarter);
         QTest::keyClicks(quarter->findChild<QLineEdit*>(QStringLiteral("txt1_0")), "3");
         program_.reset();
     }
@@ -120,7 +121,7 @@ private Q_SLOTS:
     // given, then the sentence about what was dropped.
     void textNamesEachStageAndWhenItWasTyped() {
         JournalFindings findings;
-        findings.unsaved = {{StageId::GroupB, 1798155660}, {StageId::Final, 1798155727}};
+        findings.unsaved = {{e2000::GroupB, 1798155660}, {e2000::Final, 1798155727}};
         const QString plain = view::unsavedResultsText(euro2000(), findings);
         QCOMPARE(plain, QStringLiteral("Results typed in the last session were not saved:\n\n"
                                        "Групп B, last typed 24 Dec 2026 23:41\n"
@@ -152,14 +153,14 @@ private Q_SLOTS:
         QVERIFY(!seen[0].text.contains(QStringLiteral("Групп B")));
 
         Championship& core = program_->core();
-        core.tabShortcut(StageId::GroupA);
-        const QWidget* group = program_->ui().stageWindow(StageId::GroupA);
+        core.tabShortcut(e2000::GroupA);
+        const QWidget* group = program_->ui().stageWindow(e2000::GroupA);
         QCOMPARE(test::boxText(group, QStringLiteral("Text0_0")), QStringLiteral("2"));
         QCOMPARE(test::boxText(group, QStringLiteral("Text1_0")), QStringLiteral("1"));
         QCOMPARE(test::labelText(group, QStringLiteral("lebA_0")), QStringLiteral("2:1"));
         QCOMPARE(test::labelText(group, QStringLiteral("LebM_0")), QStringLiteral("1"));
-        core.tabShortcut(StageId::Quarter);
-        const QWidget* quarter = program_->ui().stageWindow(StageId::Quarter);
+        core.tabShortcut(e2000::Quarter);
+        const QWidget* quarter = program_->ui().stageWindow(e2000::Quarter);
         QCOMPARE(test::boxText(quarter, QStringLiteral("txt1_0")), QStringLiteral("3"));
         QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("VexoRezA.txt"))));
         QVERIFY(!QFile::exists(QString::fromStdString(dir_.file("VexoRe14.txt"))));
@@ -178,8 +179,8 @@ private Q_SLOTS:
         typeAndLeave();
         QCOMPARE(startAndAnswer(Qt::Key_Escape).size(), 1);
         Championship& core = program_->core();
-        core.tabShortcut(StageId::GroupA);
-        const QWidget* group = program_->ui().stageWindow(StageId::GroupA);
+        core.tabShortcut(e2000::GroupA);
+        const QWidget* group = program_->ui().stageWindow(e2000::GroupA);
         QCOMPARE(test::boxText(group, QStringLiteral("Text0_0")), QString());
         QCOMPARE(test::labelText(group, QStringLiteral("lebA_0")), QString());
         const QStringList kept = backups();
@@ -229,8 +230,8 @@ private Q_SLOTS:
             answerer.seen[0].text,
             QStringLiteral("The journal could not be read (Not a directory) and was ignored."));
 
-        program.core().tabShortcut(StageId::GroupA);
-        view::StageWindow* group = program.ui().stageWindow(StageId::GroupA);
+        program.core().tabShortcut(e2000::GroupA);
+        view::StageWindow* group = program.ui().stageWindow(e2000::GroupA);
         QVERIFY(QTest::qWaitForWindowActive(group));
         QTest::keyClicks(nullptr, "2");
         QTRY_COMPARE(answerer.seen.size(), 2);
