@@ -425,9 +425,9 @@ TEST(DescriptionDefaults, FillWhatTheFileLeavesOut) {
     EXPECT_EQ(label(test::shippedTournament("euro2016"), 6, 3), "3A/C/D")
         << "the groups whose third may take the slot, by the combination table";
 
-    EXPECT_EQ(euro2000().stage(StageId::GroupB).caption, "Групп B");
-    EXPECT_EQ(euro2000().stage(StageId::GroupB).title, "Группа B");
-    EXPECT_EQ(euro2000().seedLabel(StageId::Semi, 0), "II");
+    EXPECT_EQ(euro2000().stage(e2000::GroupB).caption, "Групп B");
+    EXPECT_EQ(euro2000().stage(e2000::GroupB).title, "Группа B");
+    EXPECT_EQ(euro2000().seedLabel(e2000::Semi, 0), "II");
 }
 
 // A round of several matches between losers has no name of its own, and a default that makes no
