@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The core and its tests cross-built for 64-bit Windows (mingw-w64, posix threads, static, without
-# debugging information, which would double the build) and run under Wine, in a fresh Wine
-# prefix that is removed again at the end. The Windows-only
-# tests (results files in c:\, the real registry) run last; then the file one of them leaves
-# in c:\ is compared byte for byte from the Linux side.
+# The core and its tests cross-built for 64-bit Windows (mingw-w64, posix threads, static; -O2
+# without debugging information, which would double the build, and not -O3, where GCC 12 warns
+# of overlaps that are none in std::string) and run under Wine, in a fresh Wine prefix that is
+# removed again at the end. The Windows-only tests (results files in c:\, the real registry) run
+# last; then the file one of them leaves in c:\ is compared byte for byte from the Linux side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -12,7 +12,8 @@ jobs=$(nproc)
 
 echo "== core tests for Windows, under Wine"
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DVEXO_BUILD_GUI=OFF -DVEXO_WARNINGS_AS_ERRORS=ON \
+    -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DVEXO_BUILD_GUI=OFF \
+    -DVEXO_WARNINGS_AS_ERRORS=ON \
     -DVEXO_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
 cmake --build build/windows -j"$jobs" >/dev/null
 
