@@ -20,13 +20,14 @@ under them are medians over the rounds.
 import atexit
 import os
 import random
-import select
 import shutil
 import signal
 import statistics
 import sys
 import tempfile
 import time
+
+from report_pipe import read_report
 
 program, floor, hook = (os.path.abspath(path) for path in sys.argv[1:4])
 rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 30
@@ -94,14 +95,8 @@ def run(platform, name):
     spawned = time.monotonic_ns()
     pid = os.posix_spawn(command[0], command, env, file_actions=output)
     os.close(write_end)
-    line = b""
     deadline = time.monotonic() + 60
-    while (left := deadline - time.monotonic()) > 0 and select.select([read_end], [], [], left)[0]:
-        chunk = os.read(read_end, 4096)
-        if not chunk:
-            break
-        line += chunk
-    os.close(read_end)
+    line = read_report(read_end)
     if not line.endswith(b"\n"):
         os.kill(pid, signal.SIGKILL)
     ended, status = os.waitpid(pid, os.WNOHANG)

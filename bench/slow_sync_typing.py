@@ -8,13 +8,13 @@ run gets a fresh state folder, so every digit goes through the recovery journal.
 the median over the rounds. Run it under Xvfb, inside a D-Bus session bus.
     slow_sync_typing.py PROGRAM HOOK SLOW_SYNC [ROUNDS]"""
 import os
-import select
 import shutil
 import signal
 import statistics
 import sys
 import tempfile
-import time
+
+from report_pipe import read_report
 
 program, hook, slow_sync = (os.path.abspath(path) for path in sys.argv[1:4])
 rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 30
@@ -39,14 +39,7 @@ def run():
         (os.POSIX_SPAWN_OPEN, 1, f"{home}/output.txt", os.O_WRONLY | os.O_CREAT | os.O_TRUNC,
          0o644), (os.POSIX_SPAWN_DUP2, 1, 2)])
     os.close(write_end)
-    line = b""
-    deadline = time.monotonic() + 60
-    while (left := deadline - time.monotonic()) > 0 and select.select([read_end], [], [], left)[0]:
-        chunk = os.read(read_end, 4096)
-        if not chunk:
-            break
-        line += chunk
-    os.close(read_end)
+    line = read_report(read_end)
     if not line.endswith(b"\n"):
         os.kill(pid, signal.SIGKILL)
     code = os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1])
