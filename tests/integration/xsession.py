@@ -141,7 +141,13 @@ class XSession:
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     preexec_fn=end_with_parent)
         self.processes.insert(0, self.app)
-        return self.wait_window("VEXO 2000")
+        # A sanitizer build on a machine busy with other tests' X servers may take its time.
+        window = wait_for("window VEXO 2000", lambda: self.app.poll() is not None or
+                          self.windows().get("VEXO 2000"), timeout=60)
+        if self.app.poll() is not None:
+            raise Failure("the program ended with %d before its window showed:\n%s" % (
+                self.app.returncode, self.program_output()))
+        return window
 
     def program_output(self):
         self.app_log.seek(0)
