@@ -87,8 +87,6 @@ public:
     void syncWhenIdle(IdleWork* idle) { idle_ = idle; }
     // Called when such a sync has failed (lastFailure() tells how), for the user to hear of it.
     void onIdleSyncFailure(std::function<void()> tell) { idleSyncFailed_ = std::move(tell); }
-    // Syncs the records written since the last sync, if any.
-    void sync();
 
     // Reads the journal at path() of the championship; findings() and texts() then tell what it
     // held.
@@ -132,6 +130,8 @@ private:
     // Writes what waits, or the journal anew where it must be, and syncs it or asks for a sync.
     void write();
     void askForSync();
+    // Syncs the records written since the last sync, if any.
+    void sync();
     void rewrite();
     // Moves the file at path() into the backups.
     void setAside();
