@@ -190,7 +190,8 @@ TEST(BestThirds, AFaultyThirdsBlockIsRefused) {
     "fixed_order")",
          "f.json: thirds.tie_break[3]: teams of different groups have no head-to-head"},
         {"a row missing", first, "",
-         "f.json: thirds.combinations: must have 15 rows, one for each choice of the groups"},
+         "f.json: thirds.combinations: must have 15 rows, one for each choice of the groups: none "
+         "for ABCD"},
         {"a row repeated", first, first + first,
          "f.json: thirds.combinations[1].groups: repeats an earlier row"},
         {"not a permutation", R"("thirds": "CDAB")", R"("thirds": "CDAA")",
