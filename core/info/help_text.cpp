@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/info/help_text.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "core/app/stage_keys.h"
 #include "core/app/window_texts.h"
@@ -27,6 +27,30 @@ std::string counted(int n, const char* one, const char* few, const char* many) {
     return std::to_string(n) + " " + word;
 }
 
+// The first seed label that names a winner (a loser) by its match's number, "49" ("Пр. 61"),
+// and that number.
+struct NumberedLabel {
+    std::string label, number;
+};
+template <typename Source>
+std::optional<NumberedLabel> numberedLabel(const Tournament& t, const std::string& prefix) {
+    for (int r = 0; r < t.roundCount(); ++r) {
+        for (const KnockoutMatchInfo& match : t.round(t.roundStage(r)).matches) {
+            for (std::size_t side = 0; side < 2; ++side) {
+                const auto* source = std::get_if<Source>(&match.sources[side]);
+                if (!source) continue;
+                const std::string number =
+                    std::to_string(t.round(t.roundStage(source->round))
+                                       .matches.at(static_cast<std::size_t>(source->match))
+                                       .number);
+                if (match.seedLabels[side] == prefix + number)
+                    return NumberedLabel{match.seedLabels[side], number};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::string stagesParagraph(const Tournament& t) {
     std::vector<std::string> stages;
     for (const StageFacts& facts : t.stages()) {
@@ -38,18 +62,12 @@ std::string stagesParagraph(const Tournament& t) {
                        " плей-офф. Этапы: " + joined(stages, ", ") +
                        ". Окно этапа открывает его вкладка на первой странице или его клавиша в "
                        "любом окне; F1 открывает эту справку.";
-    const auto& ids = t.stageIds();
-    const auto numbered = std::find_if(ids.begin(), ids.end(), [&](StageId s) {
-        return !t.isGroup(s) && t.round(s).numbersNamed;
-    });
-    if (numbered != ids.end()) {
-        const std::string first = std::to_string(t.round(*numbered).matches.front().number);
-        text += " Рядом с матчами плей-офф стоят их номера («Матч " + first + "»): метка «" +
-                first + "» у команды следующего раунда значит победителя матча " + first;
-        const bool losers = std::any_of(ids.begin(), ids.end(), [&](StageId s) {
-            return !t.isGroup(s) && t.round(s).forPlaces;
-        });
-        text += losers ? ", «Пр. " + first + "» — проигравшего в нём." : ".";
+    if (const auto winner = numberedLabel<MatchWinner>(t, "")) {
+        text += " Рядом с матчами плей-офф стоят их номера: метка «" + winner->label +
+                "» у команды следующего раунда значит победителя матча " + winner->number;
+        const auto loser = numberedLabel<MatchLoser>(t, "Пр. ");
+        text +=
+            loser ? ", «" + loser->label + "» — проигравшего в матче " + loser->number + "." : ".";
     }
     return text;
 }

@@ -9,7 +9,7 @@
 namespace vexo {
 namespace {
 
-TEST(HelpTextTest, The2000HelpIsItsNineLines) {
+TEST(HelpForChampionshipTest, The2000HelpIsItsNineLines) {
     EXPECT_EQ(helpText(euro2000()),
               "   Для сохранения текущих (видимых) введенных \r\n"
               "результатов игр нужно использовать кнопку \"Save\", а \r\n"
@@ -22,7 +22,7 @@ TEST(HelpTextTest, The2000HelpIsItsNineLines) {
               "   Время начала матчей Московское.\r\n");
 }
 
-TEST(HelpTextTest, StageKeysRunCtrlThenAltThroughTheTopRow) {
+TEST(HelpForChampionshipTest, StageKeysRunCtrlThenAltThroughTheTopRow) {
     const std::pair<int, const char*> cases[] = {
         {0, "Ctrl+1"}, {8, "Ctrl+9"}, {9, "Ctrl+0"}, {10, "Alt+1"}, {17, "Alt+8"}, {19, "Alt+0"},
     };
@@ -44,7 +44,7 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-TEST(HelpTextTest, AnotherChampionshipsHelpIsWrittenFromItsDescription) {
+TEST(HelpForChampionshipTest, AnotherChampionshipsHelpIsWrittenFromItsDescription) {
     const Tournament wc2014 = test::shippedTournament("wc2014");
     const std::string text = helpText(wc2014);
     const std::vector<std::string> paragraphs = helpParagraphs(wc2014);
@@ -57,8 +57,8 @@ TEST(HelpTextTest, AnotherChampionshipsHelpIsWrittenFromItsDescription) {
              "Группа A (Ctrl+1), Группа B (Ctrl+2)",
              "1/8 Финала (Ctrl+9), 1/4 Финала (Ctrl+0), 1/2 Финала (Alt+1), Матч за 3-е место "
              "(Alt+2), Финал (Alt+3).",
-             "«Матч 49»",
-             "«Пр. 49» — проигравшего",
+             "метка «49» у команды следующего раунда значит победителя матча 49, «Пр. 61» — "
+             "проигравшего в матче 61.",
              "Ctrl+O",
              "\"Championships\"",
              "пенальти",
@@ -75,7 +75,7 @@ TEST(HelpTextTest, AnotherChampionshipsHelpIsWrittenFromItsDescription) {
     EXPECT_EQ(text.find("Зелёным"), std::string::npos) << "no best thirds go on in 2014";
 }
 
-TEST(HelpTextTest, TheColoursNameTheBestThirdsWhereTheyGoOn) {
+TEST(HelpForChampionshipTest, TheColoursNameTheBestThirdsWhereTheyGoOn) {
     const std::string euro2016 = helpText(test::shippedTournament("euro2016"));
     EXPECT_NE(euro2016.find("Зелёным отмечена третья команда группы, которая проходит дальше как "
                             "одна из 4 лучших третьих команд."),
