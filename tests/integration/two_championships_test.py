@@ -68,6 +68,8 @@ def test(program):
         wc_group = session.wait_window("Группа A · ЧМ 2014")
         session.keys("F1")
         session.wait_window("Help · ЧМ 2014")
+        if "VEXO_SHOT" in session.env:  # a picture of the screen, to look at
+            session.run("import", "-window", "root", session.env["VEXO_SHOT"])
         # 2000's windows keep their captions and their place.
         titles = session.windows()
         for title in ("VEXO 2000", "Группа A"):
@@ -85,9 +87,6 @@ def test(program):
                           frame(session, window)))
         check(frame(session, wc_main)[0] > frame(session, own_main)[0],
               "the second championship does not stand to the right of the first")
-
-        if "VEXO_SHOT" in session.env:
-            session.run("import", "-window", "root", session.env["VEXO_SHOT"])
 
         # The first copy gone, a third start takes the middle it left.
         session.close_program(own_main)
