@@ -71,8 +71,8 @@ int main(int argc, char* argv[]) {
     if (claim != SingleInstance::Claim::Taken) return vexo::view::reportOtherCopy(claim);
 
     // Made only when its window opens: a copy the bus started may end without one, and then
-    // touches neither the journal nor the results files.
-    // Its windows stand beside those of the copies running already.
+    // touches neither the journal nor the results files. Its windows stand beside those of the
+    // copies running already.
     std::optional<vexo::WindowPlace> place;
     std::optional<vexo::view::Program> program;
     const auto open = [&place, &program, &tournament, &stateFolder] {
