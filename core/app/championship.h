@@ -37,6 +37,11 @@ public:
 
     const Tournament& tournament() const { return tournament_; }
 
+    // The column of the screen this copy's windows stand in (WindowPlace::column): 0, the
+    // middle, unless copies of other championships run beside it.
+    int windowColumn() const { return windowColumn_; }
+    void setWindowColumn(int column) { windowColumn_ = column; }
+
     bool tabPressed(StageId stage) const { return tabPressed_.at(indexOf(stage)); }
     bool windowExists(WindowId w) const { return exists_.at(windowIndex(w)); }
     bool windowVisible(WindowId w) const { return visible_.at(windowIndex(w)); }
@@ -163,6 +168,7 @@ private:
     Journal* journal_ = nullptr;
     bool restoring_ = false;  // the journal's own texts go back into the boxes
     bool journalFailureTold_ = false;
+    int windowColumn_ = 0;
 };
 
 }  // namespace vexo

@@ -130,6 +130,37 @@ ThirdsRule thirdsRule(const Description& d) {
     return rule;
 }
 
+// By round, the number of its first match: matches are counted through the championship, the
+// groups' first.
+std::vector<int> firstMatchNumbers(const Description& d) {
+    std::vector<int> numbers;
+    int next = 1;
+    for (const GroupEntry& g : d.groups) next += static_cast<int>(g.fixtures.size());
+    for (const RoundEntry& r : d.rounds) {
+        numbers.push_back(next);
+        next += static_cast<int>(r.matches.size());
+    }
+    return numbers;
+}
+
+// Whether a slot names a winner or a loser of the round by the match's number: its label is
+// the one the number gives ("49", "Пр. 61"), not one of the file's own ("II", "A").
+bool numbersNamed(const Description& d, const std::vector<int>& firstNumbers, int round) {
+    for (const RoundEntry& r : d.rounds) {
+        for (const MatchEntry& m : r.matches) {
+            for (const SlotEntry* slot : {&m.first, &m.second}) {
+                const auto* winner = std::get_if<MatchWinner>(&slot->source);
+                const auto* loser = std::get_if<MatchLoser>(&slot->source);
+                const int from = winner ? winner->round : loser ? loser->round : -1;
+                if (from == round &&
+                    slot->label == defaultSlotLabel(slot->source, d.groups, firstNumbers))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The main window's pictures keep 2000's names: its seven tabs Image1 to Image7, then the
 // banner, the mascot and the logo Image8 to Image10. The tabs of further stages go on from
 // Image11, so that no two pictures share a name.
@@ -191,17 +222,23 @@ std::variant<Tournament, DescriptionError> Tournament::build(const Description& 
         t.groups_.push_back(std::move(table));
         addStage(StageKind::Group, "frmG_" + g.letter, g.texts, kBoxesPerGroupRow * kGroupRows);
     }
-    for (const RoundEntry& r : d.rounds) {
-        KnockoutTable table{static_cast<int>(r.matches.size()), {}, fedByLosers(r)};
-        for (const MatchEntry& m : r.matches) {
+    const std::vector<int> firstNumbers = firstMatchNumbers(d);
+    for (std::size_t r = 0; r < d.rounds.size(); ++r) {
+        const RoundEntry& round = d.rounds[r];
+        KnockoutTable table{static_cast<int>(round.matches.size()),
+                            {},
+                            fedByLosers(round),
+                            numbersNamed(d, firstNumbers, static_cast<int>(r))};
+        for (const MatchEntry& m : round.matches) {
             MoscowKickoff shown = moscowKickoff(m.date, m.kickoff);
             table.matches.push_back({std::move(shown.date),
                                      std::move(shown.time),
                                      m.city,
+                                     firstNumbers[r] + static_cast<int>(table.matches.size()),
                                      {m.first.source, m.second.source},
                                      {m.first.label, m.second.label}});
         }
-        addStage(StageKind::Knockout, r.window, r.texts, kBoxesPerMatch * table.matchCount);
+        addStage(StageKind::Knockout, round.window, round.texts, kBoxesPerMatch * table.matchCount);
         t.rounds_.push_back(std::move(table));
     }
     for (const MatchEntry& m : d.rounds.front().matches) {

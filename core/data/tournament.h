@@ -42,6 +42,7 @@ struct GroupTable {
 
 struct KnockoutMatchInfo {
     std::string date, time, city;           // date and time in Moscow
+    int number;                             // counted through the championship, groups first
     std::array<SlotSource, 2> sources;      // indexes of the description's groups and rounds
     std::array<std::string, 2> seedLabels;  // "B2", "II", "A"
 };
@@ -52,6 +53,9 @@ struct KnockoutTable {
     // Every slot takes a loser of an earlier match, as the match for third place's do: a round
     // for places, outside the bracket.
     bool forPlaces = false;
+    // A later slot names a winner or a loser of this round by its match's number ("49",
+    // "Пр. 61"), so the round's window shows each match's number.
+    bool numbersNamed = false;
 };
 
 // How the best third-placed teams across the groups are ranked and where they play.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/app/tournament_choice.h"
+#include "core/app/window_place.h"
 #include "core/data/data_folder.h"
 #include "gui/app/backup_command.h"
 #include "gui/app/command_line.h"
@@ -70,12 +71,16 @@ int main(int argc, char* argv[]) {
     if (claim != SingleInstance::Claim::Taken) return vexo::view::reportOtherCopy(claim);
 
     // Made only when its window opens: a copy the bus started may end without one, and then
-    // touches neither the journal nor the results files.
+    // touches neither the journal nor the results files. Its windows stand beside those of the
+    // copies running already.
+    std::optional<vexo::WindowPlace> place;
     std::optional<vexo::view::Program> program;
-    const auto open = [&program, &tournament, &stateFolder] {
+    const auto open = [&place, &program, &tournament, &stateFolder] {
+        place.emplace(vexo::defaultStateFolder());
         program.emplace(vexo::championshipFolder(vexo::defaultDataFolder(), tournament),
                         stateFolder, vexo::systemRegistry(), vexo::systemStarter(),
-                        vexo::systemFileSystem(), vexo::view::qtDialogs(), tournament);
+                        vexo::systemFileSystem(), vexo::view::qtDialogs(), tournament,
+                        place->column());
         program->show();
     };
     QObject::connect(&instance, &SingleInstance::activationRequested, [&program, &open] {

@@ -86,7 +86,7 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
 void MainWindow::placeOnScreen() {
     // The rows after the first hang below where one row would end: the stage windows, centred
     // over the main window, then leave the first row in view, as they leave 2000's.
-    centreOnScreen(this, px(kFirstRowY + kTabHeight));
+    centreOnScreen(this, px(kFirstRowY + kTabHeight), core_.windowColumn());
 }
 
 void MainWindow::refreshTab(StageId stage) {

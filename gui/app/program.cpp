@@ -29,13 +29,14 @@ std::unique_ptr<Backups> backupsIn(const std::optional<std::string>& stateFolder
 
 Program::Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
                  ProgramStarter& starter, FileSystem& files, Dialogs& dialogs,
-                 const Tournament& tournament)
+                 const Tournament& tournament, int windowColumn)
     : dialogs_(dialogs),
       journal_(journalIn(stateFolder, files)),
       backups_(backupsIn(stateFolder, files, tournament)),
       ui_(dialogs),
-      core_(ui_, std::move(dataFolder), registry, starter, files, tournament),
-      main_(std::make_unique<MainWindow>(core_, dialogs)) {
+      core_(ui_, std::move(dataFolder), registry, starter, files, tournament) {
+    core_.setWindowColumn(windowColumn);
+    main_ = std::make_unique<MainWindow>(core_, dialogs);
     ui_.attach(core_, *main_);
     core_.keepBackups(backups_.get());
     if (journal_) journal_->syncWhenIdle(&idle_);

@@ -23,10 +23,11 @@ public:
     // stateFolder holds the journal of unsaved texts and the backups of replaced results files
     // (the user's is defaultStateFolder()); none keeps neither. The results files, the journal and
     // the backups go through files. Tests may answer the dialogs in place of the user. The
-    // folders are the championship's own; tournament outlives the program.
+    // folders are the championship's own; tournament outlives the program. The windows stand in
+    // windowColumn of the screen (WindowPlace).
     Program(std::string dataFolder, std::optional<std::string> stateFolder, Registry& registry,
             ProgramStarter& starter, FileSystem& files, Dialogs& dialogs = qtDialogs(),
-            const Tournament& tournament = euro2000());
+            const Tournament& tournament = euro2000(), int windowColumn = 0);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

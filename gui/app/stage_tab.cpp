@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
+#include "core/app/stage_keys.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -105,11 +106,11 @@ int stripBottom(const std::vector<TabPlace>& strip) {
 }
 
 QKeySequence stageShortcut(int index) {
-    if (index < 0 || index >= 20) return {};
-    const Qt::KeyboardModifier modifier = index < 10 ? Qt::ControlModifier : Qt::AltModifier;
-    // 1 ... 9, then 0, in the order of the keyboard's top row.
-    const int digit = (index + 1) % 10;
-    return QKeySequence(QKeyCombination(modifier, Qt::Key(Qt::Key_0 + digit)));
+    const std::optional<StageKey> key = stageKey(index);
+    if (!key) return {};
+    const Qt::KeyboardModifier modifier =
+        key->modifier == StageKey::Modifier::Ctrl ? Qt::ControlModifier : Qt::AltModifier;
+    return QKeySequence(QKeyCombination(modifier, Qt::Key(Qt::Key_0 + key->digit)));
 }
 
 }  // namespace vexo::view

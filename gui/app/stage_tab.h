@@ -49,8 +49,7 @@ std::vector<TabPlace> tabStrip(const Tournament& tournament);
 // The bottom edge of the strip's last row: the window's height.
 int stripBottom(const std::vector<TabPlace>& strip);
 
-// The key that clicks the tab of the stage at index: Ctrl+1 ... Ctrl+9, Ctrl+0, then Alt+1 ...
-// Alt+9, Alt+0; none after the twentieth.
+// The key that clicks the tab of the stage at index (stageKey).
 QKeySequence stageShortcut(int index);
 
 }  // namespace vexo::view

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QPainter>
 
+#include "core/app/window_texts.h"
 #include "core/data/tournament.h"
 #include "gui/common/app_icon.h"
 #include "gui/common/taskbar.h"
@@ -21,11 +22,11 @@ StageWindow::StageWindow(Championship& core, StageId stage, QWidget* owner)
       boxes_(static_cast<std::size_t>(core.boxCount(stage)), nullptr) {
     const StageFacts& facts = core.tournament().stage(stage);
     setObjectName(qs(facts.windowName));
-    setWindowTitle(qs(facts.caption));
+    setWindowTitle(qs(stageCaption(core.tournament(), stage)));
     setFixedSize(px(kStageWidth), px(kStageHeight));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
-    centreOnScreen(this);
+    centreOnScreen(this, -1, core_.windowColumn());
 }
 
 QLineEdit* StageWindow::addScoreBox(int box, const QString& objectName, QRect geometry,
@@ -132,7 +133,7 @@ void StageWindow::paintEvent(QPaintEvent* event) {
 // user moves it from then on.
 void StageWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    centreOnScreen(this);
+    centreOnScreen(this, -1, core_.windowColumn());
 }
 
 // The stage windows have no close box; their Exit button and the stage tabs leave them.

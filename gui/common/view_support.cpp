@@ -184,13 +184,14 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-void centreOnScreen(QWidget* window, int centredHeight) {
+void centreOnScreen(QWidget* window, int centredHeight, int column) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
     const int height = centredHeight < 0 ? window->height() : centredHeight;
     // A window larger than its screen keeps its top left corner, and so its title bar, on it.
-    window->move(area.x() + qMax(0, (area.width() - window->width()) / 2),
+    const int left = (area.width() - window->width()) / 2 + column * px(kColumnStep);
+    window->move(area.x() + qBound(0, left, qMax(0, area.width() - window->width())),
                  area.y() + qMax(0, (area.height() - height) / 2));
 }
 

@@ -51,8 +51,12 @@ void setTextColour(QLabel* label, const QColor& colour);
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
 
 // Moves a top-level window to the middle of its screen, or to its top left where it is larger;
-// with centredHeight, its top goes where that of a window of that height would.
-void centreOnScreen(QWidget* window, int centredHeight = -1);
+// with centredHeight, its top goes where that of a window of that height would. In a column
+// other than 0 (a copy running beside others) it stands kColumnStep twips to the right of the
+// middle for each column, or to the left for a negative one, as far as its screen goes.
+void centreOnScreen(QWidget* window, int centredHeight = -1, int column = 0);
+// A little more than a stage window's width: the windows of two columns stand side by side.
+inline constexpr int kColumnStep = 9000;
 
 // What screen readers are told a widget is, where Qt's own guess for a plain widget is wrong:
 // a picture is a graphic, a top-level window a window.

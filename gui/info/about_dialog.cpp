@@ -30,7 +30,7 @@ AboutDialog::AboutDialog(Championship& core, QWidget* owner)
                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(px(5730), px(3555));
-    centreOnScreen(this);
+    centreOnScreen(this, -1, core.windowColumn());
     setWindowTitle(qs(aboutCaption()));
     setWindowIcon(appIcon());
 

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
+#include "core/app/window_texts.h"
+#include "core/info/help_text.h"
 #include "core/info/texts.h"
 #include "gui/common/app_icon.h"
 #include "gui/common/taskbar.h"
@@ -19,19 +21,24 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
       core_(core) {
     setObjectName(QStringLiteral("frmHlp"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(qs(kHelpCaption));
+    setWindowTitle(qs(helpCaption(core.tournament())));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
-    setFixedSize(px(4680), px(2055));
+    // 2000's nine lines fit its small window; another championship's longer help gets a larger
+    // one, of the same kind.
+    const std::string helpText = vexo::helpText(core.tournament());
+    const bool own = helpText == kHelpText;
+    const int width = own ? 4680 : 7200, height = own ? 2055 : 4500;
+    setFixedSize(px(width), px(height));
     auto* text = new QPlainTextEdit(this);
     text->setObjectName(QStringLiteral("txtHepl"));
-    text->setGeometry(twipsRect(0, 0, 4695, 2055));
+    text->setGeometry(twipsRect(0, 0, width + 15, height));
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFont(makeFont(Face::Sans, 8.25, false));
-    text->setPlainText(qs(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    text->setPlainText(qs(helpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text->setAccessibleName(qs(kHelpCaption));
-    centreOnScreen(this);  // once, when created
+    centreOnScreen(this, -1, core.windowColumn());  // once, when created
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {

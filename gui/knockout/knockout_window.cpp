@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/app/window_texts.h"
 #include "core/data/tournament.h"
 #include "core/knockout/bracket.h"
 #include "gui/common/look.h"
@@ -88,6 +89,7 @@ KnockoutWindow::KnockoutWindow(Championship& core, StageId stage, QWidget* owner
         emblem->setAccessibleName(QStringLiteral("Эмблема чемпионата"));
     }
     for (int m = 0; m < stage_.matchCount(); ++m) buildMatch(layout, m);
+    if (final_ && namesChampion(core.tournament())) addChampionLine(layout);
     setSize(layout.width(), layout.buttonY() + kStageHeight - kStageButtonY);
     const int wider = layout.width() - kStageWidth;
     addButtons(120, 3840 + wider / 2, 7320 + wider, makeFont(Face::Serif, 12));
@@ -113,6 +115,13 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     textAt("Label7", info.date, dx + layout.dateX, layout.dateY(m), 1200);
     textAt("Label8", info.time, dx + layout.timeX, layout.dateY(m), 1200);
     textAt("Label9", info.city, dx + layout.cityX, layout.cityY(m), 1800);
+    // The match's number, where a later slot's label names it, stands at the left of its lower
+    // row, which holds no more than the city from x 1800 on.
+    if (const std::string number = matchNumberText(core_.tournament(), stage(), m);
+        !number.empty()) {
+        leftLabel(this, qs(number), twipsRect(dx + 360, top + kRow, 1380, kRow), textFont)
+            ->setObjectName(indexedName("lblNumber", m));
+    }
 
     const int right = dx + layout.penaltyX + 375 + 120;
     for (int line = 0; line <= 2; ++line)
@@ -148,6 +157,23 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
     }
 }
 
+// Below the match, once the core names a champion.
+void KnockoutWindow::addChampionLine(const KnockoutLayout& layout) {
+    champion_ = centredLabel(this, QString(),
+                             twipsRect(0, layout.rowY(0) + 2 * kRow + 360, layout.width(), 600),
+                             makeFont(Face::Serif, 15.75, true, true));
+    champion_->setObjectName(QStringLiteral("lblChampion"));
+    paintCaption(champion_);
+    refreshChampion();
+}
+
+void KnockoutWindow::refreshChampion() {
+    if (!champion_) return;
+    const QString line = qs(championLine(core_));
+    champion_->setText(line);
+    champion_->setVisible(!line.isEmpty());
+}
+
 // The final's title, date, time and city are dark green.
 void KnockoutWindow::paintCaption(QLabel* label) const {
     if (final_) setTextColour(label, finalGreen());
@@ -159,6 +185,7 @@ void KnockoutWindow::refresh(const FieldRef& field) {
     } else {
         StageWindow::refresh(field);
     }
+    refreshChampion();  // a slot or a score of the final may decide it
 }
 
 bool KnockoutWindow::boxEnabled(int box) const {

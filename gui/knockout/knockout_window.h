@@ -26,6 +26,8 @@ protected:
 
 private:
     void buildMatch(const KnockoutLayout& layout, int match);
+    void addChampionLine(const KnockoutLayout& layout);
+    void refreshChampion();
     void paintCaption(QLabel* label) const;
     void refreshSlot(int slot);
     void nameBoxes(int slot);
@@ -34,6 +36,7 @@ private:
     std::vector<QLabel*> names_;
     std::vector<SvgPicture*> flags_;
     bool final_;  // the championship's last round: its emblem, its title in dark green
+    QLabel* champion_ = nullptr;  // the final's line below the match
 };
 
 }  // namespace vexo::view

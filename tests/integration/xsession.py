@@ -55,11 +55,12 @@ def require(*programs):
 
 
 class XSession:
-    def __init__(self, program, window_manager=True):
+    def __init__(self, program, window_manager=True, screen="1280x1024"):
         require("Xvfb", "xprop", "xdotool", "xwininfo",
                 *(("openbox", "wmctrl") if window_manager else ()))
         self.program = program
         self.window_manager = window_manager
+        self.screen = screen
         self.folder = tempfile.mkdtemp(prefix="vexo-x-")
         self.data = os.path.join(self.folder, "data", "vexo2000")
         os.makedirs(self.data)
@@ -106,7 +107,7 @@ class XSession:
 
     def _start_server(self):
         read_end, write_end = os.pipe()
-        self._start("Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        self._start("Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
                     "-nolisten", "tcp", pass_fds=(write_end,))
         os.close(write_end)
         number = b""

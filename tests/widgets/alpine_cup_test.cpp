@@ -175,7 +175,7 @@ private Q_SLOTS:
         QWidget* window = openStage(e2000::GroupB);
         QVERIFY(window);
         QCOMPARE(window->objectName(), QStringLiteral("frmG_B"));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Альпы · группа B"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Альпы · группа B · КУБОК АЛЬП"));
         QCOMPARE(labelText(window, QStringLiteral("LabelTitle")), QStringLiteral("Группа B"));
         const std::pair<const char*, const char*> teams[] = {
             {"Швейцария", "ch"}, {"Латвия", "lv"}, {"Ирландия", "ie"}, {"Украина", "ua"}};

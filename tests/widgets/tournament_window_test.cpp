@@ -48,7 +48,7 @@ class TournamentWindowTest : public QObject {
     Q_OBJECT
 
     // The main window shows the championship's caption, and each tab its stage's text and
-    // opens the window of that stage, under its caption.
+    // opens the window of that stage, under its caption and the championship's short name.
     static void showsTheChampionship(const Tournament& tournament, const QString& caption,
                                      const QStringList& tabTexts) {
         test::TempFolder dir;
@@ -68,7 +68,8 @@ class TournamentWindowTest : public QObject {
             QTest::mouseClick(tab, Qt::LeftButton);
             view::StageWindow* window = program.ui().stageWindow(facts.id);
             QVERIFY(window && window->isVisible());
-            QCOMPARE(window->windowTitle(), view::qs(facts.caption));
+            QCOMPARE(window->windowTitle(),
+                     view::qs(facts.caption) + QStringLiteral(" · ЕВРО 2004"));
         }
         // Save All writes the championship's files into its own folder, made for them.
         test::MessageCatcher catcher;
