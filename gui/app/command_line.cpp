@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "core/app/tournament_choice.h"
+#include "core/data/data_folder.h"
 #include "core/info/version.h"
 
 namespace vexo::view {
@@ -155,6 +156,12 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
                        "that tells why not, and exit status 2."),
         QStringLiteral("FILE"));
     parser.addOption(check);
+    const QCommandLineOption realResults(
+        QStringLiteral("real-results"),
+        QStringLiteral("Open the window with the real results of a shipped championship in its "
+                       "boxes, from the copy installed with the program, as Load All puts in "
+                       "saved ones; nothing is saved until Save."));
+    parser.addOption(realResults);
     QCommandLineOption busActivated{QLatin1String(kBusActivated), QLatin1String(kBusActivatedHelp)};
     busActivated.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(busActivated);
@@ -188,6 +195,7 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
     CommandLine asked;
     if (parser.isSet(tournament)) asked.tournament = parser.value(tournament);
     asked.busActivated = parser.isSet(busActivated);
+    asked.realResults = parser.isSet(realResults);
     if (withoutDisplay > 0 || (!parsed && parser.unknownOptionNames().isEmpty())) {
         if (!parsed) return {2, parser.errorText() + tryHelp, {}};
         if (!parser.positionalArguments().isEmpty()) {
@@ -257,8 +265,14 @@ int finish(const CommandLine& commandLine) {
 }
 
 int listTournaments() {
-    for (const ShippedChampionship& shipped : shippedChampionships())
-        std::printf("%s\t%s\n", shipped.id.c_str(), shipped.name.c_str());
+    for (const ChampionshipListing& listing :
+         listChampionships(systemFileSystem(), defaultDataFolder(), {})) {
+        if (listing.fault.empty()) {
+            std::printf("%s\t%s\n", listing.id.c_str(), listing.name.c_str());
+        } else {
+            std::fprintf(stderr, "vexo2000: %s\n", listing.fault.c_str());
+        }
+    }
     return 0;
 }
 
@@ -272,11 +286,12 @@ int checkTournament(const QString& value) {
     return 0;
 }
 
-std::variant<Tournament, int> chosenTournament(const CommandLine& commandLine) {
-    if (!commandLine.tournament) return euro2000();
+std::variant<OpenedTournament, int> chosenTournament(const CommandLine& commandLine) {
+    if (!commandLine.tournament) return OpenedTournament{euro2000(), std::nullopt};
     auto chosen =
-        chooseTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString());
-    if (auto* tournament = std::get_if<Tournament>(&chosen)) return std::move(*tournament);
+        openTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString(),
+                       defaultDataFolder(), defaultStateFolder(), systemClock());
+    if (auto* opened = std::get_if<OpenedTournament>(&chosen)) return std::move(*opened);
     std::fprintf(stderr, "vexo2000: %s\n", std::get<DescriptionError>(chosen).line.c_str());
     return 2;
 }

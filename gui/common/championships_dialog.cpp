@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gui/common/championships_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "gui/common/app_icon.h"
+#include "gui/common/view_support.h"
+
+namespace vexo::view {
+
+namespace {
+
+enum Column { Name, Years, Shape, Mark, Columns };
+
+QTreeWidgetItem* rowOf(const ChampionshipListing& listing) {
+    auto* item = new QTreeWidgetItem;
+    if (listing.fault.empty()) {
+        item->setText(Name, qs(listing.name));
+        item->setText(Years, qs(listing.years));
+        item->setText(Shape, qs(listing.shape));
+    } else {
+        item->setText(Name, qs(listing.id));
+        item->setText(Shape, QStringLiteral("не открывается"));
+    }
+    if (listing.open) item->setText(Mark, QStringLiteral("открыт"));
+    const QString sentence = qs(listing.sentence());
+    const QString description =
+        listing.shipped
+            ? QStringLiteral("встроенный")
+            : qs(listing.fault.empty() ? "из файла " + listing.keptFile : listing.fault);
+    QFont font = item->font(Name);
+    font.setBold(listing.open);
+    for (int column = 0; column < Columns; ++column) {
+        item->setData(column, Qt::AccessibleTextRole, sentence);
+        item->setData(column, Qt::AccessibleDescriptionRole, description);
+        item->setFont(column, font);
+    }
+    item->setToolTip(Name, listing.fault.empty() ? description : qs(listing.fault));
+    return item;
+}
+
+}  // namespace
+
+ChampionshipsDialog::ChampionshipsDialog(const std::vector<ChampionshipListing>& list,
+                                         QWidget* owner)
+    : QDialog(owner), list_(list), rows_(new QTreeWidget(this)) {
+    setObjectName(QStringLiteral("frmChampionships"));
+    setWindowTitle(QStringLiteral("Championships"));
+    setWindowIcon(appIcon());
+
+    rows_->setObjectName(QStringLiteral("lstChampionships"));
+    rows_->setAccessibleName(QStringLiteral("Чемпионаты"));
+    rows_->setColumnCount(Columns);
+    rows_->setHeaderLabels({QStringLiteral("Чемпионат"), QStringLiteral("Годы"),
+                            QStringLiteral("Команды, группы, плей-офф"), QString()});
+    rows_->setRootIsDecorated(false);
+    rows_->setUniformRowHeights(true);
+    rows_->setAllColumnsShowFocus(true);
+    rows_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const ChampionshipListing& listing : list_) rows_->addTopLevelItem(rowOf(listing));
+    for (int column = 0; column < Columns; ++column) rows_->resizeColumnToContents(column);
+    rows_->header()->setStretchLastSection(false);
+
+    open_ = new QPushButton(QStringLiteral("Open"), this);
+    open_->setObjectName(QStringLiteral("butOpen"));
+    withResults_ = new QPushButton(QStringLiteral("Open with the real results"), this);
+    withResults_->setObjectName(QStringLiteral("butOpenResults"));
+    auto* file = new QPushButton(QStringLiteral("Open file..."), this);
+    file->setObjectName(QStringLiteral("butOpenFile"));
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("butClose"));
+    for (QPushButton* b : {open_, withResults_, file, close}) b->setAutoDefault(true);
+    open_->setDefault(true);  // Enter in the list opens the chosen row
+
+    using Action = ChampionshipsAnswer::Action;
+    connect(open_, &QPushButton::clicked, this, [this] { choose(Action::Open); });
+    connect(withResults_, &QPushButton::clicked, this,
+            [this] { choose(Action::OpenWithRealResults); });
+    connect(file, &QPushButton::clicked, this, [this] { choose(Action::OpenFile); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rows_, &QTreeWidget::itemActivated, this, [this] { choose(Action::Open); });
+    connect(rows_, &QTreeWidget::currentItemChanged, this, [this] { follow(); });
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {open_, withResults_, file}) buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(rows_);
+    layout->addLayout(buttons);
+
+    int width = 0;
+    for (int column = 0; column < Columns; ++column) width += rows_->columnWidth(column);
+    const int height = rows_->sizeHintForRow(0) * static_cast<int>(list_.size() + 1);
+    rows_->setMinimumSize(width + 4 * rows_->frameWidth() + 8, height + 4 * rows_->frameWidth());
+
+    int current = 0;
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        if (list_[i].open) current = static_cast<int>(i);
+    }
+    rows_->setCurrentItem(rows_->topLevelItem(current));
+    follow();
+    rows_->setFocus();
+}
+
+void ChampionshipsDialog::follow() {
+    const int row = rows_->indexOfTopLevelItem(rows_->currentItem());
+    const bool chosen = row >= 0;
+    open_->setEnabled(chosen);
+    withResults_->setEnabled(chosen &&
+                             !list_.at(static_cast<std::size_t>(row)).realResults.empty());
+}
+
+void ChampionshipsDialog::choose(ChampionshipsAnswer::Action action) {
+    const int row = rows_->indexOfTopLevelItem(rows_->currentItem());
+    if (action != ChampionshipsAnswer::Action::OpenFile) {
+        if (row < 0) return;
+        if (action == ChampionshipsAnswer::Action::OpenWithRealResults &&
+            !withResults_->isEnabled())
+            return;
+    }
+    answer_ = ChampionshipsAnswer{action, action == ChampionshipsAnswer::Action::OpenFile
+                                              ? std::string()
+                                              : list_.at(static_cast<std::size_t>(row)).id};
+    accept();
+}
+
+}  // namespace vexo::view
