@@ -173,6 +173,23 @@ std::variant<Checked, DescriptionError> chooseWithText(FileSystem& files, std::s
                    " (a description file is named by a path, or a name ending in .json)");
 }
 
+// Keeps text, the checked description of tournament, replacing the kept copy; why it could not
+// be kept, if it could not.
+std::optional<std::string> keep(FileSystem& files, const Tournament& tournament,
+                                const std::string& text, const std::string& dataFolder,
+                                const std::string& stateFolder, Clock& clock) {
+    const std::string kept = keptPath(dataFolder, tournament.id());
+    Backups backups(files, championshipFolder(stateFolder, tournament), clock, tournament);
+    const Backups::Saved saved = backups.save(files, kept, text);
+    if (saved.failure)
+        return "The championship could not be kept as " + kept + ": " + saved.failure->reason;
+    if (saved.unkept) {
+        return "The championship's earlier copy " + kept +
+               " could not be kept in the backups: " + *saved.unkept;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<ShippedChampionship> shippedChampionships() {
@@ -205,20 +222,18 @@ std::variant<OpenedTournament, DescriptionError> openTournament(FileSystem& file
     if (auto* error = std::get_if<DescriptionError>(&chosen)) return std::move(*error);
     Checked& checked = std::get<Checked>(chosen);
     OpenedTournament opened{std::move(checked.tournament), std::nullopt};
-    if (checked.fromFile && !dataFolder.empty()) {
-        const std::string kept = keptPath(dataFolder, opened.tournament.id());
-        Backups backups(files, championshipFolder(stateFolder, opened.tournament), clock,
-                        opened.tournament);
-        const Backups::Saved saved = backups.save(files, kept, checked.text);
-        if (saved.failure) {
-            opened.unkept =
-                "The championship could not be kept as " + kept + ": " + saved.failure->reason;
-        } else if (saved.unkept) {
-            opened.unkept = "The championship's earlier copy " + kept +
-                            " could not be kept in the backups: " + *saved.unkept;
-        }
-    }
+    if (checked.fromFile && !dataFolder.empty())
+        opened.unkept =
+            keep(files, opened.tournament, checked.text, dataFolder, stateFolder, clock);
     return opened;
+}
+
+std::optional<std::string> keepDescription(FileSystem& files, std::string_view path,
+                                           const std::string& dataFolder,
+                                           const std::string& stateFolder, Clock& clock) {
+    auto opened = openTournament(files, path, dataFolder, stateFolder, clock);
+    if (auto* error = std::get_if<DescriptionError>(&opened)) return std::move(error->line);
+    return std::move(std::get<OpenedTournament>(opened).unkept);
 }
 
 std::variant<std::string, DescriptionError> checkTournament(FileSystem& files,

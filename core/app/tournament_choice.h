@@ -56,6 +56,12 @@ std::variant<OpenedTournament, DescriptionError> openTournament(FileSystem& file
                                                                 const std::string& stateFolder,
                                                                 Clock& clock);
 
+// Keeps the description file at path as openTournament does; why it was not kept, if it was
+// not: the line that tells why it cannot be followed, or the sentence of openTournament.
+std::optional<std::string> keepDescription(FileSystem& files, std::string_view path,
+                                           const std::string& dataFolder,
+                                           const std::string& stateFolder, Clock& clock);
+
 // A championship as the list to choose from shows it. years: "2014", or "2027–2028" for one
 // played over the turn of a year; shape: "32 команды, 8 групп, 5 раундов плей-офф". fault, for
 // a kept description this version cannot follow: the line that tells why (its name and shape are

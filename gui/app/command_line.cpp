@@ -286,14 +286,22 @@ int checkTournament(const QString& value) {
     return 0;
 }
 
-std::variant<OpenedTournament, int> chosenTournament(const CommandLine& commandLine) {
-    if (!commandLine.tournament) return OpenedTournament{euro2000(), std::nullopt};
+std::variant<Tournament, int> chosenTournament(const CommandLine& commandLine) {
+    if (!commandLine.tournament) return euro2000();
     auto chosen =
-        openTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString(),
-                       defaultDataFolder(), defaultStateFolder(), systemClock());
-    if (auto* opened = std::get_if<OpenedTournament>(&chosen)) return std::move(*opened);
+        chooseTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString(),
+                         defaultDataFolder());
+    if (auto* tournament = std::get_if<Tournament>(&chosen)) return std::move(*tournament);
     std::fprintf(stderr, "vexo2000: %s\n", std::get<DescriptionError>(chosen).line.c_str());
     return 2;
+}
+
+std::optional<std::string> keepChosenFile(const CommandLine& commandLine) {
+    if (!commandLine.tournament) return std::nullopt;
+    const std::string value = commandLine.tournament->toLocal8Bit().toStdString();
+    if (!namesDescriptionFile(value)) return std::nullopt;
+    return keepDescription(systemFileSystem(), value, defaultDataFolder(), defaultStateFolder(),
+                           systemClock());
 }
 
 }  // namespace vexo::view

@@ -6,7 +6,6 @@
 #include <optional>
 #include <variant>
 
-#include "core/app/tournament_choice.h"
 #include "core/data/tournament.h"
 
 namespace vexo::view {
@@ -63,9 +62,12 @@ int listTournaments();
 // returns the exit code.
 int checkTournament(const QString& value);
 
-// The championship the command line names, the 2000 one without --tournament (a description
-// file is kept, and why it could not be, if it could not, comes with it); or, once the line that
-// tells why it cannot be followed is printed, the exit code.
-std::variant<OpenedTournament, int> chosenTournament(const CommandLine& commandLine);
+// The championship the command line names, the 2000 one without --tournament; or, once the
+// line that tells why it cannot be followed is printed, the exit code.
+std::variant<Tournament, int> chosenTournament(const CommandLine& commandLine);
+
+// Keeps the description file --tournament names, once the program goes on to work with it;
+// why it could not be kept, if it could not.
+std::optional<std::string> keepChosenFile(const CommandLine& commandLine);
 
 }  // namespace vexo::view

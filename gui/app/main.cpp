@@ -51,12 +51,13 @@ int main(int argc, char* argv[]) {
     if (information.check) return vexo::view::checkTournament(*information.check);
     auto chosen = vexo::view::chosenTournament(information);
     if (const int* exitCode = std::get_if<int>(&chosen)) return *exitCode;
-    const vexo::Tournament& tournament = std::get<vexo::OpenedTournament>(chosen).tournament;
-    const std::optional<std::string>& unkept = std::get<vexo::OpenedTournament>(chosen).unkept;
-    // Without a window, the line goes to standard error; with one, into a box over it.
-    const bool windowless =
-        information.exportFile || information.listBackups || information.restoreBackup;
-    if (unkept && windowless) std::fprintf(stderr, "vexo2000: %s\n", unkept->c_str());
+    const vexo::Tournament& tournament = std::get<vexo::Tournament>(chosen);
+    // A description file is kept once the program works with it: a command without a window
+    // tells on standard error why it could not be, the window in a box over it.
+    if (information.exportFile || information.listBackups || information.restoreBackup) {
+        if (const auto unkept = vexo::view::keepChosenFile(information))
+            std::fprintf(stderr, "vexo2000: %s\n", unkept->c_str());
+    }
     if (information.exportFile)
         return vexo::view::runPosterExport(argc, argv, *information.exportFile, tournament);
     if (information.listBackups) return vexo::view::runBackupListing(tournament);
@@ -76,6 +77,8 @@ int main(int argc, char* argv[]) {
     if (commandLine.realResults) instance.askForRealResults();
     const auto claim = instance.claim();
     if (claim != SingleInstance::Claim::Taken) return vexo::view::reportOtherCopy(claim);
+    const std::optional<std::string> unkept =
+        commandLine.busActivated ? std::nullopt : vexo::view::keepChosenFile(commandLine);
 
     // Made only when its window opens: a copy the bus started may end without one, and then
     // touches neither the journal nor the results files.

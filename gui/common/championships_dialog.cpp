@@ -4,8 +4,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/common/app_icon.h"
 #include "gui/common/view_support.h"
@@ -93,10 +95,13 @@ ChampionshipsDialog::ChampionshipsDialog(const std::vector<ChampionshipListing>&
     layout->addWidget(rows_);
     layout->addLayout(buttons);
 
-    int width = 0;
-    for (int column = 0; column < Columns; ++column) width += rows_->columnWidth(column);
-    const int height = rows_->sizeHintForRow(0) * static_cast<int>(list_.size() + 1);
-    rows_->setMinimumSize(width + 4 * rows_->frameWidth() + 8, height + 4 * rows_->frameWidth());
+    // Every column whole, and every row up to kShownRows, without scrolling.
+    constexpr int kShownRows = 20;
+    const int shown = std::min(static_cast<int>(list_.size()), kShownRows);
+    const int frame = 2 * rows_->frameWidth();
+    rows_->setMinimumSize(
+        rows_->header()->length() + rows_->verticalScrollBar()->sizeHint().width() + frame,
+        rows_->header()->sizeHint().height() + rows_->sizeHintForRow(0) * shown + frame);
 
     int current = 0;
     for (std::size_t i = 0; i < list_.size(); ++i) {
