@@ -67,14 +67,16 @@ ChampionshipsDialog::ChampionshipsDialog(const std::vector<ChampionshipListing>&
     for (int column = 0; column < Columns; ++column) rows_->resizeColumnToContents(column);
     rows_->header()->setStretchLastSection(false);
 
-    open_ = new QPushButton(QStringLiteral("Open"), this);
-    open_->setObjectName(QStringLiteral("butOpen"));
-    withResults_ = new QPushButton(QStringLiteral("Open with the real results"), this);
-    withResults_->setObjectName(QStringLiteral("butOpenResults"));
-    auto* file = new QPushButton(QStringLiteral("Open file..."), this);
-    file->setObjectName(QStringLiteral("butOpenFile"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
-    close->setObjectName(QStringLiteral("butClose"));
+    // The program's own buttons: Enter, Return and Space press them as they come up.
+    const auto addButton = [this](const char* name, const char* text) {
+        QPushButton* b = button(this, QString::fromLatin1(text), QRect(), font());
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    open_ = addButton("butOpen", "Open");
+    withResults_ = addButton("butOpenResults", "Open with the real results");
+    QPushButton* file = addButton("butOpenFile", "Open file...");
+    QPushButton* close = addButton("butClose", "Close");
     for (QPushButton* b : {open_, withResults_, file, close}) b->setAutoDefault(true);
     open_->setDefault(true);  // Enter in the list opens the chosen row
 

@@ -86,7 +86,7 @@ def test(program):
             # The open row is chosen at first; eleven rows down is 2014's, and Enter starts it.
             open_dialog()
             session.keys(*["Down"] * 11, "Return")
-            end_started(wait_started("VEXO 2000 · ЧМ 2014"))
+            wc2014 = wait_started("VEXO 2000 · ЧМ 2014")
             check(main_window in session.windows().values(), "the 2000 window stays open")
 
             choose_file(bad)
@@ -110,13 +110,24 @@ def test(program):
                         str(box.y + box.height // 2), "click", "--repeat", "2", "1")
             end_started(wait_started(CUP_CAPTION))
 
+            # The real results: of the open championship into its own boxes, of another into
+            # the boxes of its running copy.
             press(find(open_dialog(), "push button", "Open with the real results"))
             session.wait_gone("Championships")
             press(find(app, "push button", "ГРУППА A"))
-            group = find(app, "dialog", "Группа A")
-            find(group, "label", "Германия – Англия 0:1")
+            find(app, "label", "Германия – Англия 0:1")
+            dialog = open_dialog()
+            session.keys(*["Down"] * 11)
+            press(find(dialog, "push button", "Open with the real results"))
+            session.wait_gone("Championships")
+            copy = wait_for("2014's copy on the accessibility bus", lambda: next(
+                (a for a in desktop if a is not None and a.name == "vexo2000" and
+                 a.get_process_id() == started[0]), None))
+            press(find(copy, "push button", "ГРУППА A"))
+            find(copy, "label", "Бразилия – Хорватия 3:1")
             check(os.listdir(session.data) == ["tournaments"],
                   "the real results touched the data folder: %s" % os.listdir(session.data))
+            end_started(wc2014)
 
             session.close_program(main_window)
         finally:
