@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/common/championships_dialog.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,7 +30,10 @@ QTreeWidgetItem* rowOf(const ChampionshipListing& listing) {
         item->setText(Name, qs(listing.id));
         item->setText(Shape, QStringLiteral("не открывается"));
     }
-    if (listing.open) item->setText(Mark, QStringLiteral("открыт"));
+    QStringList marks;
+    if (listing.open) marks << QStringLiteral("открыт");
+    if (!listing.shipped) marks << QStringLiteral("свой");
+    item->setText(Mark, marks.join(QStringLiteral(", ")));
     const QString sentence = qs(listing.sentence());
     const QString description =
         listing.shipped
@@ -97,13 +102,20 @@ ChampionshipsDialog::ChampionshipsDialog(const std::vector<ChampionshipListing>&
     layout->addWidget(rows_);
     layout->addLayout(buttons);
 
-    // Every column whole, and every row up to kShownRows, without scrolling.
-    constexpr int kShownRows = 20;
+    // Every column whole, and every row up to kShownRows, without scrolling, as far as the
+    // screen has room; the window frame, which the layout does not count, takes a little more.
+    constexpr int kShownRows = 20, kFrame = 32;
     const int shown = std::min(static_cast<int>(list_.size()), kShownRows);
     const int frame = 2 * rows_->frameWidth();
-    rows_->setMinimumSize(
+    const QSize wanted(
         rows_->header()->length() + rows_->verticalScrollBar()->sizeHint().width() + frame,
         rows_->header()->sizeHint().height() + rows_->sizeHintForRow(0) * shown + frame);
+    rows_->setMinimumSize(wanted);
+    if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(kFrame, 2 * kFrame);
+        const QSize over = (layout->sizeHint() - room).expandedTo(QSize(0, 0));
+        rows_->setMinimumSize(wanted - over);
+    }
 
     int current = 0;
     for (std::size_t i = 0; i < list_.size(); ++i) {
