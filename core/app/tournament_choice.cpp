@@ -69,17 +69,12 @@ bool isReservedId(std::string_view id) {
     return id == "tournaments" || id == "backups" || id == "lock";
 }
 
-bool isIdShaped(std::string_view value) {
-    return !value.empty() && value.size() <= 32 && !(value[0] >= '0' && value[0] <= '9') &&
-           std::all_of(value.begin(), value.end(), [](char c) {
-               return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-           });
-}
-
 std::string keptPath(const std::string& dataFolder, const std::string& id) {
     return keptDescriptionsFolder(dataFolder) + id + ".json";
 }
 
+// The names of the kept descriptions, by which they are looked up: only a name the folder holds
+// is ever read there, so no value reaches outside it.
 std::vector<std::string> keptIds(FileSystem& files, const std::string& dataFolder) {
     std::vector<std::string> ids;
     std::vector<FolderEntry> entries;
@@ -88,7 +83,7 @@ std::vector<std::string> keptIds(FileSystem& files, const std::string& dataFolde
     for (const FolderEntry& entry : entries) {
         if (!entry.plainFile || !entry.name.ends_with(".json")) continue;
         const std::string id = entry.name.substr(0, entry.name.size() - 5);
-        if (isIdShaped(id) && !isShippedId(id)) ids.push_back(id);
+        if (!isShippedId(id)) ids.push_back(id);
     }
     std::sort(ids.begin(), ids.end());
     return ids;
@@ -147,10 +142,7 @@ std::variant<Checked, DescriptionError> readFile(FileSystem& files, const std::s
 
 std::variant<Checked, DescriptionError> chooseWithText(FileSystem& files, std::string_view value,
                                                        const std::string& dataFolder) {
-    if (namesDescriptionFile(value)) {
-        auto checked = readFile(files, std::string(value), nullptr);
-        return checked;
-    }
+    if (namesDescriptionFile(value)) return readFile(files, std::string(value), nullptr);
     for (const ShippedDescription& shipped : shippedDescriptions()) {
         auto description = shippedDescription(shipped);
         if (description && description->id == value) {
