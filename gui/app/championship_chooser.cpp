@@ -17,6 +17,10 @@ QString startFailure(const std::string& id) {
     return QStringLiteral("Vexo2000 could not start the championship %1").arg(qs(id));
 }
 
+QString notInstalled(const std::string& name) {
+    return QStringLiteral("The real results of %1 are not installed").arg(qs(name));
+}
+
 // The description file the user picks is checked and kept; the championship then starts from
 // the kept copy, or from the file itself where it could not be kept.
 void openFile(QWidget* owner, const Championship& core, Dialogs& dialogs, const QString& path) {
@@ -54,8 +58,7 @@ std::vector<std::string> realResultsFolders() {
 void loadRealResults(QWidget* owner, Championship& core, Dialogs& dialogs) {
     const auto folder = realResultsFolder(core.files(), realResultsFolders(), core.tournament());
     if (!folder) {
-        dialogs.message(owner, QStringLiteral("The real results of %1 are not installed")
-                                   .arg(qs(core.tournament().name())));
+        dialogs.message(owner, notInstalled(core.tournament().name()));
         return;
     }
     core.loadAllFrom(*folder);
@@ -86,6 +89,10 @@ void chooseChampionship(QWidget* owner, Championship& core, Dialogs& dialogs) {
             continue;
         }
         const bool withResults = answer->action == Action::OpenWithRealResults;
+        if (withResults && chosen->realResults.empty()) {
+            dialogs.message(owner, notInstalled(chosen->name));
+            continue;
+        }
         if (chosen->open) {
             if (withResults) {
                 core.loadAllFrom(chosen->realResults);
