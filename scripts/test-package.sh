@@ -66,6 +66,10 @@ for f in /usr/bin/vexo2000 "/usr/share/applications/$id.desktop" \
     /usr/share/doc/vexo2000/copyright /usr/share/man/man1/vexo2000.1.gz; do
     [[ -f "$f" ]] || fail "$f was not installed"
 done
+for tournament in $(env -u DISPLAY XDG_DATA_HOME="$top/none" /usr/bin/vexo2000 --list-tournaments | cut -f1); do
+    [[ -f /usr/share/vexo2000/results/$tournament/VexoRe1.txt ]] ||
+        fail "the real results of $tournament were not installed"
+done
 [[ "$(env -u DISPLAY /usr/bin/vexo2000 --version)" == "Vexo 2000 1.0.4" ]] ||
     fail "the installed program does not answer --version"
 grep -qx "Exec=/usr/bin/vexo2000 --bus-activated" "/usr/share/dbus-1/services/$id.service" ||

@@ -101,7 +101,7 @@ void Championship::setBox(StageId stage, int box, std::string text) {
     if (journal_ && !restoring_) {
         text = fitToBox(std::move(text));
         if (text != boxText(stage, box)) {
-            journal_->record(stage, box, text, !loadPosition_, boxCount(stage),
+            journal_->record(stage, box, text, !loadPosition_ || loadingOthers_, boxCount(stage),
                              [&](int other) { return boxText(stage, other); });
         }
     }
@@ -188,16 +188,17 @@ std::string Championship::resultsPath(StageId stage) const {
     return dataFolder_ + tournament_.stage(stage).fileName;
 }
 
-std::vector<std::string> Championship::loadedLines(StageId stage) {
-    std::vector<std::string> lines = readResultLines(files_, resultsPath(stage), boxCount(stage));
+std::vector<std::string> Championship::loadedLines(StageId stage, const std::string& folder) {
+    std::vector<std::string> lines =
+        readResultLines(files_, folder + tournament_.stage(stage).fileName, boxCount(stage));
     // A group file sets its rows in complete pairs; an unpaired last line is ignored.
     if (tournament_.isGroup(stage) && lines.size() % 2 != 0) lines.pop_back();
     return lines;
 }
 
-void Championship::loadStage(StageId stage) {
+void Championship::loadStage(StageId stage, const std::string& folder) {
     ensureExists(stage);  // a load creates its window first, even when the file is missing
-    std::vector<std::string> lines = loadedLines(stage);
+    std::vector<std::string> lines = loadedLines(stage, folder);
     if (journal_) journal_->hold();
     for (std::size_t box = 0; box < lines.size(); ++box) {
         loadPosition_ = LoadPosition{stage, static_cast<int>(box) + 1};
@@ -239,7 +240,7 @@ void Championship::saveAndReport(StageId stage) {
 }
 
 void Championship::clickStageLoad(StageId stage) {
-    loadStage(stage);
+    loadStage(stage, dataFolder_);
 }
 
 void Championship::clickStageSave(StageId stage) {
@@ -247,7 +248,13 @@ void Championship::clickStageSave(StageId stage) {
 }
 
 void Championship::clickLoadAll() {
-    for (StageId stage : tournament_.stageIds()) loadStage(stage);
+    for (StageId stage : tournament_.stageIds()) loadStage(stage, dataFolder_);
+}
+
+void Championship::loadAllFrom(const std::string& folder) {
+    loadingOthers_ = true;
+    for (StageId stage : tournament_.stageIds()) loadStage(stage, folder);
+    loadingOthers_ = false;
 }
 
 // Every stage is saved even when an earlier one fails; the failures are told once, at the end.
@@ -329,7 +336,7 @@ void Championship::keepJournal(Journal* journal) {
         std::vector<std::string> restored(count);
         for (const JournalText& t : journal_->texts())
             if (t.stage == unsaved.stage) restored[static_cast<std::size_t>(t.box)] = t.text;
-        std::vector<std::string> loaded = loadedLines(unsaved.stage);
+        std::vector<std::string> loaded = loadedLines(unsaved.stage, dataFolder_);
         loaded.resize(count);
         if (restored == loaded) saved.push_back(unsaved.stage);
     }

@@ -70,6 +70,10 @@ public:
     void clickHelp();
     void clickAbout();
     void clickLoadAll();
+    // Loads every stage as Load All does, from the results files in folder (ending with its
+    // separator) in place of the data folder's: the real results a package installs. They are not
+    // the user's files, so the texts go into the journal as typed, unsaved until Save.
+    void loadAllFrom(const std::string& folder);
     void clickSaveAll();
     void clickExit();
     // The main window's close handling, however it is closed.
@@ -130,9 +134,9 @@ private:
             throw std::out_of_range("no stage " + std::to_string(indexOf(w.stage)));
         return static_cast<std::size_t>(indexOf(w.stage));
     }
-    void loadStage(StageId stage);
-    // The texts a load of the stage's file sets, from its first box on.
-    std::vector<std::string> loadedLines(StageId stage);
+    void loadStage(StageId stage, const std::string& folder);
+    // The texts a load of the stage's file in folder sets, from its first box on.
+    std::vector<std::string> loadedLines(StageId stage, const std::string& folder);
     // Writes the stage's file; what went wrong, if anything. A replaced file that could not be
     // kept as a backup goes into unkept.
     std::optional<SaveFailure> saveStage(StageId stage, std::vector<UnkeptBackup>& unkept);
@@ -164,6 +168,7 @@ private:
     std::vector<bool> visible_;
     bool mainOpen_ = true;
     std::optional<LoadPosition> loadPosition_;
+    bool loadingOthers_ = false;  // the files being loaded are not the user's own
     Backups* backups_ = nullptr;
     Journal* journal_ = nullptr;
     bool restoring_ = false;  // the journal's own texts go back into the boxes

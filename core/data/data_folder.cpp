@@ -37,4 +37,9 @@ std::string defaultStateFolder() {
 #endif
 }
 
+std::string keptDescriptionsFolder(const std::string& dataFolder) {
+    if (dataFolder.empty()) return dataFolder;
+    return dataFolder + "tournaments" + dataFolder.back();
+}
+
 }  // namespace vexo

@@ -14,4 +14,9 @@ std::string defaultDataFolder();
 // vexo2000\ under the local application data folder (%LOCALAPPDATA%).
 std::string defaultStateFolder();
 
+// Where the descriptions a user opened from files of their own are kept, checked, one a
+// championship as "<id>.json": the folder "tournaments" in dataFolder (the 2000 championship's
+// data folder, ending with its separator), ending with its separator.
+std::string keptDescriptionsFolder(const std::string& dataFolder);
+
 }  // namespace vexo

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "core/app/tournament_choice.h"
+#include "core/data/data_folder.h"
 #include "core/info/version.h"
 
 namespace vexo::view {
@@ -155,6 +156,12 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
                        "that tells why not, and exit status 2."),
         QStringLiteral("FILE"));
     parser.addOption(check);
+    const QCommandLineOption realResults(
+        QStringLiteral("real-results"),
+        QStringLiteral("Open the window with the real results of a shipped championship in its "
+                       "boxes, from the copy installed with the program, as Load All puts in "
+                       "saved ones; nothing is saved until Save."));
+    parser.addOption(realResults);
     QCommandLineOption busActivated{QLatin1String(kBusActivated), QLatin1String(kBusActivatedHelp)};
     busActivated.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(busActivated);
@@ -188,6 +195,7 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
     CommandLine asked;
     if (parser.isSet(tournament)) asked.tournament = parser.value(tournament);
     asked.busActivated = parser.isSet(busActivated);
+    asked.realResults = parser.isSet(realResults);
     if (withoutDisplay > 0 || (!parsed && parser.unknownOptionNames().isEmpty())) {
         if (!parsed) return {2, parser.errorText() + tryHelp, {}};
         if (!parser.positionalArguments().isEmpty()) {
@@ -257,8 +265,14 @@ int finish(const CommandLine& commandLine) {
 }
 
 int listTournaments() {
-    for (const ShippedChampionship& shipped : shippedChampionships())
-        std::printf("%s\t%s\n", shipped.id.c_str(), shipped.name.c_str());
+    for (const ChampionshipListing& listing :
+         listChampionships(systemFileSystem(), defaultDataFolder(), {})) {
+        if (listing.fault.empty()) {
+            std::printf("%s\t%s\n", listing.id.c_str(), listing.name.c_str());
+        } else {
+            std::fprintf(stderr, "vexo2000: %s\n", listing.fault.c_str());
+        }
+    }
     return 0;
 }
 
@@ -275,10 +289,19 @@ int checkTournament(const QString& value) {
 std::variant<Tournament, int> chosenTournament(const CommandLine& commandLine) {
     if (!commandLine.tournament) return euro2000();
     auto chosen =
-        chooseTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString());
+        chooseTournament(systemFileSystem(), commandLine.tournament->toLocal8Bit().toStdString(),
+                         defaultDataFolder());
     if (auto* tournament = std::get_if<Tournament>(&chosen)) return std::move(*tournament);
     std::fprintf(stderr, "vexo2000: %s\n", std::get<DescriptionError>(chosen).line.c_str());
     return 2;
+}
+
+std::optional<std::string> keepChosenFile(const CommandLine& commandLine) {
+    if (!commandLine.tournament) return std::nullopt;
+    const std::string value = commandLine.tournament->toLocal8Bit().toStdString();
+    if (!namesDescriptionFile(value)) return std::nullopt;
+    return keepDescription(systemFileSystem(), value, defaultDataFolder(), defaultStateFolder(),
+                           systemClock());
 }
 
 }  // namespace vexo::view

@@ -25,7 +25,8 @@ void describeApplication();
 // check, for --check FILE.
 // tournament is the value of --tournament ID|FILE: the championship everything else is about.
 // busActivated is --bus-activated, with which the session bus starts the program for a call to
-// its name (SingleInstance::Start::ByTheBus).
+// its name (SingleInstance::Start::ByTheBus). realResults is --real-results: the window opens
+// with the championship's installed real results in its boxes.
 struct CommandLine {
     std::optional<int> exitCode;
     QString message;
@@ -36,6 +37,7 @@ struct CommandLine {
     std::optional<QString> check{};
     std::optional<QString> tournament{};
     bool busActivated = false;
+    bool realResults = false;
 };
 
 // arguments: the program's name, then its arguments. Options have one dash or two (-version,
@@ -52,7 +54,8 @@ QStringList argumentList(int argc, char* argv[]);
 // Prints the message of a command line that ends the program and returns its exit code.
 int finish(const CommandLine& commandLine);
 
-// vexo2000 --list-tournaments: prints the shipped championships and returns the exit code.
+// vexo2000 --list-tournaments: prints the shipped championships and those kept from the user's
+// files, and returns the exit code.
 int listTournaments();
 
 // vexo2000 --check FILE: says whether the championship FILE describes can be followed, and
@@ -62,5 +65,9 @@ int checkTournament(const QString& value);
 // The championship the command line names, the 2000 one without --tournament; or, once the
 // line that tells why it cannot be followed is printed, the exit code.
 std::variant<Tournament, int> chosenTournament(const CommandLine& commandLine);
+
+// Keeps the description file --tournament names, once the program goes on to work with it;
+// why it could not be kept, if it could not.
+std::optional<std::string> keepChosenFile(const CommandLine& commandLine);
 
 }  // namespace vexo::view

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -8,6 +9,7 @@
 #include "core/app/window_place.h"
 #include "core/data/data_folder.h"
 #include "gui/app/backup_command.h"
+#include "gui/app/championship_chooser.h"
 #include "gui/app/command_line.h"
 #include "gui/app/main_window.h"
 #include "gui/app/poster_command.h"
@@ -51,6 +53,12 @@ int main(int argc, char* argv[]) {
     auto chosen = vexo::view::chosenTournament(information);
     if (const int* exitCode = std::get_if<int>(&chosen)) return *exitCode;
     const vexo::Tournament& tournament = std::get<vexo::Tournament>(chosen);
+    // A description file is kept once the program works with it: a command without a window
+    // tells on standard error why it could not be, the window in a box over it.
+    if (information.exportFile || information.listBackups || information.restoreBackup) {
+        if (const auto unkept = vexo::view::keepChosenFile(information))
+            std::fprintf(stderr, "vexo2000: %s\n", unkept->c_str());
+    }
     if (information.exportFile)
         return vexo::view::runPosterExport(argc, argv, *information.exportFile, tournament);
     if (information.listBackups) return vexo::view::runBackupListing(tournament);
@@ -67,22 +75,41 @@ int main(int argc, char* argv[]) {
     SingleInstance instance(
         tournament, stateFolder,
         commandLine.busActivated ? SingleInstance::Start::ByTheBus : SingleInstance::Start::Plain);
+    if (commandLine.realResults) instance.askForRealResults();
     const auto claim = instance.claim();
     if (claim != SingleInstance::Claim::Taken) return vexo::view::reportOtherCopy(claim);
+    const std::optional<std::string> unkept =
+        commandLine.busActivated ? std::nullopt : vexo::view::keepChosenFile(commandLine);
 
     // Made only when its window opens: a copy the bus started may end without one, and then
     // touches neither the journal nor the results files. Its windows stand beside those of the
     // copies running already.
     std::optional<vexo::WindowPlace> place;
     std::optional<vexo::view::Program> program;
-    const auto open = [&place, &program, &tournament, &stateFolder] {
+    const auto realResults = [&program] {
+        vexo::view::loadRealResults(&program->mainWindow(), program->core(),
+                                    vexo::view::qtDialogs());
+    };
+    const auto open = [&place, &program, &tournament, &stateFolder, &unkept, &commandLine,
+                       &realResults] {
         place.emplace(vexo::defaultStateFolder());
         program.emplace(vexo::championshipFolder(vexo::defaultDataFolder(), tournament),
                         stateFolder, vexo::systemRegistry(), vexo::systemStarter(),
                         vexo::systemFileSystem(), vexo::view::qtDialogs(), tournament,
                         place->column());
+        // Into the hidden windows, before the start-up box over the journal's texts.
+        if (commandLine.realResults) realResults();
         program->show();
+        if (unkept) {
+            QTimer::singleShot(0, &program->mainWindow(), [&program, &unkept] {
+                vexo::view::qtDialogs().message(&program->mainWindow(),
+                                                QString::fromStdString(*unkept));
+            });
+        }
     };
+    QObject::connect(&instance, &SingleInstance::realResultsRequested, [&program, &realResults] {
+        if (program) realResults();
+    });
     QObject::connect(&instance, &SingleInstance::activationRequested, [&program, &open] {
         if (program) {
             vexo::view::bringToFront(&program->mainWindow());

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "core/data/tournament.h"
 #include "gui/app/banner.h"
+#include "gui/app/championship_chooser.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/app_icon.h"
 #include "gui/common/svg_picture.h"
@@ -78,6 +80,11 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
         refreshTab(stage);
     }
     addShortcut(QKeySequence(Qt::Key_F1), [this] { core_.clickHelp(); });
+    // The Championships dialog, over the window it was asked from.
+    addShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), [this, &dialogs] {
+        QWidget* active = QApplication::activeWindow();
+        chooseChampionship(active ? active : this, core_, dialogs);
+    });
     // The poster of the whole championship: Ctrl+P prints it, Ctrl+E saves it.
     addPosterShortcuts(*this, core_, dialogs);
     placeOnScreen();

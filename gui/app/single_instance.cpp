@@ -2,6 +2,7 @@
 #include "gui/app/single_instance.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -58,6 +59,18 @@ int reportOtherCopy(SingleInstance::Claim claim) {
     }
     std::fputs("Vexo 2000 is already running but does not answer.\n", stderr);
     return 1;
+}
+
+bool startCopy(const QStringList& arguments) {
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
+
+bool startChampionship(const std::string& id, bool realResults) {
+    QStringList arguments;
+    if (id != euro2000().id())
+        arguments << QStringLiteral("--tournament") << QString::fromStdString(id);
+    if (realResults) arguments << QStringLiteral("--real-results");
+    return startCopy(arguments);
 }
 
 void bringToFront(QWidget* window) {

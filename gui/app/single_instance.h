@@ -51,6 +51,9 @@ public:
     // window, when a call starts another championship, or when no call asks for its window within
     // kBusCallWaitMs.
     Claim claim();
+    // A start that hands over to a running copy asks it for the real results too (on the session
+    // bus; a Windows copy only comes to the front).
+    void askForRealResults() { realResultsAsked_ = true; }
 
     static constexpr int kBusCallWaitMs = 25000;
 
@@ -59,6 +62,8 @@ Q_SIGNALS:
     void activationRequested();
     // A call started another championship, in a copy of its own.
     void championshipStarted();
+    // A later start asked for the real results in the boxes (--real-results), after the window.
+    void realResultsRequested();
 
 private:
     Claim claimName();
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<FolderLock> folderLock_;  // held for the run
     Start start_;
     bool windowAsked_ = false;
+    bool realResultsAsked_ = false;
 };
 
 // The name a championship's running copy goes by: the desktop entry's id for the 2000
@@ -79,6 +85,12 @@ QString instanceName(const Tournament& tournament);
 // Tells the user why a later start ends (in a box, too, where nothing else comes to the front),
 // and returns its exit code.
 int reportOtherCopy(SingleInstance::Claim claim);
+
+// Starts the program again, beside this copy, with arguments; whether it started.
+bool startCopy(const QStringList& arguments);
+// Starts the championship id in a copy of its own (the 2000 one without --tournament), with
+// --real-results where asked; whether it started.
+bool startChampionship(const std::string& id, bool realResults);
 
 // Shows the window, restored if it was minimised, above the others and active.
 void bringToFront(QWidget* window);

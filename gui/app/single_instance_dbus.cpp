@@ -5,7 +5,6 @@
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QProcess>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
@@ -19,6 +18,8 @@ namespace vexo::view {
 namespace {
 
 constexpr char kInterface[] = "org.freedesktop.Application";
+// The platform data of an Activate that also asks for the real results in the boxes.
+constexpr char kRealResults[] = "vexo2000-real-results";
 // A running copy answers at once; one that is stuck for this long is not waited for.
 constexpr int kAnswerTimeoutMs = 10000;
 
@@ -40,8 +41,10 @@ public:
         : QObject(instance), instance_(instance), ownId_(std::move(ownId)) {}
 
 public Q_SLOTS:
-    void Activate([[maybe_unused]] const QVariantMap& platform_data) {
+    void Activate(const QVariantMap& platform_data) {
         Q_EMIT instance_->activationRequested();
+        if (platform_data.value(QLatin1String(kRealResults)).toBool())
+            Q_EMIT instance_->realResultsRequested();
     }
     void Open([[maybe_unused]] const QStringList& uris,
               [[maybe_unused]] const QVariantMap& platform_data) {
@@ -53,7 +56,7 @@ public Q_SLOTS:
             if (action_name != QLatin1String(shipped.id)) continue;
             if (shipped.id == ownId_) {
                 Q_EMIT instance_->activationRequested();
-            } else if (startChampionship(shipped.id)) {
+            } else if (startChampionship(shipped.id, false)) {
                 Q_EMIT instance_->championshipStarted();
             } else {
                 sendErrorReply(QDBusError::Failed, QStringLiteral("Vexo 2000 could not start %1")
@@ -66,13 +69,6 @@ public Q_SLOTS:
     }
 
 private:
-    // The id comes from the shipped list, never from the caller.
-    static bool startChampionship(const std::string& id) {
-        return QProcess::startDetached(
-            QCoreApplication::applicationFilePath(),
-            {QStringLiteral("--tournament"), QString::fromStdString(id)});
-    }
-
     SingleInstance* instance_;
     std::string ownId_;
 };
@@ -118,7 +114,9 @@ SingleInstance::Claim SingleInstance::claimName() {
         QDBusMessage activate = QDBusMessage::createMethodCall(
             name, path, QLatin1String(kInterface), QStringLiteral("Activate"));
         activate.setAutoStartService(false);
-        activate << QVariantMap();
+        QVariantMap platformData;
+        if (realResultsAsked_) platformData.insert(QLatin1String(kRealResults), true);
+        activate << platformData;
         const QDBusMessage answer = bus.call(activate, QDBus::Block, kAnswerTimeoutMs);
         if (answer.type() == QDBusMessage::ReplyMessage) return Claim::HandedOver;
         if (answer.errorName() != QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))

@@ -12,6 +12,7 @@
 #include "core/data/tournament.h"
 #include "core/info/texts.h"
 #include "gui/common/app_icon.h"
+#include "gui/common/championships_dialog.h"
 #include "gui/common/focus.h"
 #include "gui/common/view_support.h"
 
@@ -111,6 +112,29 @@ public:
             [files, suffixOf](const QString& f) { files->setDefaultSuffix(suffixOf(f)); });
         files->setDirectory(QDir::home());
         files->selectFile(suggested);
+        if (!dialog.exec() || dialog->selectedFiles().isEmpty()) return std::nullopt;
+        return dialog->selectedFiles().constFirst();
+    }
+
+    std::optional<ChampionshipsAnswer> chooseChampionship(
+        QWidget* owner, const std::vector<ChampionshipListing>& list) override {
+        const FocusReturn back(owner);
+        const Owned dialog(new ChampionshipsDialog(list, owner));
+        if (!dialog.exec()) return std::nullopt;
+        return dialog->answer();
+    }
+
+    std::optional<QString> openFileName(QWidget* owner, const QString& objectName,
+                                        const QString& caption,
+                                        const QStringList& filters) override {
+        const FocusReturn back(owner);
+        const Owned dialog(new QFileDialog(owner, caption));
+        QFileDialog* files = dialog.get();
+        files->setObjectName(objectName);
+        files->setAcceptMode(QFileDialog::AcceptOpen);
+        files->setFileMode(QFileDialog::ExistingFile);
+        files->setNameFilters(filters);
+        files->setDirectory(QDir::home());
         if (!dialog.exec() || dialog->selectedFiles().isEmpty()) return std::nullopt;
         return dialog->selectedFiles().constFirst();
     }

@@ -5,12 +5,27 @@
 #include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "core/app/tournament_choice.h"
 
 class QPrinter;
 
 namespace vexo::view {
 
-// Every modal dialog of the program: its messages and the poster's file and print dialogs. Each
+// What the user asked for in the Championships dialog.
+struct ChampionshipsAnswer {
+    enum class Action {
+        Open,                 // the chosen championship (Enter, a double click)
+        OpenWithRealResults,  // the chosen one, with its real results in the boxes
+        OpenFile,             // a description file, to be chosen next
+    } action;
+    std::string id;  // of the chosen row; empty for OpenFile
+};
+
+// Every modal dialog of the program: its messages, the Championships dialog, the description's
+// file dialog and the poster's file and print dialogs. Each
 // call returns once the user has closed the dialog, which belongs to the owner window. Tests put a
 // scripted answer in place of the real dialogs.
 class Dialogs {
@@ -28,14 +43,24 @@ public:
     virtual std::optional<QString> saveFileName(QWidget* owner, const QString& objectName,
                                                 const QString& caption, const QStringList& filters,
                                                 const QString& suggested) = 0;
+    // The championships of list, the open one marked and chosen at first; "Open with the real
+    // results" can be pressed for a row that has them. None when the user closes the dialog
+    // (Escape).
+    virtual std::optional<ChampionshipsAnswer> chooseChampionship(
+        QWidget* owner, const std::vector<ChampionshipListing>& list) = 0;
+    // An existing file to open, or none when the user cancels.
+    virtual std::optional<QString> openFileName(QWidget* owner, const QString& objectName,
+                                                const QString& caption,
+                                                const QStringList& filters) = 0;
     // Whether the user chose to print; the dialog sets the printer up.
     virtual bool print(QWidget* owner, const QString& objectName, const QString& caption,
                        QPrinter& printer) = 0;
 };
 
-// QMessageBox, QFileDialog and QPrintDialog. When one closes, the keyboard goes back to the
-// owner window (or, if that has been hidden meanwhile, to the window it belongs to) and to the
-// field that had the focus there: without a window manager nobody else would hand it back.
+// QMessageBox, ChampionshipsDialog, QFileDialog and QPrintDialog. When one closes, the keyboard
+// goes back to the owner window (or, if that has been hidden meanwhile, to the window it belongs
+// to) and to the field that had the focus there: without a window manager nobody else would hand it
+// back.
 Dialogs& qtDialogs();
 
 }  // namespace vexo::view

@@ -138,6 +138,36 @@ check "euro2004 restores it" rc 0
 check "into its own folder" cmp -s "$backups/VexoRezA.txt.20040612-170000" "$work/data/vexo2000/euro2004/VexoRezA.txt"
 check "leaving the 2000 file as it was" cmp -s "$fixture/VexoRezA.txt" "$work/data/vexo2000/VexoRezA.txt"
 
+# A description opened from a file is kept, checked, in the data folder's tournaments/, and from
+# then on listed and followed by its id; a file of the same id replaces the kept copy, the old one
+# going into that championship's backups; a file that fails the check keeps nothing.
+rm -rf "$work/data" "$work/state"
+kept=$work/data/vexo2000/tournaments
+mkdir "$work/cups"
+cp "$work/euro2028.json" "$work/cups/first.json"
+run --tournament "$work/cup.json" --export "$work/refused.pdf"
+check "a file that fails the check keeps nothing" test ! -e "$kept"
+run --tournament "$work/cups/first.json" --export "$work/kept.pdf"
+check "a file --tournament opens is followed: exit 0" rc 0
+check "and kept byte for byte as <id>.json" cmp -s "$work/cups/first.json" "$kept/euro2028.json"
+rm "$work/cups/first.json"
+run --list-tournaments
+check "--list-tournaments lists it after the shipped ones" \
+    bash -c "tail -n1 '$work/out' | grep -qx $'euro2028\tЧемпионат Европы по футболу 2028'"
+run --tournament euro2028 --export "$work/by-id.pdf"
+check "--tournament euro2028 follows the kept copy: exit 0" rc 0
+pdftotext "$work/by-id.pdf" "$work/by-id.txt"
+check "its poster is that championship's" grep -q Грузия "$work/by-id.txt"
+run --tournament euro2028
+check "--tournament euro2028 gets as far as its window: exit 1" rc 1
+check "with the one line of a missing display" stderr_is "$no_display"
+sed 's/Чемпионат Европы по футболу 2028/Кубок 2028/' "$work/euro2028.json" >"$work/cups/second.json"
+run --tournament "$work/cups/second.json" --export "$work/second.pdf"
+check "a second file of the same id replaces the kept copy" \
+    cmp -s "$work/cups/second.json" "$kept/euro2028.json"
+check "and the first goes into the championship's backups" \
+    cmp -s "$work/euro2028.json" "$(ls "$work"/state/vexo2000/euro2028/backups/euro2028.json.*)"
+
 run --help
 check "--help names --tournament" grep -q -- "--tournament <ID|FILE>" "$work/out"
 check "and --list-tournaments" grep -q -- "--list-tournaments" "$work/out"

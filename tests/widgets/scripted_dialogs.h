@@ -14,7 +14,7 @@ namespace vexo::test {
 class ScriptedDialogs : public view::Dialogs {
 public:
     struct Asked {
-        enum class Kind { Message, Question, SaveFile, Print } kind;
+        enum class Kind { Message, Question, SaveFile, Print, Championships, OpenFile } kind;
         QPointer<QWidget> owner;
         QString text;         // the message or question, or the dialog's caption
         QStringList buttons;  // a question's, the default first
@@ -33,6 +33,18 @@ public:
         asked.push_back({Asked::Kind::SaveFile, owner, caption, {}});
         return fileToSave;
     }
+    std::optional<view::ChampionshipsAnswer> chooseChampionship(
+        QWidget* owner, const std::vector<ChampionshipListing>& list) override {
+        asked.push_back({Asked::Kind::Championships, owner, {}, {}});
+        listed = list;
+        if (championshipAnswers.isEmpty()) return std::nullopt;
+        return championshipAnswers.takeFirst();
+    }
+    std::optional<QString> openFileName(QWidget* owner, const QString&, const QString& caption,
+                                        const QStringList&) override {
+        asked.push_back({Asked::Kind::OpenFile, owner, caption, {}});
+        return fileToOpen;
+    }
     bool print(QWidget* owner, const QString&, const QString& caption, QPrinter&) override {
         asked.push_back({Asked::Kind::Print, owner, caption, {}});
         return false;
@@ -47,6 +59,10 @@ public:
 
     bool takeFirst = true;  // a question's answer
     std::optional<QString> fileToSave;
+    // The Championships dialog's answers, one a time it opens; then it is closed.
+    QList<view::ChampionshipsAnswer> championshipAnswers;
+    std::vector<ChampionshipListing> listed;  // what it showed last
+    std::optional<QString> fileToOpen;
     QList<Asked> asked;
 };
 
