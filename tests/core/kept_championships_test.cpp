@@ -93,7 +93,8 @@ TEST(KeptChampionships, AFileOpenedOnceIsKeptAndFromThenOnNamedByItsId) {
 
     const auto unknown = chooseTournament(systemFileSystem(), "cup2", user.data);
     ASSERT_TRUE(std::holds_alternative<DescriptionError>(unknown));
-    EXPECT_NE(std::get<DescriptionError>(unknown).line.find("wc2022, cup ("), std::string::npos)
+    EXPECT_NE(std::get<DescriptionError>(unknown).line.find(", cup (a description file"),
+              std::string::npos)
         << "the kept ids are among the known ones: " << std::get<DescriptionError>(unknown).line;
     EXPECT_TRUE(
         std::holds_alternative<DescriptionError>(chooseTournament(systemFileSystem(), "cup")))
