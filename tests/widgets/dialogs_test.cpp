@@ -115,7 +115,12 @@ private Q_SLOTS:
         }
     }
 
-    void systemInfoIsUnavailableWithoutARegistry() {
+    // Neither a registry nor a desktop's system information program on the PATH.
+    void systemInfoIsUnavailableWithoutAProgram() {
+        const QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
         QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
         QWidget* about = app_->ui.dialog(WindowId::About);
         auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
@@ -128,6 +133,26 @@ private Q_SLOTS:
         QCOMPARE(catcher.seen[0].title, QStringLiteral("Vexo2000"));
         QCOMPARE(catcher.seen[0].icon, QMessageBox::NoIcon);
         QVERIFY(app_->ui.dialog(WindowId::About));  // the dialog stays open
+    }
+
+    // XFCE's About, faked on the PATH, is started with no box.
+    void systemInfoStartsTheDesktopsProgram() {
+        const QTemporaryDir bin;
+        QFile fake(bin.filePath(QStringLiteral("xfce4-about")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\necho started > \"$0.ran\"\n");
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
+        auto* sysInfo =
+            app_->ui.dialog(WindowId::About)->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+        test::MessageCatcher catcher;
+        QTest::mouseClick(sysInfo, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(fake.fileName() + QStringLiteral(".ran")));
+        QVERIFY(catcher.seen.isEmpty());
     }
 
     // A screen reader can press the About dialog's OK while the box its "System Info..." raised
