@@ -4,11 +4,13 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <cmath>
 
 #include "core/data/tournament.h"
 #include "gui/app/banner.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/app_icon.h"
+#include "gui/common/screen_fit.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_actions.h"
@@ -86,7 +88,19 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
 void MainWindow::placeOnScreen() {
     // The rows after the first hang below where one row would end: the stage windows, centred
     // over the main window, then leave the first row in view, as they leave 2000's.
-    centreOnScreen(this, px(kFirstRowY + kTabHeight));
+    centreOnScreen(this, static_cast<int>(std::lround(px(kFirstRowY + kTabHeight) * scale_)));
+}
+
+// Sized for its screen once, as built, before it first maps; its size is fixed from then on.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const double factor = fitFactor(this); factor < 1) {
+            scale_ = factor;
+            scaleWindow(this, factor);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::refreshTab(StageId stage) {

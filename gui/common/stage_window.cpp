@@ -6,6 +6,7 @@
 
 #include "core/data/tournament.h"
 #include "gui/common/app_icon.h"
+#include "gui/common/screen_fit.h"
 #include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 
@@ -97,7 +98,24 @@ void StageWindow::closeForGood() {
     close();
 }
 
+QFont StageWindow::shownFont(const QFont& f) const {
+    return scaledFont(f, scale_);
+}
+
+// Sized for its screen once, as built, before it first maps; its size is fixed from then on.
 void StageWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const double factor = fitFactor(this); factor < 1) {
+            scale_ = factor;
+            // A rule's first and last pixels go where the scaled window has them.
+            const auto at = [factor](QPoint p) {
+                return scaledRect({p, QSize()}, factor).topLeft();
+            };
+            for (QRect& rule : rules_) rule = QRect(at(rule.topLeft()), at(rule.bottomRight()));
+            scaleWindow(this, factor);
+        }
+    }
     keepOffTaskbar(this);
     QWidget::showEvent(event);
 }

@@ -51,7 +51,8 @@ void setTextColour(QLabel* label, const QColor& colour);
 QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont& f);
 
 // Moves a top-level window to the middle of its screen, or to its top left where it is larger;
-// with centredHeight, its top goes where that of a window of that height would.
+// with centredHeight, its top goes where that of a window of that height would. A window that
+// would run past the edge of the screen's free area moves in, as far as it can.
 void centreOnScreen(QWidget* window, int centredHeight = -1);
 
 // What screen readers are told a widget is, where Qt's own guess for a plain widget is wrong:

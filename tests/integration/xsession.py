@@ -55,11 +55,12 @@ def require(*programs):
 
 
 class XSession:
-    def __init__(self, program, window_manager=True):
+    def __init__(self, program, window_manager=True, screen="1280x1024"):
         require("Xvfb", "xprop", "xdotool", "xwininfo",
                 *(("openbox", "wmctrl") if window_manager else ()))
         self.program = program
         self.window_manager = window_manager
+        self.screen = screen
         self.folder = tempfile.mkdtemp(prefix="vexo-x-")
         self.data = os.path.join(self.folder, "data", "vexo2000")
         os.makedirs(self.data)
@@ -106,7 +107,7 @@ class XSession:
 
     def _start_server(self):
         read_end, write_end = os.pipe()
-        self._start("Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        self._start("Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
                     "-nolisten", "tcp", pass_fds=(write_end,))
         os.close(write_end)
         number = b""
@@ -134,16 +135,18 @@ class XSession:
         result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=15)
         return result.stdout
 
-    def start_program(self, **extra_env):
+    def start_program(self, *arguments, title="VEXO 2000", **extra_env):
+        """Starts the program with these arguments and waits for its main window, by its
+        title."""
         env = dict(self.env, **extra_env)
         self.app_log = open(os.path.join(self.folder, "program.log"), "w+")
-        self.app = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL,
+        self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     preexec_fn=end_with_parent)
         self.processes.insert(0, self.app)
         # A sanitizer build on a machine busy with other tests' X servers may take its time.
-        window = wait_for("window VEXO 2000", lambda: self.app.poll() is not None or
-                          self.windows().get("VEXO 2000"), timeout=60)
+        window = wait_for("window " + title, lambda: self.app.poll() is not None or
+                          self.windows().get(title), timeout=60)
         if self.app.poll() is not None:
             raise Failure("the program ended with %d before its window showed:\n%s" % (
                 self.app.returncode, self.program_output()))
@@ -197,6 +200,18 @@ class XSession:
 
     def type(self, text):
         self.run("xdotool", "type", "--delay", "60", text)
+
+    def frame(self, window):
+        """The window with its frame, as the window manager puts it: left, top, right and
+        bottom edges in pixels of the screen (right and bottom just outside)."""
+        left, top = self.place(window)
+        info = self.run("xwininfo", "-id", window)
+        width = int(info.split("Width:")[1].split()[0])
+        height = int(info.split("Height:")[1].split()[0])
+        extents = self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+        border = [int(n) for n in extents.split("=")[1].split(",")] if "=" in extents else [0] * 4
+        return (left - border[0], top - border[2], left + width + border[1],
+                top + height + border[3])
 
     def place(self, window):
         """The absolute top-left corner of the window's client area."""
