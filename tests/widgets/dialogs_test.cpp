@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <algorithm>
@@ -133,6 +134,20 @@ private Q_SLOTS:
         QCOMPARE(catcher.seen[0].title, QStringLiteral("Vexo2000"));
         QCOMPARE(catcher.seen[0].icon, QMessageBox::NoIcon);
         QVERIFY(app_->ui.dialog(WindowId::About));  // the dialog stays open
+    }
+
+    // The shortest message's box leaves its caption the room a title bar needs beside the
+    // window's icon and buttons: at 162 pixels openbox showed "Vex…00".
+    void aMessageBoxIsWideEnoughForItsCaption() {
+        test::MessageCatcher catcher;
+        view::qtDialogs().message(app_->ui.mainWindow(), QStringLiteral("Incorrect data input"));
+        QCOMPARE(catcher.seen.size(), 1);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int square = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(catcher.seen[0].size.width() >=
+                     QFontMetrics(font).horizontalAdvance(QStringLiteral("Vexo2000")) + 5 * square,
+                 qPrintable(QString::number(catcher.seen[0].size.width())));
     }
 
     // XFCE's About, faked on the PATH, is started with no box.
