@@ -53,12 +53,16 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(); });
+        return b;
     };
     addButton("butAbout", "About", 840, 5520, &Championship::clickAbout);
     addButton("butHelp", "Help", 6360, 5520, &Championship::clickHelp);
     addButton("butExit", "Exit", 3600, 6000, &Championship::clickExit);
     addButton("butLoad", "Load All", 120, 6840, &Championship::clickLoadAll);
-    addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
+    QPushButton* saveAll =
+        addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
+    // Ctrl+S presses Save All here, as it presses Save in a stage window.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, saveAll, &QPushButton::click);
 
     // The stages' shortcuts click their tabs (and put the focus in the stage's first box even
     // when its window already shows) and F1 the Help button, from every window of the program;

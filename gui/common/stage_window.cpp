@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include "core/data/tournament.h"
 #include "gui/common/app_icon.h"
@@ -69,6 +70,8 @@ void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
     add("butLoad", "Load", loadX, &Championship::clickStageLoad);
     add("butExit", "Exit", exitX, &Championship::clickStageExit);
     save_ = add("butSave", "Save", saveX, &Championship::clickStageSave);
+    // Ctrl+S presses Save, wherever the focus is in the window.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, save_, &QPushButton::click);
 }
 
 // A rule is kept as the rectangle of pixels from its first end to its last, both included.
