@@ -8,6 +8,7 @@
 
 #include "core/data/tournament.h"
 #include "gui/app/banner.h"
+#include "gui/app/mascot.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/app_icon.h"
 #include "gui/common/screen_fit.h"
@@ -35,8 +36,7 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     auto* banner = new Banner(core_.tournament(), this);
     banner->setObjectName(QStringLiteral("Image8"));
     banner->setGeometry(twipsRect(600, 240, 7215, 2550));
-    auto* mascot =
-        new SvgPicture(this, QStringLiteral(":/mascot.svg"), SvgPicture::Fit::KeepAspect);
+    auto* mascot = new Mascot(this, mascotPennant(core_.tournament()));
     mascot->setObjectName(QStringLiteral("Image9"));
     mascot->setGeometry(twipsRect(2640, 3240, 3000, 2190));
     mascot->setAccessibleName(QStringLiteral("Талисман чемпионата"));

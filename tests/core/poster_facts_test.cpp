@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/app/euro2000_names.h"
+#include "core/app/mascot_pennant.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/shipped_tournament.h"
 #include "tests/support/temp_folder.h"
@@ -31,6 +32,25 @@ TEST(PosterFileStemTest, NamesTheChampionship) {
     EXPECT_EQ(titled(R"(Кубок: A/B \\ C?)"), "Кубок A B C");  // JSON: Кубок: A/B \ C?
     EXPECT_EQ(titled(R"(  *<>|\\\"\t  )"), "poster");
     EXPECT_EQ(titled("Кубок. "), "Кубок");
+}
+
+// The mascot holds the first host's flag; 2000's keeps the picture's own.
+TEST(MascotPennantTest, TheFirstHostsFlag) {
+    using Kind = MascotPennant::Kind;
+    EXPECT_EQ(mascotPennant(euro2000()).kind, Kind::AsDrawn);
+    const struct {
+        const char* id;
+        Kind kind;
+        const char* flag;
+    } cases[] = {{"wc2014", Kind::HostFlag, "br"},
+                 {"euro2008", Kind::HostFlag, "at"},  // Austria and Switzerland: the first
+                 {"wc2002", Kind::HostFlag, "kr"},
+                 {"euro2020", Kind::Plain, ""}};  // "Европа" plays no match
+    for (const auto& c : cases) {
+        const MascotPennant pennant = mascotPennant(test::shippedTournament(c.id));
+        EXPECT_EQ(pennant.kind, c.kind) << c.id;
+        EXPECT_EQ(pennant.flag, c.flag) << c.id;
+    }
 }
 
 class PosterFactsTest : public ::testing::Test {
