@@ -124,6 +124,10 @@ const DesktopCase kDesktopCases[] = {
      "/usr/bin/kinfocenter"},
 };
 
+[[maybe_unused]] void PrintTo(const DesktopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DesktopProgramTest : public ::testing::TestWithParam<DesktopCase> {};
 
 TEST_P(DesktopProgramTest, StartsTheFirstFoundOrSaysItCannot) {
