@@ -2,6 +2,8 @@
 // Every window of every shipped championship on the screen the run is given (see the screens
 // folder and QT_SCALE_FACTOR): whole, inside the screen's free area, its buttons and tabs on it;
 // and where it fits as it is, as it is.
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -13,7 +15,6 @@
 #include "gui/group/group_window.h"
 #include "gui/knockout/knockout_window.h"
 #include "tests/support/shipped_tournament.h"
-#include "tests/support/temp_folder.h"
 
 using namespace vexo;
 
@@ -69,9 +70,10 @@ private Q_SLOTS:
     void everyWindowShowsWhole() {
         QFETCH(QString, id);
         const Tournament tournament = test::shippedTournament(id.toStdString());
-        test::TempFolder dir;
-        view::Program program(dir.prefix(), std::nullopt, systemRegistry(), systemStarter(),
-                              systemFileSystem(), view::qtDialogs(), tournament);
+        // Over the real results, which Load All puts in: nothing is saved.
+        view::Program program(std::string(VEXO_EXAMPLES_ROOT) + id.toStdString() + '/',
+                              std::nullopt, systemRegistry(), systemStarter(), systemFileSystem(),
+                              view::qtDialogs(), tournament);
         view::MainWindow& main = program.mainWindow();
         const QSize mainNatural = main.size();
         program.show();
@@ -80,6 +82,7 @@ private Q_SLOTS:
         for (StageId stage : tournament.stageIds())
             expectInside(onScreen(main.tab(stage)), QStringLiteral("tab"));
         if (roomy()) QCOMPARE(main.size(), mainNatural);
+        program.core().clickLoadAll();
 
         for (StageId stage : tournament.stageIds()) {
             program.core().clickTab(stage);
@@ -96,7 +99,13 @@ private Q_SLOTS:
             for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(window->rect().contains(child->geometry()),
                          qPrintable(name + '/' + child->objectName()));
-            if (roomy()) QCOMPARE(window->size(), builtSize(program.core(), stage));
+            const QSize built = builtSize(program.core(), stage);
+            if (roomy()) QCOMPARE(window->size(), built);
+            // A team's name, set once the window is scaled, is scaled with it.
+            const double factor = double(window->width()) / built.width();
+            for (QLabel* name : window->findChildren<QLabel*>(QRegularExpression("^nameA14_")))
+                QVERIFY2(!name->text().isEmpty() && name->font().pointSizeF() <= 12 * factor + 0.01,
+                         qPrintable(name->objectName()));
         }
     }
 };
