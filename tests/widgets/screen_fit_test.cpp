@@ -82,7 +82,6 @@ private Q_SLOTS:
         for (StageId stage : tournament.stageIds())
             expectInside(onScreen(main.tab(stage)), QStringLiteral("tab"));
         if (roomy()) QCOMPARE(main.size(), mainNatural);
-        program.core().clickLoadAll();
 
         for (StageId stage : tournament.stageIds()) {
             program.core().clickTab(stage);
@@ -99,13 +98,21 @@ private Q_SLOTS:
             for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(window->rect().contains(child->geometry()),
                          qPrintable(name + '/' + child->objectName()));
-            const QSize built = builtSize(program.core(), stage);
-            if (roomy()) QCOMPARE(window->size(), built);
-            // A team's name, set once the window is scaled, is scaled with it.
-            const double factor = double(window->width()) / built.width();
+            if (roomy()) QCOMPARE(window->size(), builtSize(program.core(), stage));
+        }
+
+        // The teams' names, which Load All and the seeding set once the windows are scaled,
+        // are scaled with them.
+        program.core().clickLoadAll();
+        for (int round = 0; round < tournament.roundCount(); ++round) {
+            const StageId stage = tournament.roundStage(round);
+            program.core().clickTab(stage);
+            view::StageWindow* window = program.ui().stageWindow(stage);
+            const double factor =
+                double(window->width()) / builtSize(program.core(), stage).width();
             for (QLabel* name : window->findChildren<QLabel*>(QRegularExpression("^nameA14_")))
                 QVERIFY2(!name->text().isEmpty() && name->font().pointSizeF() <= 12 * factor + 0.01,
-                         qPrintable(name->objectName()));
+                         qPrintable(window->objectName() + '/' + name->objectName()));
         }
     }
 };
