@@ -21,7 +21,8 @@ QMargins frameAround(const QWidget* window);
 // to take off the place; openbox puts the client area there).
 bool placesClientArea(const QWidget* window);
 
-// Where the window, frame included, may stand on its screen: its available geometry.
+// Where the window, frame included, may stand on its screen: its available geometry, a pixel
+// in from each edge at a scale that is not whole.
 QRect freeArea(const QWidget* window);
 
 // How much the window must shrink to stand whole in its free area: 1 where it fits as it is.
