@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program on a virtual screen: loads the sample
 # championship (examples/euro2000/) with Load All, as a user would, and photographs the main
-# window, group A, the quarter-finals and the final into docs/screenshots/.
+# window, group A, the quarter-finals and the final into docs/screenshots/; then the 2014 World
+# Cup's round of 16 with its real results (examples/wc2014/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
@@ -51,3 +52,16 @@ click 360 504  # the quarter-final tab
 shoot "$(stage_window '1/4 Финала')" bracket
 click 520 504  # the final's tab
 shoot "$(stage_window 'Финал')" final
+
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+wait_for_window_gone "$main"
+mkdir -p "$XDG_DATA_HOME/vexo2000/wc2014"
+cp examples/wc2014/*.txt "$XDG_DATA_HOME/vexo2000/wc2014/"
+build/release/vexo2000 --tournament wc2014 >"$top/program.log" 2>&1 &
+program_pid=$!
+main=$(wait_for_window vexo2000)
+[[ -n "$main" ]] || { cat "$top/program.log"; echo "the World Cup did not show" >&2; exit 1; }
+click 48 468  # Load All
+xdotool windowfocus --sync "$main" key ctrl+9  # the round of 16
+shoot "$(stage_window '1/8 Финала.*')" world-cup

@@ -67,4 +67,22 @@ std::optional<KnockoutSlot> posterChampion(const Championship& core) {
     return final.teams[final.winnerSide];
 }
 
+std::string posterFileStem(const Tournament& tournament) {
+    constexpr std::string_view kForbidden = "/\\:*?\"<>|";
+    std::string stem;
+    for (const char c : tournament.bannerTitle()) {
+        const bool blank = static_cast<unsigned char>(c) < 0x20 ||
+                           kForbidden.find(c) != kForbidden.npos || c == ' ';
+        if (!blank) {
+            stem += c;
+        } else if (!stem.empty() && stem.back() != ' ') {
+            stem += ' ';
+        }
+    }
+    while (!stem.empty() && (stem.back() == ' ' || stem.back() == '.')) stem.pop_back();
+    while (!stem.empty() && stem.front() == '.') stem.erase(stem.begin());
+    if (tournament.id() == euro2000().id() || stem.empty()) return "poster";
+    return stem;
+}
+
 }  // namespace vexo

@@ -46,6 +46,12 @@ struct PosterMatch {
 
 PosterMatch posterMatch(const Championship& core, StageId stage, int match);
 
+// The name, without its extension, the poster's file is offered under: the championship's
+// banner title ("ЧМ 2014"), with what a file name may not hold on any system (control
+// characters, / \ : * ? " < > |) turned into blanks and no blank or dot at either end; 2000's,
+// and one whose title leaves nothing, "poster".
+std::string posterFileStem(const Tournament& tournament);
+
 // The winner of the final, once it is decided.
 std::optional<KnockoutSlot> posterChampion(const Championship& core);
 

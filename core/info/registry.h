@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vexo {
 
@@ -40,8 +41,11 @@ class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
     virtual bool fileExists(const std::string& path) = 0;
-    // Starts the program at path as a normal window; false if it could not be started.
-    virtual bool start(const std::string& path) = 0;
+    // Where the PATH finds the program of this name; empty where it finds none.
+    virtual std::string findOnPath(const std::string& name) = 0;
+    // Starts the program at path, with these arguments and without a shell, as a normal
+    // window; false if it could not be started.
+    virtual bool start(const std::string& path, const std::vector<std::string>& arguments) = 0;
 };
 
 ProgramStarter& systemStarter();

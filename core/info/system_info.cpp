@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/info/system_info.h"
 
+#include <array>
 #include <vector>
 
 namespace vexo {
@@ -18,6 +19,32 @@ std::string hexOfBytes(const std::string& bytes) {
         text += kDigits[byte & 0x0F];
     }
     return text;
+}
+
+// A desktop's system information program: its name on the PATH and what opens its page.
+struct DesktopProgram {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+// Looked for in this order; GNOME's settings show their About page through the panel
+// "info-overview".
+const std::array<DesktopProgram, 3>& desktopPrograms() {
+    static const std::array<DesktopProgram, 3> kPrograms{{
+        {"kinfocenter", {}},
+        {"gnome-control-center", {"info-overview"}},
+        {"xfce4-about", {}},
+    }};
+    return kPrograms;
+}
+
+// Starts the first desktop program the PATH finds; false if there is none or it does not start.
+bool startDesktopProgram(ProgramStarter& starter) {
+    for (const DesktopProgram& program : desktopPrograms()) {
+        const std::string path = starter.findOnPath(program.name);
+        if (!path.empty()) return starter.start(path, program.arguments);
+    }
+    return false;
 }
 
 }  // namespace
@@ -57,11 +84,13 @@ void StartSysInfo(Registry& registry, ProgramStarter& starter, UiPort& ui) {
         std::string path;
         if (GetKeyValue(registry, Registry::kLocalMachine,
                         "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO", "PATH", path)) {
-            if (starter.start(path)) return;
+            if (starter.start(path, {})) return;
         } else if (GetKeyValue(registry, Registry::kLocalMachine,
                                "SOFTWARE\\Microsoft\\Shared Tools Location", "MSINFO", path)) {
             const std::string program = path + "\\MSINFO32.EXE";
-            if (starter.fileExists(program) && starter.start(program)) return;
+            if (starter.fileExists(program) && starter.start(program, {})) return;
+        } else if (startDesktopProgram(starter)) {
+            return;
         }
     } catch (const EmptyRegistryValue&) {
     }

@@ -23,7 +23,9 @@ struct EmptyRegistryValue : std::runtime_error {
 bool GetKeyValue(Registry& registry, std::uint32_t KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
-// Starts the system information program, found through the registry, or says it cannot.
+// Starts the system information program, found through the registry or, where the registry
+// names none (as on Linux, which has none), the desktop's own, the first of KDE's Info Center,
+// the About page of GNOME's settings and XFCE's About that the PATH finds; or says it cannot.
 void StartSysInfo(Registry& registry, ProgramStarter& starter, UiPort& ui);
 
 }  // namespace vexo

@@ -47,9 +47,13 @@ public:
         const DWORD attributes = GetFileAttributesA(path.c_str());
         return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
     }
-    bool start(const std::string& path) override {
+    // Windows's own program is found through the registry; the Linux desktops' programs that
+    // the PATH leads to elsewhere are not looked for here.
+    std::string findOnPath(const std::string&) override { return {}; }
+    bool start(const std::string& path, const std::vector<std::string>& arguments) override {
         if (path.empty()) return false;
         std::string commandLine = "\"" + path + "\"";
+        for (const std::string& argument : arguments) commandLine += " \"" + argument + "\"";
         STARTUPINFOA startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESHOWWINDOW;

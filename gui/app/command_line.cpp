@@ -109,9 +109,10 @@ CommandLine parse(const QStringList& givenArguments, bool complete) {
     // "-reverse" is one option, never -r -e -v...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Vexo 2000 follows the 2000 European football championship: type the "
-                       "scores, and the group tables and the knockout bracket fill "
-                       "themselves.\nWithout options it opens its main window."));
+        QStringLiteral("Vexo 2000 follows the football Euros (the European Championships from "
+                       "1996) and World Cups (from 1998): type the scores, and the group tables "
+                       "and the knockout bracket fill themselves.\nWithout options it opens the "
+                       "2000 Euro's main window; --list-tournaments names the others."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption exportPoster(

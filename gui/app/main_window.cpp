@@ -5,12 +5,15 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <cmath>
 
 #include "core/data/tournament.h"
 #include "gui/app/banner.h"
 #include "gui/app/championship_chooser.h"
+#include "gui/app/mascot.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/app_icon.h"
+#include "gui/common/screen_fit.h"
 #include "gui/common/svg_picture.h"
 #include "gui/common/view_support.h"
 #include "gui/poster/poster_actions.h"
@@ -35,8 +38,7 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
     auto* banner = new Banner(core_.tournament(), this);
     banner->setObjectName(QStringLiteral("Image8"));
     banner->setGeometry(twipsRect(600, 240, 7215, 2550));
-    auto* mascot =
-        new SvgPicture(this, QStringLiteral(":/mascot.svg"), SvgPicture::Fit::KeepAspect);
+    auto* mascot = new Mascot(this, mascotPennant(core_.tournament()));
     mascot->setObjectName(QStringLiteral("Image9"));
     mascot->setGeometry(twipsRect(2640, 3240, 3000, 2190));
     mascot->setAccessibleName(QStringLiteral("Талисман чемпионата"));
@@ -53,12 +55,16 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(true);  // Enter presses the focused button, as Space does
         connect(b, &QPushButton::clicked, this, [this, click] { (core_.*click)(); });
+        return b;
     };
     addButton("butAbout", "About", 840, 5520, &Championship::clickAbout);
     addButton("butHelp", "Help", 6360, 5520, &Championship::clickHelp);
     addButton("butExit", "Exit", 3600, 6000, &Championship::clickExit);
     addButton("butLoad", "Load All", 120, 6840, &Championship::clickLoadAll);
-    addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
+    QPushButton* saveAll =
+        addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
+    // Ctrl+S presses Save All here, as it presses Save in a stage window.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, saveAll, &QPushButton::click);
 
     // The stages' shortcuts click their tabs (and put the focus in the stage's first box even
     // when its window already shows) and F1 the Help button, from every window of the program;
@@ -93,7 +99,20 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
 void MainWindow::placeOnScreen() {
     // The rows after the first hang below where one row would end: the stage windows, centred
     // over the main window, then leave the first row in view, as they leave 2000's.
-    centreOnScreen(this, px(kFirstRowY + kTabHeight), core_.windowColumn());
+    centreOnScreen(this, static_cast<int>(std::lround(px(kFirstRowY + kTabHeight) * scale_)),
+                   core_.windowColumn());
+}
+
+// Sized for its screen once, as built, before it first maps; its size is fixed from then on.
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const double factor = fitFactor(this); factor < 1) {
+            scale_ = factor;
+            scaleWindow(this, factor);
+        }
+    }
+    QWidget::showEvent(event);
 }
 
 void MainWindow::refreshTab(StageId stage) {

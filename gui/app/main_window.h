@@ -12,6 +12,7 @@ namespace vexo::view {
 class StageTab;
 
 // The start window: banner, mascot, logo, the five buttons and the strip of the stage tabs.
+// Built larger than its screen, it is shown scaled down, whole (gui/common/screen_fit.h).
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
     StageTab* tab(StageId stage) const { return tabs_.at(indexOf(stage)); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -30,6 +32,8 @@ private:
 
     Championship& core_;
     std::vector<StageTab*> tabs_;  // by stage
+    double scale_ = 1;             // below 1 once scaled down to fit its screen
+    bool fitted_ = false;
 };
 
 }  // namespace vexo::view

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStyle>
 
 #include "core/data/tournament.h"
 #include "core/info/texts.h"
@@ -69,6 +71,19 @@ private:
     QPointer<Dialog> dialog_;
 };
 
+// A window manager cuts a caption short where the title bar leaves it less room than it needs
+// beside the window's icon and its buttons (openbox: "Vex…00" in a box of 162 pixels): the
+// box's text takes at least the caption's width in a bold title font and five title-bar
+// squares (the icon, minimise, maximise, close and the gaps between them).
+void widenForCaption(QMessageBox& box) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int square = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    const int needed = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 5 * square;
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(qMax(text->minimumWidth(), needed));
+}
+
 class QtDialogs : public Dialogs {
 public:
     void message(QWidget* owner, const QString& text) override {
@@ -77,6 +92,7 @@ public:
             new QMessageBox(QMessageBox::NoIcon, qs(kAppTitle), text, QMessageBox::Ok, owner));
         box->setWindowIcon(appIcon());
         box->button(QMessageBox::Ok)->setIcon(QIcon());
+        widenForCaption(*box.get());
         box.exec();
     }
 
@@ -90,6 +106,7 @@ public:
         QPushButton* no = box->addButton(second, QMessageBox::RejectRole);
         box->setDefaultButton(yes);
         box->setEscapeButton(no);
+        widenForCaption(*box.get());
         box.exec();
         return box.get() && box->clickedButton() == yes;
     }

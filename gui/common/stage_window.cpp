@@ -3,10 +3,12 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShortcut>
 
 #include "core/app/window_texts.h"
 #include "core/data/tournament.h"
 #include "gui/common/app_icon.h"
+#include "gui/common/screen_fit.h"
 #include "gui/common/taskbar.h"
 #include "gui/common/view_support.h"
 
@@ -69,6 +71,8 @@ void StageWindow::addButtons(int loadX, int exitX, int saveX, const QFont& f) {
     add("butLoad", "Load", loadX, &Championship::clickStageLoad);
     add("butExit", "Exit", exitX, &Championship::clickStageExit);
     save_ = add("butSave", "Save", saveX, &Championship::clickStageSave);
+    // Ctrl+S presses Save, wherever the focus is in the window.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, save_, &QPushButton::click);
 }
 
 // A rule is kept as the rectangle of pixels from its first end to its last, both included.
@@ -98,7 +102,24 @@ void StageWindow::closeForGood() {
     close();
 }
 
+QFont StageWindow::shownFont(const QFont& f) const {
+    return scaledFont(f, scale_);
+}
+
+// Sized for its screen once, as built, before it first maps; its size is fixed from then on.
 void StageWindow::showEvent(QShowEvent* event) {
+    if (!fitted_) {
+        fitted_ = true;
+        if (const double factor = fitFactor(this); factor < 1) {
+            scale_ = factor;
+            // A rule's first and last pixels go where the scaled window has them.
+            const auto at = [factor](QPoint p) {
+                return scaledRect({p, QSize()}, factor).topLeft();
+            };
+            for (QRect& rule : rules_) rule = QRect(at(rule.topLeft()), at(rule.bottomRight()));
+            scaleWindow(this, factor);
+        }
+    }
     keepOffTaskbar(this);
     QWidget::showEvent(event);
 }

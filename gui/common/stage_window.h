@@ -18,7 +18,8 @@ inline constexpr int kStageWidth = 8685, kStageHeight = 7050, kStageButtonY = 66
 
 // What the group and knockout windows share: a fixed, centred window without a close box, off
 // the taskbar, score boxes that forward every change of their text to the core, the Load, Exit
-// and Save buttons, and the thin rules of its tables.
+// and Save buttons, and the thin rules of its tables. Built larger than its screen, it is shown
+// scaled down, whole (gui/common/screen_fit.h).
 class StageWindow : public QWidget {
     Q_OBJECT
 
@@ -41,6 +42,9 @@ protected:
     void addRule(int x1, int y1, int x2, int y2);  // in twips, left to right or downwards
     void refreshBox(int box);
     virtual bool boxEnabled(int /*box*/) const { return true; }
+    // A font as the window shows it: smaller where the window is shown scaled down to fit its
+    // screen (at its first show). A font set after that goes through here.
+    QFont shownFont(const QFont& f) const;
 
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +61,8 @@ private:
     std::vector<QRect> rules_;
     SelectionKeeper* selectionKeeper_ = new SelectionKeeper(this);
     bool closing_ = false;
+    double scale_ = 1;  // below 1 once scaled down to fit its screen
+    bool fitted_ = false;
 };
 
 }  // namespace vexo::view

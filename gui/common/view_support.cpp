@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <utility>
 
+#include "gui/common/screen_fit.h"
+
 namespace vexo::view {
 
 namespace {
@@ -189,10 +191,21 @@ void centreOnScreen(QWidget* window, int centredHeight, int column) {
     if (!screen) return;
     const QRect area = screen->geometry();
     const int height = centredHeight < 0 ? window->height() : centredHeight;
-    // A window larger than its screen keeps its top left corner, and so its title bar, on it.
-    const int left = (area.width() - window->width()) / 2 + column * px(kColumnStep);
-    window->move(area.x() + qBound(0, left, qMax(0, area.width() - window->width())),
-                 area.y() + qMax(0, (area.height() - height) / 2));
+    int x = area.x() + qMax(0, (area.width() - window->width()) / 2) + column * px(kColumnStep);
+    int y = area.y() + qMax(0, (area.height() - height) / 2);
+    // Within the free area, frame included, where it leaves room: a window that would run past
+    // its edge moves in; one larger than it keeps its top left corner, and so its title bar, on
+    // it.
+    const QRect free = freeArea(window);
+    const QMargins frame = frameAround(window);
+    const QMargins before = placesClientArea(window) ? frame : QMargins();  // left of, above x, y
+    const int right =
+        free.right() + 1 - frame.right() - window->width() - frame.left() + before.left();
+    const int bottom =
+        free.bottom() + 1 - frame.bottom() - window->height() - frame.top() + before.top();
+    x = qMax(free.left() + before.left(), qMin(x, right));
+    y = qMax(free.top() + before.top(), qMin(y, bottom));
+    window->move(x, y);
 }
 
 }  // namespace vexo::view

@@ -53,7 +53,8 @@ QPushButton* button(QWidget* parent, const QString& text, QRect box, const QFont
 // Moves a top-level window to the middle of its screen, or to its top left where it is larger;
 // with centredHeight, its top goes where that of a window of that height would. In a column
 // other than 0 (a copy running beside others) it stands kColumnStep twips to the right of the
-// middle for each column, or to the left for a negative one, as far as its screen goes.
+// middle for each column, or to the left for a negative one. A window that would run past the
+// edge of the screen's free area moves in, as far as it can.
 void centreOnScreen(QWidget* window, int centredHeight = -1, int column = 0);
 // A little more than a stage window's width: the windows of two columns stand side by side.
 inline constexpr int kColumnStep = 9000;

@@ -195,7 +195,7 @@ bool KnockoutWindow::boxEnabled(int box) const {
 void KnockoutWindow::refreshSlot(int slot) {
     const KnockoutSlot& team = stage_.slot(slot);
     QLabel* name = names_.at(slot);
-    const QFont font = fittedFont(teamFont(), qs(team.name), name->width());
+    const QFont font = fittedFont(shownFont(teamFont()), qs(team.name), name->width());
     if (name->font() != font) name->setFont(font);
     name->setText(qs(team.name));
     flags_.at(slot)->setSource(flagSource(team.flag));

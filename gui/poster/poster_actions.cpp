@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QShortcut>
 
+#include "core/app/poster_facts.h"
+#include "gui/common/view_support.h"
 #include "gui/poster/poster_export.h"
 
 namespace vexo::view {
@@ -78,7 +80,7 @@ void savePosterWithDialog(const Championship& core, Dialogs& dialogs, QWidget* o
         owner, QStringLiteral("posterSaveDialog"), QStringLiteral("Save Poster"),
         {QStringLiteral("PDF (*.pdf)"), QStringLiteral("SVG (*.svg)"),
          QStringLiteral("PNG (*.png)")},
-        QStringLiteral("poster.pdf"));
+        qs(posterFileStem(core.tournament())) + QStringLiteral(".pdf"));
     if (!file) return;
     if (const std::optional<QString> failure = exportPoster(core, *file)) {
         dialogs.message(owner,

@@ -4,11 +4,54 @@
 #include <gtest/gtest.h>
 
 #include "core/app/euro2000_names.h"
+#include "core/app/mascot_pennant.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/shipped_tournament.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_tournament.h"
 
 namespace vexo {
 namespace {
+
+// The poster's file is offered under the championship's short name, 2000's as "poster".
+TEST(PosterFileStemTest, NamesTheChampionship) {
+    EXPECT_EQ(posterFileStem(euro2000()), "poster");
+    EXPECT_EQ(posterFileStem(test::shippedTournament("wc2014")), "ЧМ 2014");
+    EXPECT_EQ(posterFileStem(test::shippedTournament("euro2008")), "ЕВРО 2008");
+
+    // A user's title (written as the description's JSON has it) keeps only what a file name on
+    // every system may hold.
+    const auto titled = [](const std::string& title) {
+        std::string text(test::shippedDescription("euro2000").text);
+        text.replace(text.find("\"euro2000\""), 10, "\"cup\"");
+        const std::string banner = "\"banner_title\": \"VEXO 2000\"";
+        text.replace(text.find(banner), banner.size(), "\"banner_title\": \"" + title + "\"");
+        auto built = Tournament::build(test::testDescription(text, "cup.json"), "cup.json");
+        return posterFileStem(std::get<Tournament>(built));
+    };
+    EXPECT_EQ(titled(R"(Кубок: A/B \\ C?)"), "Кубок A B C");  // JSON: Кубок: A/B \ C?
+    EXPECT_EQ(titled(R"(  *<>|\\\"\t  )"), "poster");
+    EXPECT_EQ(titled("Кубок. "), "Кубок");
+}
+
+// The mascot holds the first host's flag; 2000's keeps the picture's own.
+TEST(MascotPennantTest, TheFirstHostsFlag) {
+    using Kind = MascotPennant::Kind;
+    EXPECT_EQ(mascotPennant(euro2000()).kind, Kind::AsDrawn);
+    const struct {
+        const char* id;
+        Kind kind;
+        const char* flag;
+    } cases[] = {{"wc2014", Kind::HostFlag, "br"},
+                 {"euro2008", Kind::HostFlag, "at"},  // Austria and Switzerland: the first
+                 {"wc2002", Kind::HostFlag, "kr"},
+                 {"euro2020", Kind::Plain, ""}};  // "Европа" plays no match
+    for (const auto& c : cases) {
+        const MascotPennant pennant = mascotPennant(test::shippedTournament(c.id));
+        EXPECT_EQ(pennant.kind, c.kind) << c.id;
+        EXPECT_EQ(pennant.flag, c.flag) << c.id;
+    }
+}
 
 class PosterFactsTest : public ::testing::Test {
 protected:

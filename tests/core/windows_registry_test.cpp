@@ -167,8 +167,11 @@ constexpr const char* kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location
 class WatchingStarter : public ProgramStarter {
 public:
     bool fileExists(const std::string& path) override { return systemStarter().fileExists(path); }
-    bool start(const std::string& path) override {
-        const bool started = systemStarter().start(path);
+    std::string findOnPath(const std::string& name) override {
+        return systemStarter().findOnPath(name);
+    }
+    bool start(const std::string& path, const std::vector<std::string>& arguments) override {
+        const bool started = systemStarter().start(path, arguments);
         starts.emplace_back(path, started);
         return started;
     }

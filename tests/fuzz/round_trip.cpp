@@ -106,7 +106,8 @@ std::string name(StageId stage) {
 class NoPrograms : public ProgramStarter {
 public:
     bool fileExists(const std::string&) override { return false; }
-    bool start(const std::string&) override { return false; }
+    std::string findOnPath(const std::string&) override { return {}; }
+    bool start(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 
 // A program of its own, with a user interface that only records.

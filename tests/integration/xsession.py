@@ -136,6 +136,8 @@ class XSession:
         return result.stdout
 
     def start_program(self, *arguments, title="VEXO 2000", **extra_env):
+        """Starts the program with these arguments and waits for its main window, by its
+        title."""
         env = dict(self.env, **extra_env)
         self.app_log = open(os.path.join(self.folder, "program.log"), "w+")
         self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
@@ -198,6 +200,18 @@ class XSession:
 
     def type(self, text):
         self.run("xdotool", "type", "--delay", "60", text)
+
+    def frame(self, window):
+        """The window with its frame, as the window manager puts it: left, top, right and
+        bottom edges in pixels of the screen (right and bottom just outside)."""
+        left, top = self.place(window)
+        info = self.run("xwininfo", "-id", window)
+        width = int(info.split("Width:")[1].split()[0])
+        height = int(info.split("Height:")[1].split()[0])
+        extents = self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS")
+        border = [int(n) for n in extents.split("=")[1].split(",")] if "=" in extents else [0] * 4
+        return (left - border[0], top - border[2], left + width + border[1],
+                top + height + border[3])
 
     def place(self, window):
         """The absolute top-left corner of the window's client area."""

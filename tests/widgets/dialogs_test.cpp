@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QtTest>
 #include <algorithm>
@@ -115,7 +116,12 @@ private Q_SLOTS:
         }
     }
 
-    void systemInfoIsUnavailableWithoutARegistry() {
+    // Neither a registry nor a desktop's system information program on the PATH.
+    void systemInfoIsUnavailableWithoutAProgram() {
+        const QTemporaryDir bin;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8());
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
         QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
         QWidget* about = app_->ui.dialog(WindowId::About);
         auto* sysInfo = about->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
@@ -128,6 +134,40 @@ private Q_SLOTS:
         QCOMPARE(catcher.seen[0].title, QStringLiteral("Vexo2000"));
         QCOMPARE(catcher.seen[0].icon, QMessageBox::NoIcon);
         QVERIFY(app_->ui.dialog(WindowId::About));  // the dialog stays open
+    }
+
+    // The shortest message's box leaves its caption the room a title bar needs beside the
+    // window's icon and buttons: at 162 pixels openbox showed "Vex…00".
+    void aMessageBoxIsWideEnoughForItsCaption() {
+        test::MessageCatcher catcher;
+        view::qtDialogs().message(app_->ui.mainWindow(), QStringLiteral("Incorrect data input"));
+        QCOMPARE(catcher.seen.size(), 1);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        const int square = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        QVERIFY2(catcher.seen[0].size.width() >=
+                     QFontMetrics(font).horizontalAdvance(QStringLiteral("Vexo2000")) + 5 * square,
+                 qPrintable(QString::number(catcher.seen[0].size.width())));
+    }
+
+    // XFCE's About, faked on the PATH, is started with no box.
+    void systemInfoStartsTheDesktopsProgram() {
+        const QTemporaryDir bin;
+        QFile fake(bin.filePath(QStringLiteral("xfce4-about")));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write("#!/bin/sh\necho started > \"$0.ran\"\n");
+        fake.close();
+        fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        QTest::mouseClick(mainButton("butAbout"), Qt::LeftButton);
+        auto* sysInfo =
+            app_->ui.dialog(WindowId::About)->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+        test::MessageCatcher catcher;
+        QTest::mouseClick(sysInfo, Qt::LeftButton);
+        QTRY_VERIFY(QFile::exists(fake.fileName() + QStringLiteral(".ran")));
+        QVERIFY(catcher.seen.isEmpty());
     }
 
     // A screen reader can press the About dialog's OK while the box its "System Info..." raised

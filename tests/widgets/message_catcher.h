@@ -16,6 +16,7 @@ public:
         QMessageBox::Icon icon;
         QStringList buttons;
         QWidget* focusWhenShown;
+        QSize size;
     };
 
     MessageCatcher() {
@@ -26,7 +27,8 @@ public:
             QStringList buttons;
             for (QAbstractButton* b : box->buttons()) buttons << b->text();
             seen.push_back({box->windowTitle(), box->text(), box->icon(), buttons,
-                            box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr});
+                            box->parentWidget() ? box->parentWidget()->focusWidget() : nullptr,
+                            box->size()});
             box->button(QMessageBox::Ok)->click();
         });
         timer_.start();

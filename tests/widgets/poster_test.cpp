@@ -23,10 +23,12 @@
 #include "gui/app/main_window.h"
 #include "gui/app/stage_tab.h"
 #include "gui/common/stage_window.h"
+#include "gui/poster/poster_actions.h"
 #include "gui/poster/poster_export.h"
 #include "gui/poster/poster_layout.h"
 #include "gui/poster/poster_painter.h"
 #include "tests/support/recording_ui.h"
+#include "tests/support/shipped_tournament.h"
 #include "tests/support/test_file_system.h"
 #include "tests/widgets/pdf_text.h"
 #include "tests/widgets/running_program.h"
@@ -520,11 +522,24 @@ private Q_SLOTS:
         QCOMPARE(dialogs.asked.size(), 3);
         QCOMPARE(dialogs.asked[0].kind, Kind::SaveFile);
         QCOMPARE(dialogs.asked[0].owner.data(), quarter);
+        QCOMPARE(dialogs.asked[0].buttons, QStringList{QStringLiteral("poster.pdf")});
         QCOMPARE(dialogs.asked[1].kind, Kind::Print);
         QCOMPARE(dialogs.asked[1].owner.data(), quarter);
         QCOMPARE(dialogs.asked[2].owner.data(), help);
         QVERIFY(QFile::exists(*dialogs.fileToSave));
         QCOMPARE(QApplication::focusWidget(), help->focusWidget());
+    }
+
+    // Another championship's poster is offered under its own name.
+    void aChampionshipsPosterIsOfferedUnderItsName() {
+        test::ScriptedDialogs dialogs;
+        test::RecordingUi ui;
+        const Tournament worldCup = test::shippedTournament("wc2014");
+        Championship core(ui, out_.path().toStdString() + '/', systemRegistry(), systemStarter(),
+                          systemFileSystem(), worldCup);
+        view::savePosterWithDialog(core, dialogs, nullptr);
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked[0].buttons, QStringList{QStringLiteral("ЧМ 2014.pdf")});
     }
 };
 

@@ -17,7 +17,7 @@ public:
         enum class Kind { Message, Question, SaveFile, Print, Championships, OpenFile } kind;
         QPointer<QWidget> owner;
         QString text;         // the message or question, or the dialog's caption
-        QStringList buttons;  // a question's, the default first
+        QStringList buttons;  // a question's, the default first; the file name a file dialog offers
     };
 
     void message(QWidget* owner, const QString& text) override {
@@ -29,8 +29,8 @@ public:
         return takeFirst;
     }
     std::optional<QString> saveFileName(QWidget* owner, const QString&, const QString& caption,
-                                        const QStringList&, const QString&) override {
-        asked.push_back({Asked::Kind::SaveFile, owner, caption, {}});
+                                        const QStringList&, const QString& suggested) override {
+        asked.push_back({Asked::Kind::SaveFile, owner, caption, {suggested}});
         return fileToSave;
     }
     std::optional<view::ChampionshipsAnswer> chooseChampionship(

@@ -85,6 +85,25 @@ private Q_SLOTS:
                  QStringLiteral("5 : 2"));
     }
 
+    // Ctrl+S presses Save in a stage window, from a score box too, and Save All in the main
+    // window.
+    void ctrlSSavesTheWindowItIsPressedIn() {
+        QVERIFY(open(e2000::GroupA));
+        QTest::keyClicks(nullptr, QStringLiteral("21"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        std::string expected = "2\r\n1\r\n";
+        for (int line = 2; line < 12; ++line) expected += "\r\n";
+        QCOMPARE(app_->dir.read("VexoRezA.txt"), expected);
+        QVERIFY(app_->dir.read("VexoRezB.txt").empty());
+
+        app_->core.clickStageExit(e2000::GroupA);
+        app_->ui.mainWindow()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), app_->ui.mainWindow());
+        QTest::keyClick(app_->ui.mainWindow(), Qt::Key_S, Qt::ControlModifier);
+        for (const char* file : {"VexoRezB.txt", "VexoRe14.txt", "VexoRe1.txt"})
+            QVERIFY2(app_->dir.read(file).size(), file);
+    }
+
     void badInputRaisesTheBoxAfterTheFocusMoveAndTypingGoesOn() {
         view::StageWindow* window = open(e2000::GroupD);
         QVERIFY(window);

@@ -165,6 +165,35 @@ private Q_SLOTS:
         QCOMPARE(worldCup.tab(0)->mapToGlobal(QPoint()), euro2000.tab(0)->mapToGlobal(QPoint()));
     }
 
+    // The mascot holds the first host's pennant: Brazil's green near the pole's top, where 2000's
+    // has Belgium's black; Austria's red for Austria and Switzerland.
+    void theMascotHoldsTheHostsPennant_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QColor>("nearThePole");
+        QTest::newRow("2000 as drawn") << "euro2000" << QColor(0, 0, 0);
+        QTest::newRow("Brazil") << "wc2014" << QColor(0x00, 0x9C, 0x3B);
+        QTest::newRow("the first of two hosts") << "euro2008" << QColor(0xC8, 0x10, 0x2E);
+    }
+    void theMascotHoldsTheHostsPennant() {
+        QFETCH(QString, id);
+        QFETCH(QColor, nearThePole);
+        Running running(id);
+        QWidget* mascot = running.main().findChild<QWidget*>(QStringLiteral("Image9"));
+        QVERIFY(mascot);
+        const QImage shot = mascot->grab().toImage();
+        // A point of the pennant in the picture's own coordinates (300 x 219), placed as the
+        // picture is: at its own proportions, centred.
+        const double scale = std::min(mascot->width() / 300.0, mascot->height() / 219.0);
+        const QPointF origin((mascot->width() - 300 * scale) / 2,
+                             (mascot->height() - 219 * scale) / 2);
+        const QColor seen = shot.pixelColor((origin + QPointF(230, 28.5) * scale).toPoint() *
+                                            shot.devicePixelRatio());
+        const auto near = [](int a, int b) { return std::abs(a - b) < 40; };
+        QVERIFY2(near(seen.red(), nearThePole.red()) && near(seen.green(), nearThePole.green()) &&
+                     near(seen.blue(), nearThePole.blue()),
+                 qPrintable(seen.name()));
+    }
+
     // The 2000 window keeps its size and its one row of seven tabs 1185 twips wide.
     void the2000WindowStaysAsItWas() {
         Running running(QStringLiteral("euro2000"));
