@@ -170,20 +170,26 @@ private Q_SLOTS:
     }
 
     // A copy in column 1 stands kColumnStep to the right of one in the middle, as far as the
-    // screen allows; so do its stage windows.
+    // screen allows (its frame inside the screen); so do its stage windows.
     void aCopyBesideAnotherStandsInItsOwnColumn() {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const auto expectedLeft = [&](int width, int column) {
-            const int left = (screen.width() - width) / 2 + column * view::px(view::kColumnStep);
-            return screen.x() + qBound(0, left, qMax(0, screen.width() - width));
+        const auto verifyColumn = [&](const QWidget& window, int column) {
+            const int centred = screen.x() + (screen.width() - window.width()) / 2;
+            const int shifted = centred + column * view::px(view::kColumnStep);
+            const QRect frame = window.frameGeometry();
+            if (shifted - screen.x() >= 50 && shifted + window.width() + 50 <= screen.right()) {
+                QCOMPARE(window.x(), shifted);
+                return;
+            }
+            QVERIFY(column > 0 ? window.x() > centred : window.x() < centred);
+            QVERIFY(screen.contains(frame));
         };
         for (const int column : {0, 1, -1}) {
             Shown copy(*wc2014_, column);
-            QWidget& main = copy.program.mainWindow();
-            QCOMPARE(main.x(), expectedLeft(main.width(), column));
-            QWidget* group = copy.open(stageAtIndex(0));
-            QCOMPARE(group->x(), expectedLeft(group->width(), column));
-            if (column != 0) QVERIFY(group->x() != expectedLeft(group->width(), 0));
+            verifyColumn(copy.program.mainWindow(), column);
+            if (QTest::currentTestFailed()) return;
+            verifyColumn(*copy.open(stageAtIndex(0)), column);
+            if (QTest::currentTestFailed()) return;
         }
     }
 };
