@@ -52,7 +52,7 @@ namespace {
 KnockoutLayout inFourColumns(int matches) {
     constexpr int pitch = 1420, firstRow = 1160, above = 440;
     KnockoutLayout layout{
-        firstRow, pitch, firstRow - above, pitch, 0, 240, 1080, 2700, 3466, 4140, 240,
+        firstRow, pitch, firstRow - above, pitch, 0, 240, 1300, 2700, 3466, 4140, 240,
         1240,     2000,  matches};
     layout.columnWidth = 4740;
     layout.dateWidth = 1000;

@@ -227,10 +227,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("paper");
         for (const ShippedDescription& shipped : shippedDescriptions()) {
             const QString id = QString::fromUtf8(shipped.fileName).chopped(5);
-            // Sixteen teams end in quarter-finals: A3; a round of 16 takes A2.
-            const bool sixteen = test::shippedTournament(id.toStdString()).groupCount() == 4;
-            QTest::newRow(qPrintable(id))
-                << id << int(sixteen ? layout::Paper::A3 : layout::Paper::A2);
+            // Sixteen teams end in quarter-finals: A3; a round of 16 takes A2, one of 32 A1.
+            const int groups = test::shippedTournament(id.toStdString()).groupCount();
+            const layout::Paper paper = groups == 4    ? layout::Paper::A3
+                                        : groups == 12 ? layout::Paper::A1
+                                                       : layout::Paper::A2;
+            QTest::newRow(qPrintable(id)) << id << int(paper);
         }
     }
     void everyShapeFitsItsSheetWithNothingOverlapping() {
@@ -363,6 +365,8 @@ private Q_SLOTS:
             << int(QPageSize::A3);
         QTest::newRow("wc2014 on A2") << QStringLiteral("wc2014") << QStringLiteral("1684 x 1191")
                                       << QSize(7016, 4961) << int(QPageSize::A2);
+        QTest::newRow("wc2026 on A1") << QStringLiteral("wc2026") << QStringLiteral("2384 x 1684")
+                                      << QSize(9933, 7016) << int(QPageSize::A1);
     }
     void everyOutputTakesTheSheetOfTheShape() {
         QFETCH(QString, id);

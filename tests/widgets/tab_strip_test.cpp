@@ -176,8 +176,9 @@ private Q_SLOTS:
         for (const QString& id : {QStringLiteral("wc2014"), QStringLiteral("wc2026")}) {
             Running worldCup(id);
             QCOMPARE(worldCup.main().pos(), euro2000.main().pos());
-            QCOMPARE(worldCup.tab(0)->mapToGlobal(QPoint()),
-                     euro2000.tab(0)->mapToGlobal(QPoint()));
+            // A row of fewer than seven tabs is centred.
+            QCOMPARE(worldCup.tab(0)->mapToGlobal(QPoint()).y(),
+                     euro2000.tab(0)->mapToGlobal(QPoint()).y());
         }
     }
 
