@@ -96,8 +96,9 @@ double flagHeight(const QRectF& r, const std::vector<std::vector<double>>& lines
 }  // namespace
 
 // The flags in rows of whole groups, as many rows as make them tallest (the fewer where two
-// counts tie): sixteen in one row, as 2000 has them, 24 and 32 in two in the main window, 48 in
-// two there and in one across the poster. All are of one height, each row centred with even gaps.
+// counts tie): sixteen in one row, as 2000 has them, 24 and 32 in two in the main window, the
+// 2026 World Cup's 48 in three there and in one across the poster. All are of one height, each
+// row centred with even gaps.
 std::vector<QRectF> flagPlaces(const QRectF& r, const std::vector<std::vector<double>>& groups) {
     const double h = r.height();
     std::vector<std::vector<double>> lines = flagRows(groups, 1);
