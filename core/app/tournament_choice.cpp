@@ -79,6 +79,8 @@ std::variant<Tournament, DescriptionError> chooseTournament(FileSystem& files,
                                                             std::string_view value) {
     if (!namesDescriptionFile(value)) {
         for (const ShippedDescription& shipped : shippedDescriptions()) {
+            // A shipped file is named by its id: only that one is read, not all before it.
+            if (shipped.fileName != std::string(value) + ".json") continue;
             auto description = shippedDescription(shipped);
             if (description && description->id == value)
                 return Tournament::build(*description, shipped.fileName);
