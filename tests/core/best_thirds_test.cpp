@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ struct TableShape {
     const char* id;
     std::size_t rows;
     int thirds;  // that go through
+
+    friend void PrintTo(const TableShape& shape, std::ostream* out) { *out << shape.id; }
 };
 
 // Every row of each shipped table: the thirds of its groups go through and play where it says,
