@@ -165,9 +165,10 @@ void BM_TypedScoreWithItsConsequences(benchmark::State& state, const char* id) {
 BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, euro2000, "euro2000");
 BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, euro2016, "euro2016");
 BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, wc2014, "wc2014");
+BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, wc2026, "wc2026");
 
-// Load All of the real results: 7 files for 2000, 10 for 2016, 13 for 2014, and every round
-// seeded as its window is created.
+// Load All of the real results: 7 files for 2000, 10 for 2016, 13 for 2014, 18 for 2026, and every
+// round seeded as its window is created.
 void BM_LoadAllOfTheRealResults(benchmark::State& state, const char* id) {
     const Tournament& tournament = shipped(id);
     for (auto _ : state) {
@@ -181,6 +182,7 @@ void BM_LoadAllOfTheRealResults(benchmark::State& state, const char* id) {
 BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, euro2000, "euro2000");
 BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, euro2016, "euro2016");
 BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, wc2014, "wc2014");
+BENCHMARK_CAPTURE(BM_LoadAllOfTheRealResults, wc2026, "wc2026");
 
 }  // namespace
 

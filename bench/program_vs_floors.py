@@ -9,8 +9,8 @@ the repainted window, against a box that one label follows.
 Every process is timed from outside: bench/frame_hook.cpp, preloaded into the program and the
 floors alike, reports the frames, the memory and the keys on a pipe and quits the process. The
 program starts as a user starts it, `vexo2000` with no arguments (and `--tournament euro2004`,
-`euro2016` or `wc2014` for the start-up of another championship, and the typed score in the
-32-team one), in folders of its own (the caller gives the session bus
+`euro2016`, `wc2014` or `wc2026` for the start-up of another championship, the typed score in
+the 32- and 48-team ones, and every window of the 48-team one opened), in folders of its own (the caller gives the session bus
 that its single-instance guard takes a name on).
 
 Every round starts each kind once, in random order, so that noise of the machine falls on all of
@@ -49,12 +49,22 @@ runs = {  # name: the command and what the hook does in it
     "typed, program, wc2014": ([program, "--tournament", "wc2014"],
                                {"VEXO_BENCH_CLICKS": "frmFirst/Image1",
                                 "VEXO_BENCH_TYPE": "frmG_A/Text0_0,frmG_A/Text1_0=1"}),
+    "program, wc2026": ([program, "--tournament", "wc2026"], {}),
+    "typed, program, wc2026": ([program, "--tournament", "wc2026"],
+                               {"VEXO_BENCH_CLICKS": "frmFirst/Image1",
+                                "VEXO_BENCH_TYPE": "frmG_A/Text0_0,frmG_A/Text1_0=1"}),
+    # The 2026 World Cup's eighteen stage windows (tabs Image1 to Image7, then Image11 on), help
+    # and About.
+    "every window, wc2026": ([program, "--tournament", "wc2026"],
+                             {"VEXO_BENCH_CLICKS": ",".join(
+                                 tabs + [f"frmFirst/Image{i}" for i in range(11, 22)]
+                                 + ["frmFirst/butHelp", "frmFirst/butAbout"])}),
 }
-others = ("program, euro2004", "program, euro2016", "program, wc2014")
+others = ("program, euro2004", "program, euro2016", "program, wc2014", "program, wc2026")
 kinds = [("xcb", name) for name in runs] + \
         [("offscreen", name) for name in ("bare", "one-label", "program", *others,
                                           "typed, program", "typed, floor",
-                                          "typed, program, wc2014")]
+                                          "typed, program, wc2014", "typed, program, wc2026")]
 
 # Beside the build, on the disk: the journal of every typed digit is synced there, and a
 # memory file system would hide what that costs.
@@ -158,11 +168,17 @@ for other in others:
         print(f"start-up of another championship, {platform}: {other.split(', ')[1]} / euro2000 = "
               f"{statistics.median(ratio):.3f}")
 print(f"typed score, xcb: program / floor = {statistics.median(typed):.2f}")
-for platform in ("xcb", "offscreen"):
-    ratio = within((platform, "typed, program, wc2014"), (platform, "typed, program"), "repaint_us")
-    print(f"typed score, {platform}: wc2014 / euro2000 = {statistics.median(ratio):.2f}")
+for other in ("wc2014", "wc2026"):
+    for platform in ("xcb", "offscreen"):
+        ratio = within((platform, f"typed, program, {other}"), (platform, "typed, program"),
+                       "repaint_us")
+        print(f"typed score, {platform}: {other} / euro2000 = {statistics.median(ratio):.2f}")
 print(f"peak RSS, ten windows: program / one-label floor = {statistics.median(rss):.2f}")
 print(f"private memory, ten windows: program / one-label floor = {statistics.median(private):.2f}")
+for key, what in (("peak_rss_kb", "peak RSS"), ("private_dirty_kb", "private memory")):
+    ratio = within(("xcb", "every window, wc2026"), ("xcb", "one-label"), key)
+    print(f"{what}, every window of wc2026: program / one-label floor = "
+          f"{statistics.median(ratio):.2f}")
 
 print(f"  medians of {rounds} interleaved rounds, inside one D-Bus session bus; the program's "
       f"journal in a fresh state folder on {state_kind} each run:")
@@ -171,17 +187,19 @@ for platform in ("xcb", "offscreen"):
                      for name in ("bare", "one-label", "program", *others))
     print(f"  first paint, {platform}: {line}")
 print(f"  ten windows, xcb: the last painted {median(('xcb', 'ten windows'), 'last_frame_ms'):.0f} "
-      "ms after the spawn")
+      "ms after the spawn; every window of wc2026: "
+      f"{median(('xcb', 'every window, wc2026'), 'last_frame_ms'):.0f} ms")
 for platform in ("xcb", "offscreen"):
     line = ", ".join(f"{who} {median((platform, 'typed, ' + who), 'repaint_us'):.0f} µs "
                      f"(through the views {median((platform, 'typed, ' + who), 'views_us'):.1f} µs)"
-                     for who in ("program", "floor", "program, wc2014"))
+                     for who in ("program", "floor", "program, wc2014", "program, wc2026"))
     print(f"  typed score, {platform}, key to repainted window: {line}")
 for key, what in (("peak_rss_kb", "peak RSS"), ("private_dirty_kb", "private dirty"),
                   ("shared_dirty_kb", "dirty, shared with the X server (backing stores)")):
     line = ", ".join(f"{label} {median(('xcb', name), key) / 1024:.1f} MB" for name, label in
                      (("bare", "bare"), ("one-label", "one-label"), ("program", "main window"),
-                      ("ten windows", "ten windows")))
+                      ("ten windows", "ten windows"),
+                      ("every window, wc2026", "every window of wc2026")))
     print(f"  {what}, xcb: {line}")
 print(f"  within-round ratios, middle half: first paint xcb {spread(first_paint['xcb'])}, "
       f"offscreen {spread(first_paint['offscreen'])}, typed score {spread(typed)}")

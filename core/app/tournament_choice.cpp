@@ -144,6 +144,8 @@ std::variant<Checked, DescriptionError> chooseWithText(FileSystem& files, std::s
                                                        const std::string& dataFolder) {
     if (namesDescriptionFile(value)) return readFile(files, std::string(value), nullptr);
     for (const ShippedDescription& shipped : shippedDescriptions()) {
+        // A shipped file is named by its id: only that one is read, not all before it.
+        if (shipped.fileName != std::string(value) + ".json") continue;
         auto description = shippedDescription(shipped);
         if (description && description->id == value) {
             auto built = Tournament::build(*description, shipped.fileName);

@@ -59,45 +59,73 @@ QRectF flagBand(const QRectF& r) {
     return {r.left(), r.top() + r.height() * 0.70, r.width(), r.height() * 0.24};
 }
 
-// Sixteen flags stand in one row; more in rows of whole groups, as few as keep them at sixteen
-// a row. All are of one height, each row centred with even gaps.
-std::vector<QRectF> flagPlaces(const QRectF& r, const std::vector<std::vector<double>>& groups) {
-    const double h = r.height();
-    std::size_t teams = 0;
-    for (const auto& group : groups) teams += group.size();
-    const std::size_t rows = std::max<std::size_t>(1, (teams + 15) / 16);
+namespace {
+
+double aspectSum(const std::vector<double>& line) {
+    double aspects = 0;
+    for (double aspect : line) aspects += aspect;
+    return aspects;
+}
+
+// The groups' flags in the rows of whole groups a count of rows gives, as even as they can be.
+std::vector<std::vector<double>> flagRows(const std::vector<std::vector<double>>& groups,
+                                          std::size_t rows) {
     const std::size_t groupsPerRow = (groups.size() + rows - 1) / rows;
     std::vector<std::vector<double>> lines(rows);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         auto& line = lines[g / groupsPerRow];
         line.insert(line.end(), groups[g].begin(), groups[g].end());
     }
-    const auto sum = [](const std::vector<double>& line) {
-        double aspects = 0;
-        for (double aspect : line) aspects += aspect;
-        return aspects;
-    };
-    const double minGap = r.width() * 0.008;
-    const double rowGap = h * 0.02;
-    const auto rowCount = static_cast<double>(rows);
-    double flagHeight = rows == 1 ? h * 0.14 : (h * 0.22 - rowGap * (rowCount - 1)) / rowCount;
+    return lines;
+}
+
+// The flags' height in those rows: one row a band of 0.14 of the banner's height, more share
+// 0.22 with gaps between them; no row wider than the banner with its gaps.
+double flagHeight(const QRectF& r, const std::vector<std::vector<double>>& lines) {
+    const double h = r.height(), minGap = r.width() * 0.008, rowGap = h * 0.02;
+    const auto rowCount = static_cast<double>(lines.size());
+    double height = lines.size() == 1 ? h * 0.14 : (h * 0.22 - rowGap * (rowCount - 1)) / rowCount;
     for (const auto& line : lines) {
         const auto count = static_cast<double>(line.size());
         if (!line.empty())
-            flagHeight = qMin(flagHeight, (r.width() - minGap * (count + 1)) / sum(line));
+            height = qMin(height, (r.width() - minGap * (count + 1)) / aspectSum(line));
     }
-    const double rowsHeight = flagHeight * rowCount + rowGap * (rowCount - 1);
+    return height;
+}
+
+}  // namespace
+
+// The flags in rows of whole groups, as many rows as make them tallest (the fewer where two
+// counts tie): sixteen in one row, as 2000 has them, 24 and 32 in two in the main window, the
+// 2026 World Cup's 48 in three there and in one across the poster. All are of one height, each
+// row centred with even gaps.
+std::vector<QRectF> flagPlaces(const QRectF& r, const std::vector<std::vector<double>>& groups) {
+    const double h = r.height();
+    std::vector<std::vector<double>> lines = flagRows(groups, 1);
+    double height = flagHeight(r, lines);
+    for (std::size_t rows = 2; rows <= groups.size(); ++rows) {
+        std::vector<std::vector<double>> other = flagRows(groups, rows);
+        if (other.back().empty()) continue;  // fewer rows of whole groups than asked for
+        const double taller = flagHeight(r, other);
+        if (taller > height) {
+            height = taller;
+            lines = std::move(other);
+        }
+    }
+    const double rowGap = h * 0.02;
+    const auto rowCount = static_cast<double>(lines.size());
+    const double rowsHeight = height * rowCount + rowGap * (rowCount - 1);
     double y = r.top() + h * 0.71 + (h * 0.22 - rowsHeight) / 2;
     std::vector<QRectF> places;
     for (const auto& line : lines) {
         const auto count = static_cast<double>(line.size());
-        const double gap = (r.width() - sum(line) * flagHeight) / (count + 1);
+        const double gap = (r.width() - aspectSum(line) * height) / (count + 1);
         double x = r.left() + gap;
         for (double aspect : line) {
-            places.emplace_back(x, y, aspect * flagHeight, flagHeight);
+            places.emplace_back(x, y, aspect * height, height);
             x += places.back().width() + gap;
         }
-        y += flagHeight + rowGap;
+        y += height + rowGap;
     }
     return places;
 }

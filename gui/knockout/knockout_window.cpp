@@ -18,9 +18,10 @@ constexpr int kRow = 480;
 
 }  // namespace
 
-// Positions in twips, within a column of the window's width; a round of more than four matches
-// stands in two columns side by side. Match m's upper row has its top at rowY(m), its lower row
-// is 480 below; its date and kick-off time stand on one line, its city on the next.
+// Positions in twips, within a column of the window; a round of more than four matches stands
+// in two columns side by side, one of more than eight in four narrower ones. Match m's upper row
+// has its top at rowY(m), its lower row is 480 below; its date and kick-off time stand on one
+// line, its city on the next, or in the narrow columns all three on one line above the match.
 struct KnockoutLayout {
     int firstRowY, rowPitch;    // from one match's upper row to the next one's
     int firstDateY, datePitch;  // from one match's date line to the next one's
@@ -28,19 +29,46 @@ struct KnockoutLayout {
     int seedX, nameX, flagX, scoreX, penaltyX;
     int dateX, timeX, cityX;
     int matches;
+    int columnWidth = kStageWidth;
+    int dateWidth = 1200, timeWidth = 1200, cityWidth = 1800;
+    int footGap = 600;  // from the last match's lower row down to the buttons
+    // A match's number stands at the left of its lower row, which holds no more than the city
+    // from x 1800 on, or in the narrow columns at the end of the line above the match.
+    int numberX = 360, numberWidth = 1380;
+    bool numberOnDateLine = false;
 
-    int columns() const { return matches > 4 ? 2 : 1; }
+    int columns() const { return matches > 8 ? 4 : matches > 4 ? 2 : 1; }
     int perColumn() const { return (matches + columns() - 1) / columns(); }
-    int width() const { return kStageWidth * columns(); }
-    int columnX(int m) const { return kStageWidth * (m / perColumn()); }
+    int width() const { return columnWidth * columns(); }
+    int columnX(int m) const { return columnWidth * (m / perColumn()); }
     int rowY(int m) const { return firstRowY + rowPitch * (m % perColumn()); }
     int dateY(int m) const { return firstDateY + datePitch * (m % perColumn()); }
     int cityY(int m) const { return dateY(m) + cityDrop; }
     // The buttons stay at the foot of the window, which grows for a column too long for it.
-    int buttonY() const { return std::max(kStageButtonY, rowY(perColumn() - 1) + 2 * kRow + 600); }
+    int buttonY() const {
+        return std::max(kStageButtonY, rowY(perColumn() - 1) + 2 * kRow + footGap);
+    }
 };
 
 namespace {
+
+// Four columns of up to four matches, a window as high as the others and narrower than 1280
+// pixels: each match with its date, time and city on a line above it.
+KnockoutLayout inFourColumns(int matches) {
+    constexpr int pitch = 1420, firstRow = 1160, above = 440;
+    KnockoutLayout layout{
+        firstRow, pitch, firstRow - above, pitch, 0, 240, 1300, 2700, 3466, 4140, 240,
+        1240,     2000,  matches};
+    layout.columnWidth = 4740;
+    layout.dateWidth = 1000;
+    layout.timeWidth = 760;
+    layout.cityWidth = 1800;
+    layout.numberX = 3880;
+    layout.numberWidth = 780;
+    layout.numberOnDateLine = true;
+    layout.footGap = 220;
+    return layout;
+}
 
 // A single match stands in the middle, its date, time and city spread over the lines above it;
 // two matches each have their date, time and city above them; more follow one another, each
@@ -50,6 +78,7 @@ KnockoutLayout layoutFor(int matches) {
         return {3720, 0, 1920, 0, 840, 2295, 3000, 4920, 5685, 6360, 2400, 5400, 3600, 1};
     if (matches == 2)
         return {1680, 2520, 840, 2400, kRow, 3700, 4440, 6360, 7125, 7800, 360, 1560, 1800, 2};
+    if (matches > 8) return inFourColumns(matches);
     constexpr int pitch = 3 * kRow;
     return {720, pitch, 720, pitch, kRow, 3480, 4320, 6240, 7006, 7680, 360, 1560, 1800, matches};
 }
@@ -112,14 +141,15 @@ void KnockoutWindow::buildMatch(const KnockoutLayout& layout, int m) {
         l->setObjectName(indexedName(array, m));
         paintCaption(l);
     };
-    textAt("Label7", info.date, dx + layout.dateX, layout.dateY(m), 1200);
-    textAt("Label8", info.time, dx + layout.timeX, layout.dateY(m), 1200);
-    textAt("Label9", info.city, dx + layout.cityX, layout.cityY(m), 1800);
-    // The match's number, where a later slot's label names it, stands at the left of its lower
-    // row, which holds no more than the city from x 1800 on.
+    textAt("Label7", info.date, dx + layout.dateX, layout.dateY(m), layout.dateWidth);
+    textAt("Label8", info.time, dx + layout.timeX, layout.dateY(m), layout.timeWidth);
+    textAt("Label9", info.city, dx + layout.cityX, layout.cityY(m), layout.cityWidth);
+    // The match's number, where a later slot's label names it.
     if (const std::string number = matchNumberText(core_.tournament(), stage(), m);
         !number.empty()) {
-        leftLabel(this, qs(number), twipsRect(dx + 360, top + kRow, 1380, kRow), textFont)
+        const int y = layout.numberOnDateLine ? layout.dateY(m) : top + kRow;
+        leftLabel(this, qs(number), twipsRect(dx + layout.numberX, y, layout.numberWidth, kRow),
+                  fittedFont(textFont, qs(number), px(layout.numberWidth)))
             ->setObjectName(indexedName("lblNumber", m));
     }
 
@@ -195,9 +225,13 @@ bool KnockoutWindow::boxEnabled(int box) const {
 void KnockoutWindow::refreshSlot(int slot) {
     const KnockoutSlot& team = stage_.slot(slot);
     QLabel* name = names_.at(slot);
-    const QFont font = fittedFont(shownFont(teamFont()), qs(team.name), name->width());
+    const QString text = qs(team.name);
+    const QFont font = fittedFont(shownFont(teamFont()), text, name->width());
     if (name->font() != font) name->setFont(font);
-    name->setText(qs(team.name));
+    // A name of words too long for its place even so goes on two lines, broken at a blank.
+    name->setWordWrap(text.contains(u' ') &&
+                      QFontMetrics(font).horizontalAdvance(text) > name->width() - px(90));
+    name->setText(text);
     flags_.at(slot)->setSource(flagSource(team.flag));
     flags_.at(slot)->setAccessibleName(team.name.empty()
                                            ? QStringLiteral("Флаг: пусто")

@@ -65,7 +65,7 @@ std::optional<QString> writeSvg(const Championship& core, QIODevice& out) {
 }
 
 std::optional<QString> writePng(const Championship& core, QByteArray& png) {
-    // A3 is 420 by 297 mm: 4961 by 3508 dots; A2 7016 by 4961.
+    // A3 is 420 by 297 mm: 4961 by 3508 dots; A2 7016 by 4961; A1 9933 by 7016.
     const QSizeF millimetres =
         posterPage(core.tournament()).fullRect(QPageLayout::Millimeter).size();
     const QSize dots(qRound(millimetres.width() / 25.4 * kPngDpi),
@@ -136,9 +136,19 @@ std::optional<QString> printToFile(const Championship& core, QPrinter& printer) 
 }  // namespace
 
 QPageLayout posterPage(const Tournament& tournament, const QMarginsF& margins) {
-    const bool a3 = poster::posterLayout(tournament).paper == poster::Paper::A3;
-    return QPageLayout(QPageSize(a3 ? QPageSize::A3 : QPageSize::A2), QPageLayout::Landscape,
-                       margins);
+    QPageSize::PageSizeId sheet = QPageSize::A1;
+    switch (poster::posterLayout(tournament).paper) {
+        case poster::Paper::A3:
+            sheet = QPageSize::A3;
+            break;
+        case poster::Paper::A2:
+            sheet = QPageSize::A2;
+            break;
+        case poster::Paper::A1:
+            sheet = QPageSize::A1;
+            break;
+    }
+    return QPageLayout(QPageSize(sheet), QPageLayout::Landscape, margins);
 }
 
 std::optional<PosterFormat> posterFormatOf(const QString& fileName) {

@@ -38,13 +38,14 @@ std::array<int, N> widened(const std::array<int, N>& columns, std::size_t names,
     return out;
 }
 
-// The groups in rows of at most four, rows as even as they can be, each row centred; a panel
-// is as wide as four to a row make it.
+// The groups in rows of at most four (six on A1, of about twice A2's width), rows as even as they
+// can be, each row centred; a panel is as wide as that many to a row make it.
 void layGroups(const Tournament& tournament, PosterLayout& layout) {
     const int count = tournament.groupCount();
-    const int rows = (count + 3) / 4;
+    const int most = layout.paper == Paper::A1 ? 6 : 4;
+    const int rows = (count + most - 1) / most;
     const int perRow = rows > 0 ? (count + rows - 1) / rows : 0;
-    const int width = (layout.width - 2 * kMargin - 3 * kGroupGap) / 4;
+    const int width = (layout.width - 2 * kMargin - (most - 1) * kGroupGap) / most;
     for (int g = 0; g < count; ++g) {
         const int row = g / perRow, inRow = std::min(perRow, count - row * perRow);
         const int left = (layout.width - inRow * width - (inRow - 1) * kGroupGap) / 2;
@@ -132,21 +133,39 @@ bool fits(const PosterLayout& layout) {
 }  // namespace
 
 int paperWidth(Paper paper) {
-    return paper == Paper::A3 ? kA3Width : kA2Width;
+    switch (paper) {
+        case Paper::A3:
+            return kA3Width;
+        case Paper::A2:
+            return kA2Width;
+        case Paper::A1:
+            return kA1Width;
+    }
+    return kA1Width;
 }
 int paperHeight(Paper paper) {
-    return paper == Paper::A3 ? kA3Height : kA2Height;
+    switch (paper) {
+        case Paper::A3:
+            return kA3Height;
+        case Paper::A2:
+            return kA2Height;
+        case Paper::A1:
+            return kA1Height;
+    }
+    return kA1Height;
 }
 
 PosterLayout posterLayout(const Tournament& tournament) {
-    for (Paper paper : {Paper::A3, Paper::A2}) {
-        PosterLayout layout = laidOut(tournament, paper, paperWidth(paper), paperHeight(paper));
-        if (fits(layout)) return layout;
-    }
-    // Too large for A2 at these sizes: a larger field of its proportions, drawn scaled down.
-    PosterLayout layout = laidOut(tournament, Paper::A2, kA2Width, kA2Height);
-    for (int tenths = 11; !fits(layout) && tenths <= 100; ++tenths) {
-        layout = laidOut(tournament, Paper::A2, kA2Width * tenths / 10, kA2Height * tenths / 10);
+    PosterLayout layout = laidOut(tournament, Paper::A3, kA3Width, kA3Height);
+    if (fits(layout)) return layout;
+    // Too large for the sheet at these sizes: a larger field of its proportions, drawn scaled
+    // down; on A2 while its smallest text is printed readably so, else on A1 however small.
+    for (Paper paper : {Paper::A2, Paper::A1}) {
+        const int width = paperWidth(paper), height = paperHeight(paper);
+        layout = laidOut(tournament, paper, width, height);
+        for (int tenths = 11; !fits(layout) && tenths <= 100; ++tenths)
+            layout = laidOut(tournament, paper, width * tenths / 10, height * tenths / 10);
+        if (kSmallestPoints * width / layout.width >= kLeastPrintedPoints) break;
     }
     return layout;
 }

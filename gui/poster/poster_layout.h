@@ -13,22 +13,27 @@ class Tournament;
 // Where everything stands on the poster, measured in twips like the windows. The banner runs
 // across the top, the groups stand in rows below it and the bracket fills the rest: its first
 // round at both sides, the final in the middle with the emblem above it and the champion under
-// it, the matches for places under the champion. The championship's shape picks the sheet: A3
-// landscape where all of it fits at the sizes below, else A2 landscape.
+// it, the matches for places under the champion. The championship's shape picks the sheet,
+// landscape: A3 where all of it fits at the sizes below; else A2, drawn smaller if it must be,
+// where no text is printed smaller than 6 points; else A1.
 namespace vexo::view::poster {
 
 struct Area {
     int x, y, width, height;
 };
 
-enum class Paper { A3, A2 };
+enum class Paper { A3, A2, A1 };
 inline constexpr int kA3Width = 23811, kA3Height = 16838;  // 420 by 297 mm
 inline constexpr int kA2Width = 33675, kA2Height = 23811;  // 594 by 420 mm
-inline constexpr int kMargin = 567;                        // 10 mm
+inline constexpr int kA1Width = 47679, kA1Height = 33675;  // 841 by 594 mm
+// The poster's smallest text at the sizes below (the fixture lists, the footnote), and the
+// least size a sheet may print any text at.
+inline constexpr double kSmallestPoints = 8, kLeastPrintedPoints = 6;
+inline constexpr int kMargin = 567;  // 10 mm
 inline constexpr int kBannerHeight = 2400;
 
 // A group panel; every measure inside it is from its top-left corner. Its columns are given
-// for the narrowest panel, four to a row on A3; a wider one widens them to fill it.
+// for the narrowest panel, four to a row on A3 (six on A1); a wider one widens them to fill it.
 inline constexpr int kGroupTop = 3207, kGroupGap = 240;
 inline constexpr int kGroupTitleHeight = 420;
 // The cross table and the standings: a heading row and one row per team slot.

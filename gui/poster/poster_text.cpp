@@ -12,14 +12,21 @@ namespace {
 
 constexpr double kLeastScale = 0.7, kTwoLineScale = 0.85;
 
-// The pixel size that sets the text in the width, no smaller than the least share of the font's.
-int scaledToFit(const QFont& f, const QString& s, double width, double least) {
-    const double scale = width / QFontMetricsF(f).horizontalAdvance(s);
-    return qRound(f.pixelSize() * std::clamp(scale, least, 1.0));
-}
-
 bool fits(const QFont& f, const QString& s, double width) {
     return QFontMetricsF(f).elidedText(s, Qt::ElideRight, width) == s;
+}
+
+// The pixel size that sets the text in the width, no smaller than the least share of the font's:
+// the share the width leaves, then smaller while the text is still a hair too wide (its width
+// does not shrink quite in step with its size).
+int scaledToFit(const QFont& f, const QString& s, double width, double least) {
+    const double scale = width / QFontMetricsF(f).horizontalAdvance(s);
+    const int smallest = qRound(f.pixelSize() * least);
+    QFont scaled = f;
+    scaled.setPixelSize(qRound(f.pixelSize() * std::clamp(scale, least, 1.0)));
+    while (!fits(scaled, s, width) && scaled.pixelSize() > smallest)
+        scaled.setPixelSize(scaled.pixelSize() - 1);
+    return scaled.pixelSize();
 }
 
 bool drawnOnTwoLines(QPainter& p, const QRectF& r, const QString& s, const QFont& f,

@@ -119,6 +119,34 @@ private Q_SLOTS:
             }
         }
     }
+    // Forty-eight flags, twelve groups: in rows of whole groups, as many rows as make the flags
+    // tallest, the same height each, within the band and none over another: two rows of six
+    // groups in the main window's banner; one row across the poster's, more than twice as high as
+    // three rows of four groups would leave them.
+    void fortyEightFlagsStandInTheRowsThatMakeThemTallest_data() {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("main window") << QRectF(0, 0, 481, 170) << 2;
+        QTest::newRow("poster on A1") << QRectF(567, 567, 46545, 2400) << 1;
+    }
+    void fortyEightFlagsStandInTheRowsThatMakeThemTallest() {
+        QFETCH(QRectF, area);
+        QFETCH(int, rows);
+        const std::vector<QRectF> places = vexo::view::flagPlaces(
+            area, std::vector<std::vector<double>>(12, {1.5, 1.5, 1.5, 1.5}));
+        QCOMPARE(places.size(), std::size_t{48});
+        QSet<double> tops;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            QVERIFY(vexo::view::flagBand(area).contains(places[i]));
+            QCOMPARE(places[i].height(), places.front().height());
+            if (i > 0 && places[i].top() != places[i - 1].top()) QCOMPARE(i % 4, std::size_t{0});
+            tops.insert(places[i].top());
+            for (std::size_t j = 0; j < i; ++j) QVERIFY(!places[i].intersects(places[j]));
+        }
+        QCOMPARE(tops.size(), rows);
+        const double threeRows = (area.height() * 0.22 - area.height() * 0.02 * 2) / 3;
+        if (rows == 1) QVERIFY(places.front().height() >= 2 * threeRows);
+    }
 };
 
 QTEST_MAIN(FlagsTest)

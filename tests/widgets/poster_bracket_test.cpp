@@ -150,7 +150,7 @@ private Q_SLOTS:
         expectLinesThatNeverCross(t, places);
     }
 
-    // Every bracket the program ships: a round of 16 at both sides, a match for third place.
+    // Every bracket the program ships: a round of 16 or 32 at both sides, a match for third place.
     void everyShippedBracketHasLinesThatNeverCross_data() {
         QTest::addColumn<QString>("id");
         for (const ShippedDescription& shipped : shippedDescriptions()) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QImageReader>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -8,9 +10,12 @@
 
 #include "core/app/championship.h"
 #include "core/app/poster_facts.h"
+#include "gui/common/view_support.h"
 #include "gui/poster/poster_actions.h"
 #include "gui/poster/poster_export.h"
 #include "gui/poster/poster_layout.h"
+#include "gui/poster/poster_painter.h"
+#include "gui/poster/poster_text.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/shipped_tournament.h"
 #include "tests/widgets/pdf_text.h"
@@ -132,6 +137,83 @@ Tournament twelveGroups() {
     return std::get<Tournament>(std::move(built));
 }
 
+// A sheet in twips that keeps only the texts drawn on it, each with the size it is printed at.
+class PrintedTexts : public QPaintDevice, QPaintEngine {
+public:
+    explicit PrintedTexts(layout::Paper paper)
+        : QPaintEngine(AllFeatures), size_(layout::paperWidth(paper), layout::paperHeight(paper)) {}
+
+    struct Text {
+        QString text;
+        double points;
+    };
+    std::vector<Text> texts;
+    QSize size() const { return size_; }
+
+    QPaintEngine* paintEngine() const override { return const_cast<PrintedTexts*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+    }
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem& item) override {
+        // A twip of the sheet is a twentieth of a point.
+        const double scale = painter()->deviceTransform().m22();
+        texts.push_back({item.text(), item.font().pixelSize() * scale / 20});
+    }
+    Type type() const override { return User; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return size_.width();
+            case PdmHeight:
+                return size_.height();
+            case PdmWidthMM:
+                return qRound(size_.width() * 25.4 / 1440);
+            case PdmHeightMM:
+                return qRound(size_.height() * 25.4 / 1440);
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 1440;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QSize size_;
+};
+
+// Every text of the poster as its sheet prints it, the championship loaded from its folder.
+std::vector<PrintedTexts::Text> printedTexts(const Tournament& t, const std::string& folder) {
+    test::RecordingUi ui;
+    Championship core(ui, folder, systemRegistry(), systemStarter(), systemFileSystem(), t);
+    core.clickLoadAll();
+    for (const StageId stage : t.stageIds()) core.clickTab(stage);
+    PrintedTexts sheet(layout::posterLayout(t).paper);
+    QPainter painter(&sheet);
+    view::paintPoster(painter, QRectF(QPointF(), sheet.size()), core);
+    painter.end();
+    return sheet.texts;
+}
+
 }  // namespace
 
 // The poster of every shape: the sheet its shape takes, everything on it in a place of its own,
@@ -145,10 +227,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("paper");
         for (const ShippedDescription& shipped : shippedDescriptions()) {
             const QString id = QString::fromUtf8(shipped.fileName).chopped(5);
-            // Sixteen teams end in quarter-finals: A3; a round of 16 takes A2.
-            const bool sixteen = test::shippedTournament(id.toStdString()).groupCount() == 4;
-            QTest::newRow(qPrintable(id))
-                << id << int(sixteen ? layout::Paper::A3 : layout::Paper::A2);
+            // Sixteen teams end in quarter-finals: A3; a round of 16 takes A2, one of 32 A1.
+            const int groups = test::shippedTournament(id.toStdString()).groupCount();
+            const layout::Paper paper = groups == 4    ? layout::Paper::A3
+                                        : groups == 12 ? layout::Paper::A1
+                                                       : layout::Paper::A2;
+            QTest::newRow(qPrintable(id)) << id << int(paper);
         }
     }
     void everyShapeFitsItsSheetWithNothingOverlapping() {
@@ -173,6 +257,53 @@ private Q_SLOTS:
         QCOMPARE(qRound(double(poster.width) / poster.height * 1000),
                  qRound(double(layout::kA2Width) / layout::kA2Height * 1000));
         expectEverythingInsideAndApart(t, poster);
+        // Its longest names ("Босния и Герцеговина II") whole, and no text below 6 points.
+        for (const PrintedTexts::Text& text : printedTexts(t, "/nonexistent/")) {
+            QVERIFY2(!text.text.contains(QChar(0x2026)), qPrintable(text.text));
+            QVERIFY2(text.points >= 6 - 1e-9,
+                     qPrintable(text.text + QStringLiteral(": %1 pt").arg(text.points)));
+        }
+    }
+
+    // With its real results in, every text of the poster stands whole on its sheet and none is
+    // printed smaller than 6 points: a fan reads it from a step away.
+    void everyTextIsPrintedWholeAndReadable_data() {
+        QTest::addColumn<QString>("id");
+        for (const ShippedDescription& shipped : shippedDescriptions()) {
+            const QString id = QString::fromUtf8(shipped.fileName).chopped(5);
+            QTest::newRow(qPrintable(id)) << id;
+        }
+    }
+    void everyTextIsPrintedWholeAndReadable() {
+        QFETCH(QString, id);
+        const Tournament t = test::shippedTournament(id.toStdString());
+        const std::vector<PrintedTexts::Text> texts =
+            printedTexts(t, VEXO_EXAMPLES_ROOT + id.toStdString() + '/');
+        QVERIFY(texts.size() > 100);
+        for (const PrintedTexts::Text& text : texts) {
+            QVERIFY2(!text.text.contains(QChar(0x2026)), qPrintable(text.text));
+            QVERIFY2(text.points >= 6 - 1e-9,
+                     qPrintable(text.text + QStringLiteral(": %1 pt").arg(text.points)));
+        }
+    }
+
+    // A name set smaller to fit its place stands whole at every width it can fit in, down to
+    // seven tenths of its own.
+    void aNameSetSmallerToFitStandsWhole() {
+        const QString name = QStringLiteral("Северная Македония");
+        QFont font = view::makeFont(view::Face::Serif, 9.5, true);
+        font.setPixelSize(190);  // twips, as the poster sets it
+        const double natural = QFontMetricsF(font).horizontalAdvance(name);
+        for (int hundredths = 71; hundredths < 100; ++hundredths) {
+            PrintedTexts sheet(layout::Paper::A3);
+            QPainter painter(&sheet);
+            const QRectF place(0, 0, natural * hundredths / 100, 330);
+            view::drawFittedText(painter, place, name, font, Qt::AlignLeft | Qt::AlignVCenter);
+            painter.end();
+            QCOMPARE(sheet.texts.size(), std::size_t{1});
+            QVERIFY2(sheet.texts[0].text == name,
+                     qPrintable(QStringLiteral("%1/100: ").arg(hundredths) + sheet.texts[0].text));
+        }
     }
 
     void realResultsOnThePoster_data() {
@@ -234,6 +365,8 @@ private Q_SLOTS:
             << int(QPageSize::A3);
         QTest::newRow("wc2014 on A2") << QStringLiteral("wc2014") << QStringLiteral("1684 x 1191")
                                       << QSize(7016, 4961) << int(QPageSize::A2);
+        QTest::newRow("wc2026 on A1") << QStringLiteral("wc2026") << QStringLiteral("2384 x 1684")
+                                      << QSize(9933, 7016) << int(QPageSize::A1);
     }
     void everyOutputTakesTheSheetOfTheShape() {
         QFETCH(QString, id);

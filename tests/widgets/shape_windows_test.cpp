@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows of championships of six and eight groups with a round of 16: their fields by
-// object name, typing and the focus walk through eight matches, the colour of a third place that
-// goes through.
+// The windows of championships of six and eight groups with a round of 16, and of twelve with a
+// round of 32: their fields by object name, typing and the focus walk through eight and sixteen
+// matches, the colour of a third place that goes through.
 #include <QAccessible>
 #include <QtTest>
 #include <memory>
@@ -141,6 +141,8 @@ private Q_SLOTS:
                                   << QStringList{"frmG_18", "frmG_14", "frmG_12", "frmG_1"};
         QTest::newRow("wc2014") << "wc2014"
                                 << QStringList{"frmG_18", "frmG_14", "frmG_12", "frmG_3", "frmG_1"};
+        QTest::newRow("wc2026") << "wc2026" << QStringList{"frmG_116", "frmG_18", "frmG_14",
+                                                           "frmG_12",  "frmG_3",  "frmG_1"};
     }
     void everyWindowShowsItsFields() {
         QFETCH(QString, id);
@@ -156,24 +158,42 @@ private Q_SLOTS:
         QVERIFY(catcher.seen.isEmpty());
     }
 
-    // The round of 16's 32 boxes take what is typed, and the focus walks from match to match,
-    // by the penalty boxes of a level one, to Save after the eighth.
-    void typingWalksTheFocusThroughTheRoundOf16() {
-        ShapeProgram app("wc2014");
-        const StageId stage = app.stageOfWindow("frmG_18");
-        view::StageWindow* window = app.open(stage);
-        QVERIFY(window);
-        QCOMPARE(window->findChildren<QLineEdit*>().size(), 32);
-        QCOMPARE(QApplication::focusWidget(), test::box(window, matchBox(0)));
+    // A first round's boxes take what is typed, and the focus walks from match to match, by the
+    // penalty boxes of a level one, to Save after the last: the round of 16's eight matches, and
+    // the round of 32's sixteen with a shoot-out in every fourth, in a window as high as the
+    // quarter-finals', on a 1280 x 1024 screen.
+    void typingWalksTheFocusThroughTheFirstRound_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("matches");
+        QTest::newRow("round of 16") << "wc2014"
+                                     << "frmG_18" << 8;
+        QTest::newRow("round of 32") << "wc2026"
+                                     << "frmG_116" << 16;
+    }
+    void typingWalksTheFocusThroughTheFirstRound() {
+        QFETCH(QString, id);
+        QFETCH(QString, window);
+        QFETCH(int, matches);
+        ShapeProgram app(id.toStdString());
+        const StageId stage = app.stageOfWindow(window.toLatin1().constData());
+        view::StageWindow* round = app.open(stage);
+        QVERIFY(round);
+        const int boxes = 4 * matches;
+        QCOMPARE(round->findChildren<QLineEdit*>().size(), boxes);
+        QVERIFY(round->width() <= 1280);
+        QCOMPARE(round->height(), view::px(view::kStageHeight));
+        QCOMPARE(QApplication::focusWidget(), test::box(round, matchBox(0)));
         struct Step {
             const char* text;
             int box;   // the box typed into
-            int next;  // where the focus goes; 32: Save
+            int next;  // where the focus goes; the box count: Save
         };
         std::vector<Step> steps;
-        for (int m = 0; m < 8; ++m) {
+        const auto levelOne = [&](int m) { return matches == 8 ? m == 5 : m % 4 == 1; };
+        for (int m = 0; m < matches; ++m) {
             const int b = 4 * m;
-            if (m == 5) {
+            if (levelOne(m)) {
                 steps.insert(steps.end(), {{"1", b, b + 1},
                                            {"1", b + 1, b + 2},
                                            {"4", b + 2, b + 3},
@@ -183,16 +203,41 @@ private Q_SLOTS:
             }
         }
         for (const Step& step : steps) {
-            QCOMPARE(QApplication::focusWidget(), test::box(window, matchBox(step.box)));
+            QCOMPARE(QApplication::focusWidget(), test::box(round, matchBox(step.box)));
             QTest::keyClicks(nullptr, QString::fromLatin1(step.text));
             QCOMPARE(app.core().boxText(stage, step.box), std::string(step.text));
-            QWidget* next = step.next == 32
-                                ? static_cast<QWidget*>(window->findChild<QPushButton*>("butSave"))
-                                : test::box(window, matchBox(step.next));
+            QWidget* next = step.next == boxes
+                                ? static_cast<QWidget*>(round->findChild<QPushButton*>("butSave"))
+                                : test::box(round, matchBox(step.next));
             QCOMPARE(QApplication::focusWidget(), next);
         }
-        QVERIFY(test::box(window, matchBox(22))->isEnabled());
-        QVERIFY(!test::box(window, matchBox(30))->isEnabled());
+        for (int m = 0; m < matches; ++m) {
+            QCOMPARE(test::box(round, matchBox(4 * m + 2))->isEnabled(), levelOne(m));
+            QCOMPARE(test::box(round, matchBox(4 * m + 3))->isEnabled(), levelOne(m));
+        }
+    }
+
+    // The 2026 World Cup's real results: the eight best of the twelve third-placed teams show
+    // their place in the colour of a third that goes through, the four others in blue.
+    void theEightBestThirdsOfTwelveGroupsShowTheirColour() {
+        ShapeProgram app("wc2026");
+        app.core().clickLoadAll();
+        const QColor green = view::placeColour(PlaceColour::Third, Qt::black);
+        const QColor blue = view::placeColour(PlaceColour::Blue, Qt::black);
+        int through = 0;
+        for (int g = 0; g < app.tournament.groupCount(); ++g) {
+            const StageId stage = app.tournament.groupStage(g);
+            QWidget* window = app.open(stage);
+            QVERIFY(window);
+            const GroupStage& group = app.core().group(stage);
+            int third = 0;
+            while (group.standing(third).texts().place != "3") ++third;
+            const QColor shown = test::labelColour(window, named("LebM", third));
+            const bool goesOn = group.standing(third).placeColour == PlaceColour::Third;
+            QCOMPARE(shown, goesOn ? green : blue);
+            through += goesOn ? 1 : 0;
+        }
+        QCOMPARE(through, 8);
     }
 
     // Northern Ireland's third place goes through until Albania's, bettered in group A, takes
@@ -237,7 +282,7 @@ private Q_SLOTS:
 
     // Whatever finds a widget by its name (a screen reader's script, a test) finds one only:
     // the windows have names of their own, and in every window, the main window's tab strip of
-    // up to thirteen stages among its pictures too, no two widgets share a name.
+    // up to eighteen stages among its pictures too, no two widgets share a name.
     void objectNamesAreUniqueInEveryWindow_data() {
         QTest::addColumn<QString>("id");
         for (const ShippedDescription& shipped : shippedDescriptions()) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's strip of stage tabs for championships of 7, 10 and 13 stages: where each tab
-// stands, what it says to a screen reader, and the shortcut that clicks it.
+// The main window's strip of stage tabs for championships of 7, 10, 13 and 18 stages: where each
+// tab stands, what it says to a screen reader, and the shortcut that clicks it.
 #include <QAccessible>
 #include <QtTest>
 
@@ -47,9 +47,9 @@ QString description(QWidget* w) {
     return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
 }
 
-const QStringList kWorldCupKeys = {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5",
-                                   "Ctrl+6", "Ctrl+7", "Ctrl+8", "Ctrl+9", "Ctrl+0",
-                                   "Alt+1",  "Alt+2",  "Alt+3"};
+const QStringList kWorldCupKeys = {"Ctrl+1", "Ctrl+2", "Ctrl+3", "Ctrl+4", "Ctrl+5", "Ctrl+6",
+                                   "Ctrl+7", "Ctrl+8", "Ctrl+9", "Ctrl+0", "Alt+1",  "Alt+2",
+                                   "Alt+3",  "Alt+4",  "Alt+5",  "Alt+6",  "Alt+7",  "Alt+8"};
 
 }  // namespace
 
@@ -63,12 +63,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::newRow("seven stages") << "euro2004" << kWorldCupKeys.mid(0, 7) << 1;
         QTest::newRow("ten stages") << "euro2024" << kWorldCupKeys.mid(0, 10) << 2;
-        QTest::newRow("thirteen stages") << "wc2014" << kWorldCupKeys << 2;
+        QTest::newRow("thirteen stages") << "wc2014" << kWorldCupKeys.mid(0, 13) << 2;
+        QTest::newRow("eighteen stages") << "wc2026" << kWorldCupKeys << 3;
     }
     // Inside the window, none over another, in the stages' order from left to right and row by
-    // row, the last row on the window's bottom edge, a row for the groups and one for the rounds
-    // once they do not fit in one, every name whole within its tab; each tab described by its
-    // shortcut.
+    // row, the last row on the window's bottom edge, rows for the groups (twelve in two rows of
+    // six) and one for the rounds once they do not fit in one, every name whole within its tab;
+    // each tab described by its shortcut.
     void everyTabStandsWholeInItsRow() {
         QFETCH(QString, id);
         QFETCH(QStringList, keys);
@@ -78,6 +79,7 @@ private Q_SLOTS:
         QVERIFY2(window.width() <= 1280 && window.height() <= 1024 - 40, "fits 1280 x 1024");
         QCOMPARE(running.tournament.stageCount(), keys.size());
         QSet<int> rowTops;
+        QMap<int, int> perRow;  // tabs by the top of their row
         view::StageTab* previous = nullptr;
         for (int i = 0; i < running.tournament.stageCount(); ++i) {
             view::StageTab* tab = running.tab(i);
@@ -95,23 +97,34 @@ private Q_SLOTS:
                 const QRect before = previous->geometry();
                 const bool sameRow = before.y() == place.y();
                 QVERIFY(sameRow ? before.right() < place.left() : before.bottom() < place.top());
-                if (!sameRow && rows > 1) {
-                    QCOMPARE(running.tournament.isGroup(running.tournament.stageAt(i)), false);
-                    QCOMPARE(running.tournament.isGroup(running.tournament.stageAt(i - 1)), true);
-                }
+                // The rounds start a row of their own.
+                if (rows > 1 && i == running.tournament.groupCount()) QVERIFY(!sameRow);
             }
             rowTops.insert(place.y());
+            ++perRow[place.y()];
             QCOMPARE(description(tab), keys[i]);
             previous = tab;
         }
         QCOMPARE(rowTops.size(), rows);
         QCOMPARE(previous->geometry().bottom(), window.bottom());
+        // The groups' rows as even as their count allows.
+        const QList<int> lengths = perRow.values();
+        const int groupRows = rows > 1 ? rows - 1 : 1;
+        const auto [shortest, longest] =
+            std::minmax_element(lengths.begin(), lengths.begin() + groupRows);
+        QVERIFY(*longest - *shortest <= 1);
     }
 
     // From whichever window has the keyboard, each stage's key shows that stage's window alone
     // and presses its tab alone, which then says so.
+    void everyShortcutOpensItsStage_data() {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("thirteen stages") << "wc2014";
+        QTest::newRow("eighteen stages") << "wc2026";
+    }
     void everyShortcutOpensItsStage() {
-        Running running(QStringLiteral("wc2014"));
+        QFETCH(QString, id);
+        Running running(id);
         QVERIFY(QTest::qWaitForWindowActive(&running.main()));
         for (int i = 0; i < running.tournament.stageCount(); ++i) {
             const QKeySequence keys(kWorldCupKeys[i]);
@@ -160,9 +173,13 @@ private Q_SLOTS:
     // stage window, centred on the screen as 2000's are, leaves that row in view.
     void theFirstRowStandsWhere2000sDoes() {
         Running euro2000(QStringLiteral("euro2000"));
-        Running worldCup(QStringLiteral("wc2014"));
-        QCOMPARE(worldCup.main().pos(), euro2000.main().pos());
-        QCOMPARE(worldCup.tab(0)->mapToGlobal(QPoint()), euro2000.tab(0)->mapToGlobal(QPoint()));
+        for (const QString& id : {QStringLiteral("wc2014"), QStringLiteral("wc2026")}) {
+            Running worldCup(id);
+            QCOMPARE(worldCup.main().pos(), euro2000.main().pos());
+            // A row of fewer than seven tabs is centred.
+            QCOMPARE(worldCup.tab(0)->mapToGlobal(QPoint()).y(),
+                     euro2000.tab(0)->mapToGlobal(QPoint()).y());
+        }
     }
 
     // The mascot holds the first host's pennant: Brazil's green near the pole's top, where 2000's
