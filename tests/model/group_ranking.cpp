@@ -42,9 +42,12 @@ public:
     }
 
     // The level teams ordered by the criteria from the next one on.
-    Tiers order(const Teams& level, std::size_t next) const {
+    Tiers order(const Teams& level, std::size_t next) {
         if (level.size() < 2 || next >= list_.size()) return {level};
         const Criterion c = list_[next];
+        if (c == Criterion::FixedOrder) {
+            for (int slot : level) levelAtFixedOrder_[slot] = true;
+        }
         if (!isHeadToHead(c)) {
             Tiers out;
             for (const Teams& tier : tiersBy(level, {c}, overall_))
@@ -136,19 +139,29 @@ private:
     const GroupRules& group_;
     const std::vector<Criterion>& list_;
     std::array<Figures, 4> overall_{};
+
+public:
+    std::array<bool, 4> levelAtFixedOrder_{};
 };
 
 }  // namespace
 
 std::array<int, 4> rankedPlaces(const GroupWindow& window, const GroupRules& group,
-                                const std::vector<Criterion>& tieBreak) {
+                                const std::vector<Criterion>& tieBreak,
+                                std::array<bool, 4>& level) {
     std::array<int, 4> places{};
     int ahead = 0;
-    for (const Teams& tier : Ranking(window, group, tieBreak).order({0, 1, 2, 3}, 0)) {
+    Ranking ranking(window, group, tieBreak);
+    for (const Teams& tier : ranking.order({0, 1, 2, 3}, 0)) {
         for (int slot : tier) places[slot] = ahead + 1;
         ahead += static_cast<int>(tier.size());
     }
+    level = ranking.levelAtFixedOrder_;
     return places;
+}
+
+std::string placeNumber(const std::string& label) {
+    return label.substr(0, label.find('*'));
 }
 
 }  // namespace vexo::model
