@@ -25,6 +25,13 @@ inline constexpr std::string_view kHelpText =
     "страницы.\r\n"
     "   Время начала матчей Московское.\r\n";
 
+// For a championship that ranks teams the results leave level by a fixed order.
+inline constexpr std::string_view kLevelPlacesHelp =
+    "   Звёздочка \"*\" рядом с местом: результаты матчей \r\n"
+    "его не определяют (дальше решают честная игра, \r\n"
+    "рейтинг или жребий); настоящий порядок таких \r\n"
+    "команд задаёт кнопка \"Level teams\" (Ctrl+L).\r\n";
+
 inline std::string aboutCaption() {
     return "About " + std::string(kAppTitle);
 }

@@ -29,7 +29,11 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFont(makeFont(Face::Sans, 8.25, false));
-    text->setPlainText(qs(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString help = qs(kHelpText);
+    if (core_.ranksLevelTeams(LevelSet::ofGroup(core_.tournament().groupStage(0))) ||
+        core_.ranksLevelTeams(LevelSet::ofThirds()))
+        help += qs(kLevelPlacesHelp);
+    text->setPlainText(help.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text->setAccessibleName(qs(kHelpCaption));
     centreOnScreen(this);  // once, when created
 }
