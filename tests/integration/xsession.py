@@ -134,16 +134,16 @@ class XSession:
         result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=15)
         return result.stdout
 
-    def start_program(self, **extra_env):
+    def start_program(self, *arguments, title="VEXO 2000", **extra_env):
         env = dict(self.env, **extra_env)
         self.app_log = open(os.path.join(self.folder, "program.log"), "w+")
-        self.app = subprocess.Popen([self.program], env=env, stdin=subprocess.DEVNULL,
+        self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
                                     stdout=self.app_log, stderr=subprocess.STDOUT,
                                     preexec_fn=end_with_parent)
         self.processes.insert(0, self.app)
         # A sanitizer build on a machine busy with other tests' X servers may take its time.
-        window = wait_for("window VEXO 2000", lambda: self.app.poll() is not None or
-                          self.windows().get("VEXO 2000"), timeout=60)
+        window = wait_for("window " + title, lambda: self.app.poll() is not None or
+                          self.windows().get(title), timeout=60)
         if self.app.poll() is not None:
             raise Failure("the program ended with %d before its window showed:\n%s" % (
                 self.app.returncode, self.program_output()))
