@@ -46,6 +46,9 @@ struct PosterMatch {
 
 PosterMatch posterMatch(const Championship& core, StageId stage, int match);
 
+// Whether a place the poster shows carries the sign of a place the results cannot decide.
+bool posterHasUndecidedPlaces(const Championship& core);
+
 // The winner of the final, once it is decided.
 std::optional<KnockoutSlot> posterChampion(const Championship& core);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app/championship.h"
+#include "core/app/poster_facts.h"
 #include "core/group/level_order.h"
 #include "core/group/ranking.h"
 #include "core/journal/journal.h"
@@ -206,6 +207,26 @@ TEST(LevelTeams, ResultsThatSeparateTheTeamsWin) {
     run.app.setBox(h, 8, "0");
     EXPECT_EQ(run.place(7, kSenegal), "2");
     EXPECT_EQ(run.place(7, kJapan), "3");
+}
+
+// The poster shows the marks, says what they mean, and the settled order.
+TEST(LevelTeams, ThePosterShowsMarksAndSettledOrders) {
+    const Tournament t = test::shippedTournament("wc2018");
+    test::TempFolder data;
+    Start run(t, data);
+    EXPECT_FALSE(posterHasUndecidedPlaces(run.app));
+    run.typeGroup(7);
+    const StageId h = t.groupStage(7);
+    const auto posterPlace = [&](const char* team) {
+        return posterGroup(run.app, h).teams[static_cast<std::size_t>(run.slotOf(7, team))].place;
+    };
+    EXPECT_EQ(posterPlace(kJapan), "2*");
+    EXPECT_EQ(posterPlace(kSenegal), "3*");
+    EXPECT_TRUE(posterHasUndecidedPlaces(run.app));
+    run.app.settleLevel(LevelSet::ofGroup(h), {kSenegal, kJapan});
+    EXPECT_EQ(posterPlace(kSenegal), "2");
+    EXPECT_EQ(posterPlace(kJapan), "3");
+    EXPECT_FALSE(posterHasUndecidedPlaces(run.app));
 }
 
 // Where other teams are level than those the order names, it does not rank them.
