@@ -256,8 +256,8 @@ void Championship::reportSaves(WindowId owner, const std::vector<FailedSave>& fa
 
 bool Championship::saveLevelOrderOf(StageId stage, std::vector<FailedSave>& failures,
                                     std::vector<UnkeptBackup>& unkept) {
-    const LevelSet set = stage == thirdsOrderStage(tournament_) ? LevelSet::ofThirds()
-                                                                 : LevelSet::ofGroup(stage);
+    const LevelSet set =
+        stage == thirdsOrderStage(tournament_) ? LevelSet::ofThirds() : LevelSet::ofGroup(stage);
     if ((!set.thirds && !tournament_.isGroup(stage)) || !ranksLevelTeams(set)) return true;
     const std::optional<SaveFailure> failure = saveLevelOrder(set, unkept);
     if (failure) failures.push_back({levelOrderPath(set), *failure});
@@ -379,8 +379,8 @@ void Championship::keepJournal(Journal* journal) {
             if (t.stage == unsaved.stage && static_cast<std::size_t>(t.box) <= count)
                 restored[static_cast<std::size_t>(t.box)] = t.text;
         }
-        std::vector<std::string> loaded = thirds ? std::vector<std::string>{}
-                                                 : loadedLines(unsaved.stage);
+        std::vector<std::string> loaded =
+            thirds ? std::vector<std::string>{} : loadedLines(unsaved.stage);
         loaded.resize(count);
         loaded.push_back(savedOrderText(unsaved.stage));
         if (restored == loaded) saved.push_back(unsaved.stage);
@@ -455,6 +455,19 @@ void Championship::clickLevelTeams(LevelSet set) {
     const WindowId owner =
         set.thirds ? WindowId::Main : messageOwner(set.group, windowVisible(windowOf(set.group)));
     LevelOrderDraft draft = levelDraft(set);
+    // A group whose places the results decide may have its third level with other thirds.
+    if (draft.empty() && !set.thirds) {
+        LevelOrderDraft thirds = levelDraft(LevelSet::ofThirds());
+        const GroupStage& stage = group(set.group);
+        for (int slot = 0; slot < kGroupTeams; ++slot) {
+            if (stage.standing(slot).place == 3 &&
+                positionIn(thirds.names(), stage.nameA(slot)) < thirds.names().size()) {
+                set = LevelSet::ofThirds();
+                draft = std::move(thirds);
+                break;
+            }
+        }
+    }
     if (draft.empty()) {
         ui_.showMessage(owner, set.thirds ? "The results decide the order of the third-placed "
                                             "teams: none are level beyond them."
@@ -496,8 +509,8 @@ std::string Championship::journalOrderText(StageId stage) {
 }
 
 std::string Championship::savedOrderText(StageId stage) {
-    const LevelSet set = stage == thirdsOrderStage(tournament_) ? LevelSet::ofThirds()
-                                                                 : LevelSet::ofGroup(stage);
+    const LevelSet set =
+        stage == thirdsOrderStage(tournament_) ? LevelSet::ofThirds() : LevelSet::ofGroup(stage);
     if ((!set.thirds && !tournament_.isGroup(stage)) || !ranksLevelTeams(set)) return {};
     const auto read = readLevelOrder(set);
     if (!read) return {};
@@ -539,8 +552,8 @@ void Championship::loadLevelOrder(LevelSet set) {
     const auto read = readLevelOrder(set);
     if (!read) return;
     if (const auto* why = std::get_if<std::string>(&*read)) {
-        const WindowId owner = set.thirds ? WindowId::Main
-                                          : messageOwner(set.group, showFlag(set.group) == kTrue);
+        const WindowId owner =
+            set.thirds ? WindowId::Main : messageOwner(set.group, showFlag(set.group) == kTrue);
         ui_.showMessage(owner, levelOrderPath(set) + " is not an order of level teams (" + *why +
                                    "): it was not loaded.");
         return;

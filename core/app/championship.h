@@ -90,8 +90,9 @@ public:
     // the fan may give them their real order instead, a group's in its window, the best thirds'
     // in the main window. Whether a set has such an order to give.
     bool ranksLevelTeams(LevelSet set) const;
-    // The "Level teams" dialog over the set's level teams; the order the fan accepts is
-    // settled. Where the results decide every place, a message says so.
+    // The "Level teams" dialog over the set's level teams (in a group whose places the results
+    // decide but whose third is level with other thirds, over the thirds); the order the fan
+    // accepts is settled. Where the results decide every place, a message says so.
     void clickLevelTeams(LevelSet set);
     // The set's level teams as they stand, for the dialog.
     LevelOrderDraft levelDraft(LevelSet set);

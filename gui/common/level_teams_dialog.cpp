@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 
 #include "gui/common/app_icon.h"
 #include "gui/common/view_support.h"
@@ -51,6 +52,9 @@ LevelTeamsDialog::LevelTeamsDialog(LevelOrderDraft& draft, QWidget* owner)
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { move(false); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] { enableMoves(); });
     showDraft(0);
+    // As tall as its teams, four rows at least.
+    list_->setFixedHeight(list_->sizeHintForRow(0) * std::max(list_->count(), 4) +
+                          2 * list_->frameWidth());
     list_->setFocus();
 }
 

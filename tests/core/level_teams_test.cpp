@@ -139,6 +139,15 @@ TEST_P(RealLevelCases, MarkedUntilTheFanSettlesThem) {
     EXPECT_EQ(run.place(c.otherGroup, c.behind), behindNumber);
     EXPECT_EQ(run.words(c.group, c.ahead).find("не определено"), std::string::npos);
 
+    // In the group window of a level third, "Level teams" is the thirds'.
+    run.ui.levelMoves.reset();
+    if (c.thirds) {
+        run.ui.levelShown.clear();
+        run.app.clickLevelTeams(LevelSet::ofGroup(t.groupStage(c.group)));
+        ASSERT_EQ(run.ui.levelShown.size(), 1u);
+        EXPECT_EQ(run.ui.levelShown[0].second, (Names{c.ahead, c.behind}));
+    }
+
     // Escape leaves it as it was.
     run.ui.levelMoves.reset();
     run.app.clickLevelTeams(set(run));
