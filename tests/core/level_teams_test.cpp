@@ -338,6 +338,13 @@ TEST(LevelTeams, TheJournalGivesBackAnUnsavedOrder) {
         EXPECT_EQ(run.place(2, kSlovenia), "2");
         EXPECT_EQ(run.place(2, kDenmark), "3");
         EXPECT_FALSE(run.group(5).standing(run.slotOf(5, kGeorgia)).undecided);
+    }  // killed again: the journal, rewritten by the restore, keeps them
+    {
+        Journal journal(systemFileSystem(), state.prefix(), clock);
+        Start run(t, data, &journal);
+        EXPECT_EQ(run.app.journalFindings().unsaved.size(), 2u);
+        run.app.restoreJournal();
+        EXPECT_EQ(run.app.levelOrder(LevelSet::ofThirds()), (Names{kGeorgia, kNetherlands}));
         run.app.clickSaveAll();
     }
     {
