@@ -518,7 +518,9 @@ std::string Championship::savedOrderText(StageId stage) {
     return order ? joinOrder(*order) : std::string();
 }
 
+// An order of other names than the set's teams, or one twice, is none: it changes nothing.
 void Championship::setLevelOrder(LevelSet set, std::vector<std::string> order, bool typed) {
+    if (!namesTeams(order, levelCandidates(set))) return;
     const StageId stage = set.thirds ? thirdsOrderStage(tournament_) : set.group;
     if (journal_ && !restoring_ && order != levelOrder(set)) {
         const int count = set.thirds ? 0 : boxCount(stage);

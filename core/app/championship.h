@@ -97,7 +97,8 @@ public:
     // The set's level teams as they stand, for the dialog.
     LevelOrderDraft levelDraft(LevelSet set);
     // The fan's order ranks the set's level teams while it names exactly them; it is journalled,
-    // and saved and loaded with its stage (the best thirds' with Save All and Load All).
+    // and saved and loaded with its stage (the best thirds' with Save All and Load All). One
+    // that names other teams than the set's, or one twice, changes nothing.
     void settleLevel(LevelSet set, std::vector<std::string> order);
     const std::vector<std::string>& levelOrder(LevelSet set);
     // The order's file: beside its group's results file, or the best thirds' in the data folder.
@@ -148,8 +149,7 @@ private:
     // teams is told and changes nothing either.
     void loadLevelOrder(LevelSet set);
     // The order as the file holds it, or why it is not one; none for a missing file.
-    std::optional<std::variant<std::vector<std::string>, std::string>> readLevelOrder(
-        LevelSet set);
+    std::optional<std::variant<std::vector<std::string>, std::string>> readLevelOrder(LevelSet set);
     // Writes the set's order file where there is an order, or a file to empty.
     std::optional<SaveFailure> saveLevelOrder(LevelSet set, std::vector<UnkeptBackup>& unkept);
     std::optional<SaveFailure> saveFile(const std::string& path, const std::string& content,

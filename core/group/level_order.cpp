@@ -40,6 +40,14 @@ std::variant<std::vector<std::string>, std::string> parseLevelOrder(
     return order;
 }
 
+bool namesTeams(const std::vector<std::string>& order, const std::vector<std::string>& teams) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (positionIn(teams, order[i]) == teams.size() || positionIn(order, order[i]) != i)
+            return false;
+    }
+    return true;
+}
+
 bool ordersTeams(const std::vector<std::string>& order, const std::vector<std::string>& level) {
     if (order.size() != level.size() || level.empty()) return false;
     return std::all_of(level.begin(), level.end(), [&](const std::string& name) {

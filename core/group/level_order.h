@@ -37,6 +37,9 @@ std::string levelOrderFileContent(const std::vector<std::string>& order);
 std::variant<std::vector<std::string>, std::string> parseLevelOrder(
     std::string_view bytes, const std::vector<std::string>& teams);
 
+// Whether every name is one of the teams, none twice.
+bool namesTeams(const std::vector<std::string>& order, const std::vector<std::string>& teams);
+
 // Whether the order ranks exactly these level teams, whatever their order now.
 bool ordersTeams(const std::vector<std::string>& order, const std::vector<std::string>& level);
 

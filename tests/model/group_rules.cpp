@@ -92,8 +92,8 @@ void Model::recountTeam(GroupWindow& g, StageId stage, int slot) {
 // those a slot of the first knockout round names.
 void Model::rank(GroupWindow& g, StageId stage) {
     std::array<bool, 4> level{};
-    const std::array<int, 4> place =
-        rankedPlaces(g, rules_.groups[indexOf(stage)], rules_.tieBreak, level);
+    const std::array<int, 4> place = rankedPlaces(g, rules_.groups[indexOf(stage)], rules_.tieBreak,
+                                                  orders_[indexOf(stage)], level);
     const std::vector<SlotFrom>& firstRound = rules_.rounds.front();
     for (int i = 0; i < 4; ++i) {
         const bool named =
