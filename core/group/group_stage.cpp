@@ -260,8 +260,8 @@ void GroupStage::rank() {
 void GroupStage::markUndecided() {
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         StandingRow& row = standings_[slot];
-        row.undecided = levelUnsettled_[static_cast<std::size_t>(slot)] ||
-                        (row.place == 3 && thirdUndecided_);
+        row.undecided =
+            levelUnsettled_[static_cast<std::size_t>(slot)] || (row.place == 3 && thirdUndecided_);
     }
 }
 
