@@ -49,7 +49,6 @@ struct GroupRanking {
 // those teams, and a ReapplyHeadToHead after them ranks the teams still level again by them over
 // the matches among themselves only. The list ends with Slot or FixedOrder, so no two places are
 // shared.
-GroupRanking rankGroup(const GroupRankingInput& input,
-                                       const std::vector<Criterion>& criteria);
+GroupRanking rankGroup(const GroupRankingInput& input, const std::vector<Criterion>& criteria);
 
 }  // namespace vexo

@@ -76,8 +76,8 @@ struct JournalText {
     StageId stage;
     int box;
     std::string text;
-    bool typed;         // typed by the user, not loaded from a results file
-    std::int64_t time;  // Clock seconds
+    bool typed;          // typed by the user, not loaded from a results file
+    std::int64_t time;   // Clock seconds
     bool order = false;  // the stage's order of level teams, at the box past its scores
 };
 

@@ -49,9 +49,7 @@ public:
     virtual void closeWindow(WindowId window) = 0;
     // The "Level teams" dialog, modal over the owner: the fan rearranges the draft; whether the
     // order was accepted (else the draft is to be dropped). One that cannot ask accepts nothing.
-    virtual bool arrangeLevelTeams(WindowId /*owner*/, LevelOrderDraft& /*draft*/) {
-        return false;
-    }
+    virtual bool arrangeLevelTeams(WindowId /*owner*/, LevelOrderDraft& /*draft*/) { return false; }
 };
 
 }  // namespace vexo

@@ -50,7 +50,8 @@ struct ThirdsRun {
             groups.push_back(&app.group(tournament.groupStage(g)));
         }
         std::vector<int> out;
-        for (const ThirdPlaced& t : rankThirds(tournament.thirds(), groups, {})) out.push_back(t.group);
+        for (const ThirdPlaced& t : rankThirds(tournament.thirds(), groups, {}))
+            out.push_back(t.group);
         return out;
     }
 
