@@ -426,6 +426,12 @@ bool Championship::ranksLevelTeams(LevelSet set) const {
     return std::find(criteria.begin(), criteria.end(), Criterion::FixedOrder) != criteria.end();
 }
 
+bool Championship::ranksAnyLevelTeams() const {
+    return ranksLevelTeams(LevelSet::ofThirds()) ||
+           (tournament_.groupCount() > 0 &&
+            ranksLevelTeams(LevelSet::ofGroup(tournament_.groupStage(0))));
+}
+
 LevelOrderDraft Championship::levelDraft(LevelSet set) {
     std::vector<std::vector<std::string>> blocks;
     if (!ranksLevelTeams(set)) return LevelOrderDraft(blocks);

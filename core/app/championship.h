@@ -90,6 +90,8 @@ public:
     // the fan may give them their real order instead, a group's in its window, the best thirds'
     // in the main window. Whether a set has such an order to give.
     bool ranksLevelTeams(LevelSet set) const;
+    // The same for the groups or the best thirds: what the help tells of.
+    bool ranksAnyLevelTeams() const;
     // The "Level teams" dialog over the set's level teams (in a group whose places the results
     // decide but whose third is level with other thirds, over the thirds); the order the fan
     // accepts is settled. Where the results decide every place, a message says so.

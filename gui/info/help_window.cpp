@@ -30,9 +30,7 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFont(makeFont(Face::Sans, 8.25, false));
     QString help = qs(kHelpText);
-    if (core_.ranksLevelTeams(LevelSet::ofGroup(core_.tournament().groupStage(0))) ||
-        core_.ranksLevelTeams(LevelSet::ofThirds()))
-        help += qs(kLevelPlacesHelp);
+    if (core_.ranksAnyLevelTeams()) help += qs(kLevelPlacesHelp);
     text->setPlainText(help.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text->setAccessibleName(qs(kHelpCaption));
     centreOnScreen(this);  // once, when created

@@ -3,6 +3,7 @@
 // reader's words, and the "Level teams" dialog driven by its keys and buttons.
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +82,12 @@ bool withDialog(const std::function<void(view::LevelTeamsDialog*)>& user,
     return seen;
 }
 
+QString helpText(view::Program& program) {
+    program.core().clickHelp();
+    auto* text = program.ui().dialog(WindowId::Help)->findChild<QPlainTextEdit*>();
+    return text ? text->toPlainText() : QString();
+}
+
 QStringList shown(view::LevelTeamsDialog* dialog) {
     QStringList names;
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lstLevel"));
@@ -110,6 +117,7 @@ private Q_SLOTS:
                     ->accessibleName()
                     .endsWith(QStringLiteral(", место 1")));
         QVERIFY(h->findChild<QPushButton*>(QStringLiteral("butLevel")));
+        QVERIFY(helpText(app.program).contains(QStringLiteral("Звёздочка \"*\" рядом с местом")));
     }
 
     // Ctrl+L opens it over the group; Down chooses Senegal, Ctrl+Up moves it up, where Move up
@@ -196,6 +204,7 @@ private Q_SLOTS:
         QVERIFY(!program.ui()
                      .stageWindow(program.core().tournament().groupStage(0))
                      ->findChild<QPushButton*>(QStringLiteral("butLevel")));
+        QVERIFY(!helpText(program).contains(QStringLiteral("Звёздочка")));
     }
 };
 
