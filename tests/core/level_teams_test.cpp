@@ -13,6 +13,7 @@
 #include "core/app/poster_facts.h"
 #include "core/group/level_order.h"
 #include "core/group/ranking.h"
+#include "core/journal/backups.h"
 #include "core/journal/journal.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/recording_ui.h"
@@ -194,6 +195,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::string(info.param.id) + (info.param.thirds ? "_thirds" : "_group");
     });
+
+// A save that replaces an order keeps the old one in the backups, as a results file's, which
+// lists it and gives it back.
+TEST(LevelTeams, AReplacedOrderIsBackedUp) {
+    const Tournament t = test::shippedTournament("wc2018");
+    test::TempFolder data, state;
+    test::FixedClock clock;
+    Backups backups(systemFileSystem(), state.prefix(), clock, t);
+    Start run(t, data);
+    run.app.keepBackups(&backups);
+    run.typeGroup(7);
+    const StageId h = t.groupStage(7);
+    const std::string file = levelOrderFileName(t.stage(h).fileName);
+    run.app.settleLevel(LevelSet::ofGroup(h), {kSenegal, kJapan});
+    run.app.clickStageSave(h);
+    clock.time += 60;
+    run.app.settleLevel(LevelSet::ofGroup(h), {kJapan, kSenegal});
+    run.app.clickStageSave(h);
+    EXPECT_TRUE(run.ui.messages().empty());
+    std::vector<Backups::Entry> entries;
+    ASSERT_FALSE(backups.list(entries));
+    std::vector<Backups::Entry> orders;
+    for (const Backups::Entry& e : entries)
+        if (e.levelOrder()) orders.push_back(e);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].file, file);
+    EXPECT_EQ(state.read("backups/" + orders[0].name),
+              std::string(kSenegal) + "\r\n" + kJapan + "\r\n");
+    const Backups::Restored restored = backups.restore(orders[0].name, data.prefix());
+    EXPECT_FALSE(restored.refusal);
+    EXPECT_EQ(data.read(file), std::string(kSenegal) + "\r\n" + kJapan + "\r\n");
+}
 
 // A later score that separates the teams ends the order's effect, and its mark with it; the
 // same teams level again are ranked by it again.
