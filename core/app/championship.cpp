@@ -12,6 +12,29 @@
 
 namespace vexo {
 
+namespace {
+
+// An order names a few teams: a longer file is not one.
+constexpr std::size_t kMaxOrderFileBytes = std::size_t{64} << 10;
+
+std::string joinOrder(const std::vector<std::string>& order) {
+    std::string text;
+    for (const std::string& name : order) text += (text.empty() ? "" : "\n") + name;
+    return text;
+}
+
+std::vector<std::string> splitOrderText(const std::string& text) {
+    std::vector<std::string> order;
+    for (std::size_t from = 0; from <= text.size() && !text.empty();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        order.push_back(text.substr(from, end - from));
+        from = end + 1;
+    }
+    return order;
+}
+
+}  // namespace
+
 Championship::Championship(UiPort& ui, std::string dataFolder, Registry& registry,
                            ProgramStarter& starter, FileSystem& files, const Tournament& tournament)
     : ui_(ui),
@@ -49,13 +72,18 @@ void Championship::markBestThirds() {
         if (!stage) break;
         stages.push_back(stage);
     }
-    const std::vector<int> through = static_cast<int>(stages.size()) == tournament_.groupCount()
-                                         ? thirdsThrough(rule, rankThirds(rule, stages))
-                                         : std::vector<int>{};
+    const std::vector<ThirdPlaced> ranked =
+        static_cast<int>(stages.size()) == tournament_.groupCount()
+            ? rankThirds(rule, stages, thirdsOrder_)
+            : std::vector<ThirdPlaced>{};
+    const std::vector<int> through = thirdsThrough(rule, ranked);
     for (int g = 0; g < tournament_.groupCount(); ++g) {
         auto& stage = groups_[static_cast<std::size_t>(g)];
-        if (stage)
-            stage->setThirdGoesOn(std::find(through.begin(), through.end(), g) != through.end());
+        if (!stage) continue;
+        stage->setThirdGoesOn(std::find(through.begin(), through.end(), g) != through.end());
+        stage->setThirdUndecided(std::any_of(ranked.begin(), ranked.end(), [g](const auto& t) {
+            return t.group == g && t.undecided;
+        }));
     }
 }
 
@@ -101,8 +129,11 @@ void Championship::setBox(StageId stage, int box, std::string text) {
     if (journal_ && !restoring_) {
         text = fitToBox(std::move(text));
         if (text != boxText(stage, box)) {
-            journal_->record(stage, box, text, !loadPosition_ || loadingOthers_, boxCount(stage),
-                             [&](int other) { return boxText(stage, other); });
+            const int count = boxCount(stage);
+            journal_->record(
+                stage, box, text, !loadPosition_ || loadingOthers_, count, [&](int other) {
+                    return other < count ? boxText(stage, other) : journalOrderText(stage);
+                });
         }
     }
     if (tournament_.isGroup(stage)) {
@@ -125,7 +156,7 @@ void Championship::seedThrough(StageId round) {
     const GroupLookup groups = [this](StageId g) -> const GroupStage& { return group(g); };
     const RoundLookup rounds = [this](StageId r) -> const KnockoutStage& { return knockout(r); };
     for (int r = 0; r <= static_cast<int>(tournament_.roundIndex(round)); ++r) {
-        seedRound(tournament_, groups, rounds, knockout(tournament_.roundStage(r)));
+        seedRound(tournament_, groups, rounds, thirdsOrder_, knockout(tournament_.roundStage(r)));
     }
 }
 
@@ -205,6 +236,8 @@ void Championship::loadStage(StageId stage, const std::string& folder) {
         setBox(stage, static_cast<int>(box), std::move(lines[box]));
     }
     loadPosition_.reset();
+    // The fan's orders are the user's own: none comes with results from another folder.
+    if (tournament_.isGroup(stage) && !loadingOthers_) loadLevelOrder(LevelSet::ofGroup(stage));
     if (journal_) journal_->release();
     tellJournalFailure();
 }
@@ -215,10 +248,7 @@ std::optional<SaveFailure> Championship::saveStage(StageId stage,
     std::vector<std::string> lines;
     lines.reserve(count);
     for (int box = 0; box < count; ++box) lines.push_back(boxText(stage, box));
-    if (!backups_) return writeResultLines(files_, resultsPath(stage), lines);
-    Backups::Saved saved = backups_->save(files_, resultsPath(stage), resultsFileContent(lines));
-    if (saved.unkept) unkept.push_back({resultsPath(stage), *saved.unkept});
-    return saved.failure;
+    return saveFile(resultsPath(stage), resultsFileContent(lines), unkept);
 }
 
 void Championship::reportSaves(WindowId owner, const std::vector<FailedSave>& failures,
@@ -227,12 +257,22 @@ void Championship::reportSaves(WindowId owner, const std::vector<FailedSave>& fa
     ui_.showMessage(owner, saveReportMessage(failures, unkept));
 }
 
+bool Championship::saveLevelOrderOf(StageId stage, std::vector<FailedSave>& failures,
+                                    std::vector<UnkeptBackup>& unkept) {
+    const LevelSet set =
+        stage == thirdsOrderStage(tournament_) ? LevelSet::ofThirds() : LevelSet::ofGroup(stage);
+    if ((!set.thirds && !tournament_.isGroup(stage)) || !ranksLevelTeams(set)) return true;
+    const std::optional<SaveFailure> failure = saveLevelOrder(set, unkept);
+    if (failure) failures.push_back({levelOrderPath(set), *failure});
+    return !failure;
+}
+
 void Championship::saveAndReport(StageId stage) {
     std::vector<FailedSave> failures;
     std::vector<UnkeptBackup> unkept;
     if (auto failure = saveStage(stage, unkept)) {
         failures.push_back({resultsPath(stage), *failure});
-    } else if (journal_) {
+    } else if (saveLevelOrderOf(stage, failures, unkept) && journal_) {
         journal_->stageSaved(stage);
     }
     reportSaves(messageOwner(stage, windowVisible(windowOf(stage))), failures, unkept);
@@ -247,8 +287,13 @@ void Championship::clickStageSave(StageId stage) {
     saveAndReport(stage);
 }
 
+// The best thirds' order goes in once every group has its results, before a round takes them.
 void Championship::clickLoadAll() {
-    for (StageId stage : tournament_.stageIds()) loadStage(stage, dataFolder_);
+    for (StageId stage : tournament_.stageIds()) {
+        loadStage(stage, dataFolder_);
+        if (indexOf(stage) == tournament_.groupCount() - 1 && ranksLevelTeams(LevelSet::ofThirds()))
+            loadLevelOrder(LevelSet::ofThirds());
+    }
 }
 
 void Championship::loadAllFrom(const std::string& folder) {
@@ -262,10 +307,13 @@ void Championship::clickSaveAll() {
     std::vector<FailedSave> failures;
     std::vector<UnkeptBackup> unkept;
     std::vector<StageId> saved;
-    for (StageId stage : tournament_.stageIds()) {
-        if (auto failure = saveStage(stage, unkept)) {
+    std::vector<StageId> stages = tournament_.stageIds();
+    stages.insert(stages.begin() + tournament_.groupCount(), thirdsOrderStage(tournament_));
+    for (StageId stage : stages) {
+        const bool orderOnly = stage == thirdsOrderStage(tournament_);
+        if (auto failure = orderOnly ? std::nullopt : saveStage(stage, unkept)) {
             failures.push_back({resultsPath(stage), *failure});
-        } else {
+        } else if (saveLevelOrderOf(stage, failures, unkept)) {
             saved.push_back(stage);
         }
     }
@@ -330,14 +378,20 @@ void Championship::keepJournal(Journal* journal) {
     journal_->read(tournament_);
     // A stage whose texts, as a restore would give them back into its empty boxes, are what a
     // load of its file gives is saved, whatever the journal recorded.
+    // An order counts as the box past the stage's last.
     std::vector<StageId> saved;
     for (const JournalFindings::Stage& unsaved : journal_->findings().unsaved) {
-        const auto count = static_cast<std::size_t>(boxCount(unsaved.stage));
-        std::vector<std::string> restored(count);
-        for (const JournalText& t : journal_->texts())
-            if (t.stage == unsaved.stage) restored[static_cast<std::size_t>(t.box)] = t.text;
-        std::vector<std::string> loaded = loadedLines(unsaved.stage, dataFolder_);
+        const bool thirds = unsaved.stage == thirdsOrderStage(tournament_);
+        const auto count = static_cast<std::size_t>(thirds ? 0 : boxCount(unsaved.stage));
+        std::vector<std::string> restored(count + 1);
+        for (const JournalText& t : journal_->texts()) {
+            if (t.stage == unsaved.stage && static_cast<std::size_t>(t.box) <= count)
+                restored[static_cast<std::size_t>(t.box)] = t.text;
+        }
+        std::vector<std::string> loaded =
+            thirds ? std::vector<std::string>{} : loadedLines(unsaved.stage, dataFolder_);
         loaded.resize(count);
+        loaded.push_back(savedOrderText(unsaved.stage));
         if (restored == loaded) saved.push_back(unsaved.stage);
     }
     journal_->alreadySaved(saved);
@@ -354,7 +408,15 @@ void Championship::restoreJournal() {
     // A copy: a rule's message box runs events while the texts go in.
     const std::vector<JournalText> texts = journal_->texts();
     restoring_ = true;
-    for (const JournalText& t : texts) setBox(t.stage, t.box, t.text);
+    for (const JournalText& t : texts) {
+        if (!t.order) {
+            setBox(t.stage, t.box, t.text);
+        } else if (t.stage == thirdsOrderStage(tournament_)) {
+            setLevelOrder(LevelSet::ofThirds(), splitOrderText(t.text), true);
+        } else if (tournament_.isGroup(t.stage)) {
+            setLevelOrder(LevelSet::ofGroup(t.stage), splitOrderText(t.text), true);
+        }
+    }
     restoring_ = false;
     journal_->keep();
     tellJournalFailure();
@@ -364,6 +426,171 @@ void Championship::discardJournal() {
     if (!journal_) return;
     journal_->discard();
     tellJournalFailure();
+}
+
+bool Championship::ranksLevelTeams(LevelSet set) const {
+    return vexo::ranksLevelTeams(tournament_, set);
+}
+
+bool Championship::ranksAnyLevelTeams() const {
+    return vexo::ranksAnyLevelTeams(tournament_);
+}
+
+LevelOrderDraft Championship::levelDraft(LevelSet set) {
+    std::vector<std::vector<std::string>> blocks;
+    if (!ranksLevelTeams(set)) return LevelOrderDraft(blocks);
+    if (!set.thirds) {
+        const GroupStage& stage = group(set.group);
+        for (const std::vector<int>& run : stage.levelTeams()) {
+            blocks.emplace_back();
+            for (int slot : run) blocks.back().push_back(stage.nameA(slot));
+        }
+        return LevelOrderDraft(blocks);
+    }
+    std::vector<const GroupStage*> stages;
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        const GroupStage* stage = findGroup(tournament_.groupStage(g));
+        if (!stage) return LevelOrderDraft(blocks);
+        stages.push_back(stage);
+    }
+    for (const ThirdPlaced& third : rankThirds(tournament_.thirds(), stages, thirdsOrder_)) {
+        if (third.levelRun < 0) continue;
+        if (static_cast<int>(blocks.size()) <= third.levelRun) blocks.emplace_back();
+        blocks.back().push_back(stages[static_cast<std::size_t>(third.group)]->nameA(third.slot));
+    }
+    return LevelOrderDraft(blocks);
+}
+
+void Championship::clickLevelTeams(LevelSet set) {
+    const WindowId owner =
+        set.thirds ? WindowId::Main : messageOwner(set.group, windowVisible(windowOf(set.group)));
+    LevelOrderDraft draft = levelDraft(set);
+    // A group whose places the results decide may have its third level with other thirds.
+    if (draft.empty() && !set.thirds) {
+        LevelOrderDraft thirds = levelDraft(LevelSet::ofThirds());
+        const GroupStage& stage = group(set.group);
+        for (int slot = 0; slot < kGroupTeams; ++slot) {
+            if (stage.standing(slot).place == 3 &&
+                positionIn(thirds.names(), stage.nameA(slot)) < thirds.names().size()) {
+                set = LevelSet::ofThirds();
+                draft = std::move(thirds);
+                break;
+            }
+        }
+    }
+    if (draft.empty()) {
+        ui_.showMessage(owner, set.thirds ? "The results decide the order of the third-placed "
+                                            "teams: none are level beyond them."
+                                          : "The results decide every place of the group: no "
+                                            "teams are level beyond them.");
+        return;
+    }
+    if (ui_.arrangeLevelTeams(owner, draft)) settleLevel(set, draft.names());
+}
+
+void Championship::settleLevel(LevelSet set, std::vector<std::string> order) {
+    setLevelOrder(set, std::move(order), true);
+    tellJournalFailure();
+}
+
+const std::vector<std::string>& Championship::levelOrder(LevelSet set) {
+    return set.thirds ? thirdsOrder_ : group(set.group).levelOrder();
+}
+
+std::string Championship::levelOrderPath(LevelSet set) const {
+    return dataFolder_ + (set.thirds ? std::string(kThirdsOrderFileName)
+                                     : levelOrderFileName(tournament_.stage(set.group).fileName));
+}
+
+std::vector<std::string> Championship::levelCandidates(LevelSet set) {
+    if (!set.thirds) return group(set.group).teamNames();
+    std::vector<std::string> names;
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        for (const Team& team : tournament_.group(tournament_.groupStage(g)).teams)
+            names.push_back(team.name);
+    }
+    return names;
+}
+
+// The journal keeps an order as its names, one a line, in the box past the stage's last.
+std::string Championship::journalOrderText(StageId stage) {
+    if (stage == thirdsOrderStage(tournament_)) return joinOrder(thirdsOrder_);
+    return tournament_.isGroup(stage) ? joinOrder(group(stage).levelOrder()) : std::string();
+}
+
+std::string Championship::savedOrderText(StageId stage) {
+    const LevelSet set =
+        stage == thirdsOrderStage(tournament_) ? LevelSet::ofThirds() : LevelSet::ofGroup(stage);
+    if ((!set.thirds && !tournament_.isGroup(stage)) || !ranksLevelTeams(set)) return {};
+    const auto read = readLevelOrder(set);
+    if (!read) return {};
+    const auto* order = std::get_if<std::vector<std::string>>(&*read);
+    return order ? joinOrder(*order) : std::string();
+}
+
+// An order of other names than the set's teams, or one twice, is none: it changes nothing.
+void Championship::setLevelOrder(LevelSet set, std::vector<std::string> order, bool typed) {
+    if (!namesTeams(order, levelCandidates(set))) return;
+    const StageId stage = set.thirds ? thirdsOrderStage(tournament_) : set.group;
+    if (journal_ && !restoring_ && order != levelOrder(set)) {
+        const int count = set.thirds ? 0 : boxCount(stage);
+        journal_->record(stage, count, joinOrder(order), typed, count, [&](int other) {
+            return other < count ? boxText(stage, other) : journalOrderText(stage);
+        });
+    }
+    if (set.thirds) {
+        thirdsOrder_ = std::move(order);
+        markBestThirds();
+    } else {
+        group(set.group).setLevelOrder(std::move(order));
+    }
+}
+
+std::optional<std::variant<std::vector<std::string>, std::string>> Championship::readLevelOrder(
+    LevelSet set) {
+    FileHandle file{};
+    if (files_.openToRead(levelOrderPath(set), file)) return std::nullopt;
+    std::string bytes;
+    bool more = false;
+    const FileFailure failure = readUpTo(files_, file, kMaxOrderFileBytes, bytes, more);
+    files_.close(file);
+    if (failure) return std::nullopt;
+    if (more) return std::string("it is too long");
+    return parseLevelOrder(bytes, levelCandidates(set));
+}
+
+void Championship::loadLevelOrder(LevelSet set) {
+    if (!ranksLevelTeams(set)) return;
+    const auto read = readLevelOrder(set);
+    if (!read) return;
+    if (const auto* why = std::get_if<std::string>(&*read)) {
+        const WindowId owner =
+            set.thirds ? WindowId::Main : messageOwner(set.group, showFlag(set.group) == kTrue);
+        ui_.showMessage(owner, levelOrderPath(set) + " is not an order of level teams (" + *why +
+                                   "): it was not loaded.");
+        return;
+    }
+    setLevelOrder(set, std::get<std::vector<std::string>>(*read), false);
+}
+
+std::optional<SaveFailure> Championship::saveFile(const std::string& path,
+                                                  const std::string& content,
+                                                  std::vector<UnkeptBackup>& unkept) {
+    if (!backups_) return writeResultsFile(files_, path, content);
+    Backups::Saved saved = backups_->save(files_, path, content);
+    if (saved.unkept) unkept.push_back({path, *saved.unkept});
+    return saved.failure;
+}
+
+// No order and no file: nothing to write. An order given up leaves an empty file behind.
+std::optional<SaveFailure> Championship::saveLevelOrder(LevelSet set,
+                                                        std::vector<UnkeptBackup>& unkept) {
+    const std::string path = levelOrderPath(set);
+    const std::vector<std::string>& order = levelOrder(set);
+    FileFacts facts;
+    if (order.empty() && !files_.inspect(path, facts) && !facts.exists && !facts.link)
+        return std::nullopt;
+    return saveFile(path, levelOrderFileContent(order), unkept);
 }
 
 // Once a session: the user then knows that what is typed may be lost, and typing goes on.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/data/file_system.h"
@@ -94,6 +95,26 @@ public:
 
     std::string resultsPath(StageId stage) const;
 
+    // Teams the results cannot separate: where the championship ranks them by a fixed order,
+    // the fan may give them their real order instead, a group's in its window, the best thirds'
+    // in the main window. Whether a set has such an order to give.
+    bool ranksLevelTeams(LevelSet set) const;
+    // The same for the groups or the best thirds: what the help tells of.
+    bool ranksAnyLevelTeams() const;
+    // The "Level teams" dialog over the set's level teams (in a group whose places the results
+    // decide but whose third is level with other thirds, over the thirds); the order the fan
+    // accepts is settled. Where the results decide every place, a message says so.
+    void clickLevelTeams(LevelSet set);
+    // The set's level teams as they stand, for the dialog.
+    LevelOrderDraft levelDraft(LevelSet set);
+    // The fan's order ranks the set's level teams while it names exactly them; it is journalled,
+    // and saved and loaded with its stage (the best thirds' with Save All and Load All). One
+    // that names other teams than the set's, or one twice, changes nothing.
+    void settleLevel(LevelSet set, std::vector<std::string> order);
+    const std::vector<std::string>& levelOrder(LevelSet set);
+    // The order's file: beside its group's results file, or the best thirds' in the data folder.
+    std::string levelOrderPath(LevelSet set) const;
+
     // While a load sets a box: the stage and the line of its file (from 1) that the box takes,
     // so that a message raised by the box's rule can name where the text came from.
     struct LoadPosition {
@@ -135,6 +156,27 @@ private:
         return static_cast<std::size_t>(indexOf(w.stage));
     }
     void loadStage(StageId stage, const std::string& folder);
+    // Reads the set's order file: a missing one changes nothing, one that is not an order of its
+    // teams is told and changes nothing either.
+    void loadLevelOrder(LevelSet set);
+    // The order as the file holds it, or why it is not one; none for a missing file.
+    std::optional<std::variant<std::vector<std::string>, std::string>> readLevelOrder(LevelSet set);
+    // Writes the set's order file where there is an order, or a file to empty.
+    std::optional<SaveFailure> saveLevelOrder(LevelSet set, std::vector<UnkeptBackup>& unkept);
+    std::optional<SaveFailure> saveFile(const std::string& path, const std::string& content,
+                                        std::vector<UnkeptBackup>& unkept);
+    // Saves the stage's order file, if it has one (the best thirds' for thirdsOrderStage); false
+    // when that failed, which failures then tells.
+    bool saveLevelOrderOf(StageId stage, std::vector<FailedSave>& failures,
+                          std::vector<UnkeptBackup>& unkept);
+    // A stage's order as the journal keeps it (names, one a line): the one it holds, and the
+    // one its file holds (empty where there is none).
+    std::string journalOrderText(StageId stage);
+    std::string savedOrderText(StageId stage);
+    // Every team a set's order may name.
+    std::vector<std::string> levelCandidates(LevelSet set);
+    void setLevelOrder(LevelSet set, std::vector<std::string> order, bool typed);
+
     // The texts a load of the stage's file in folder sets, from its first box on.
     std::vector<std::string> loadedLines(StageId stage, const std::string& folder);
     // Writes the stage's file; what went wrong, if anything. A replaced file that could not be
@@ -169,6 +211,7 @@ private:
     bool mainOpen_ = true;
     std::optional<LoadPosition> loadPosition_;
     bool loadingOthers_ = false;  // the files being loaded are not the user's own
+    std::vector<std::string> thirdsOrder_;  // the fan's order of the level thirds
     Backups* backups_ = nullptr;
     Journal* journal_ = nullptr;
     bool restoring_ = false;  // the journal's own texts go back into the boxes

@@ -61,6 +61,16 @@ PosterMatch posterMatch(const Championship& core, StageId stage, int match) {
     return facts;
 }
 
+bool posterHasUndecidedPlaces(const Championship& core) {
+    const Tournament& t = core.tournament();
+    for (int g = 0; g < t.groupCount(); ++g) {
+        const GroupStage* stage = core.findGroup(t.groupStage(g));
+        for (int slot = 0; stage && slot < kGroupTeams; ++slot)
+            if (stage->standing(slot).undecided) return true;
+    }
+    return false;
+}
+
 std::optional<KnockoutSlot> posterChampion(const Championship& core) {
     const PosterMatch final = posterMatch(core, core.tournament().finalStage(), 0);
     if (final.winnerSide < 0) return std::nullopt;

@@ -51,6 +51,8 @@ PosterMatch posterMatch(const Championship& core, StageId stage, int match);
 // characters, / \ : * ? " < > |) turned into blanks and no blank or dot at either end; 2000's,
 // and one whose title leaves nothing, "poster".
 std::string posterFileStem(const Tournament& tournament);
+// Whether a place the poster shows carries the sign of a place the results cannot decide.
+bool posterHasUndecidedPlaces(const Championship& core);
 
 // The winner of the final, once it is decided.
 std::optional<KnockoutSlot> posterChampion(const Championship& core);

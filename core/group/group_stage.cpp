@@ -28,6 +28,22 @@ std::string roundName(const Tournament& tournament) {
     }
 }
 
+// The place cell's text: the place, and the signs of what the place does not say by itself.
+std::string placeCellText(const StandingRow& row) {
+    if (row.place == 0) return {};
+    std::string text = std::to_string(row.place);
+    if (row.undecided) text += kUndecidedMark;
+    return text;
+}
+
+// What a screen reader says of the place, at the end of the row's sentence.
+std::string placeWords(const StandingRow& row) {
+    if (row.place == 0) return {};
+    std::string words = ", место " + std::to_string(row.place);
+    if (row.undecided) words += ", " + std::string(kUndecidedWords);
+    return words;
+}
+
 }  // namespace
 
 StandingTexts StandingRow::texts() const {
@@ -36,7 +52,8 @@ StandingTexts StandingRow::texts() const {
             std::to_string(losses),
             std::to_string(figures.goalsFor) + " : " + std::to_string(figures.goalsAgainst),
             std::to_string(figures.points),
-            place == 0 ? std::string() : std::to_string(place)};
+            placeCellText(*this),
+            placeWords(*this)};
 }
 
 GroupStage::GroupStage(const Tournament& tournament, StageId id, const std::int16_t& showFlag,
@@ -210,7 +227,7 @@ void GroupStage::endRecount(bool outermost) {
 // Places by the championship's criteria: the figures the labels show, and the played matches
 // of the cross table for the head-to-head ones.
 void GroupStage::rank() {
-    GroupRankingInput input{{}, {}, table_.fixedRank};
+    GroupRankingInput input{{}, {}, table_.fixedRank, {}};
     for (int slot = 0; slot < kGroupTeams; ++slot) input.figures[slot] = standings_[slot].figures;
     for (int row = 0; row < kGroupRows; ++row) {
         const std::optional<CellGoals>& goals = cellGoals_[2 * row];
@@ -218,10 +235,58 @@ void GroupStage::rank() {
         const Fixture& f = table_.fixtures[row];
         input.played.push_back({f.first, f.second, goals->own, goals->against});
     }
-    const std::array<int, kGroupTeams> place = rankGroup(input, tieBreak_);
+    for (const std::string& name : levelOrder_) {
+        for (int slot = 0; slot < kGroupTeams; ++slot)
+            if (nameA(slot) == name) input.settled.push_back(slot);
+    }
+    const GroupRanking ranking = rankGroup(input, tieBreak_);
+    level_ = ranking.level;
+    levelUnsettled_ = {};
+    if (!ranking.settled) {
+        for (const std::vector<int>& run : level_)
+            for (int slot : run) levelUnsettled_[static_cast<std::size_t>(slot)] = true;
+    }
     for (int i = 0; i < kGroupTeams; ++i) {
-        standings_[i].place = place[i];
-        standings_[i].placeColour = colourOf(place[i]);
+        standings_[i].place = ranking.place[i];
+        standings_[i].placeColour = colourOf(ranking.place[i]);
+    }
+    for (std::vector<int>& run : level_) {
+        std::sort(run.begin(), run.end(),
+                  [&](int a, int b) { return standings_[a].place < standings_[b].place; });
+    }
+    markUndecided();
+}
+
+void GroupStage::markUndecided() {
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        StandingRow& row = standings_[slot];
+        row.undecided =
+            levelUnsettled_[static_cast<std::size_t>(slot)] || (row.place == 3 && thirdUndecided_);
+    }
+}
+
+// The order ranks at once what a recount would: the views hear of the rows it changed.
+void GroupStage::setLevelOrder(std::vector<std::string> order) {
+    levelOrder_ = std::move(order);
+    if (standings_[0].place == 0) return;  // no places yet
+    const bool outermost = beginRecount();
+    rank();
+    endRecount(outermost);
+}
+
+std::vector<std::string> GroupStage::teamNames() const {
+    std::vector<std::string> names;
+    for (int slot = 0; slot < kGroupTeams; ++slot) names.push_back(nameA(slot));
+    return names;
+}
+
+void GroupStage::setThirdUndecided(bool undecided) {
+    if (thirdUndecided_ == undecided) return;
+    thirdUndecided_ = undecided;
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        if (standings_[slot].place != 3) continue;
+        markUndecided();
+        if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
     }
 }
 

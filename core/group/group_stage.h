@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/tournament.h"
+#include "core/group/level_order.h"
 #include "core/group/ranking.h"
 #include "core/ports/user_interface.h"
 
@@ -17,9 +18,15 @@ namespace vexo {
 // thirds; Blue: out.
 enum class PlaceColour : std::uint8_t { Default, Red, Blue, Third };
 
+// The sign beside a place the results cannot decide, and what a screen reader says of it.
+inline constexpr std::string_view kUndecidedMark = "*";
+inline constexpr std::string_view kUndecidedWords = "место не определено результатами матчей";
+
 // The texts of a standings row's labels.
 struct StandingTexts {
-    std::string wins, draws, losses, goals, points, place;
+    std::string wins, draws, losses, goals, points;
+    std::string place;       // the place cell: the place and the signs beside it
+    std::string placeWords;  // the end of the row's sentence: ", место 2, ..."; empty without
 };
 
 // One team's standings row: its figures and its place, as numbers.
@@ -28,6 +35,9 @@ struct StandingRow {
     int draws = 0, losses = 0;
     int place = 0;  // 1 to 4; 0 while no place is given
     PlaceColour placeColour = PlaceColour::Default;
+    // The results cannot decide the place (or, for a third, its rank among the thirds) and the
+    // fan has not settled it: the fixed order gives it.
+    bool undecided = false;
 
     // What the labels show; the one place the numbers become texts.
     StandingTexts texts() const;
@@ -93,6 +103,18 @@ public:
     // Whether the group's third-placed team goes through among the best thirds; its colour
     // follows.
     void setThirdGoesOn(bool goesOn);
+    // Whether the group's third-placed team is level with other thirds beyond the results.
+    void setThirdUndecided(bool undecided);
+
+    // The teams the results cannot separate, by slot, in their order now: each run of teams
+    // level with each other, best place first. Empty when the results decide every place.
+    const std::vector<std::vector<int>>& levelTeams() const { return level_; }
+    // The fan's order of level teams (names), kept until another replaces it; it ranks them
+    // while it names exactly the teams level (empty: none).
+    const std::vector<std::string>& levelOrder() const { return levelOrder_; }
+    void setLevelOrder(std::vector<std::string> order);
+    // The names of the group's teams, by slot.
+    std::vector<std::string> teamNames() const;
 
     void RecalcMatch(int row);
     void RecalcTeam(int slot);
@@ -108,6 +130,7 @@ private:
     void endRecount(bool outermost);
     void rank();
     PlaceColour colourOf(int place) const;
+    void markUndecided();
 
     StageId id_;
     const GroupTable& table_;
@@ -122,6 +145,10 @@ private:
     std::array<StandingRow, kGroupTeams> standingsBefore_;  // at the start of the recount
     bool recounting_ = false;
     bool thirdGoesOn_ = false;
+    bool thirdUndecided_ = false;
+    std::vector<std::vector<int>> level_;
+    std::array<bool, kGroupTeams> levelUnsettled_{};  // by slot: level, and no order ranks it
+    std::vector<std::string> levelOrder_;
     std::function<void()> placesCounted_;
 };
 

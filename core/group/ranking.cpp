@@ -93,6 +93,35 @@ std::vector<Block> headToHead(const Block& block, const std::vector<Criterion>& 
     return out;
 }
 
+// The results have said all they can: the runs still level are what the fixed order would
+// decide, and the fan's order, where it names exactly their teams, ranks them first.
+void settleLevel(std::vector<Block>& blocks, const GroupRankingInput& input,
+                 GroupRanking& ranking) {
+    std::vector<int> level;
+    for (const Block& block : blocks) {
+        if (block.size() < 2) continue;
+        ranking.level.push_back(block);
+        level.insert(level.end(), block.begin(), block.end());
+    }
+    std::vector<int> settled = input.settled;
+    std::sort(level.begin(), level.end());
+    std::sort(settled.begin(), settled.end());
+    if (level.empty() || level != settled) return;
+    ranking.settled = true;
+    const auto rank = [&](int slot) {
+        return std::find(input.settled.begin(), input.settled.end(), slot) - input.settled.begin();
+    };
+    for (Block& block : blocks) {
+        std::stable_sort(block.begin(), block.end(),
+                         [&](int a, int b) { return rank(a) < rank(b); });
+    }
+    std::vector<Block> separated;
+    for (const Block& block : blocks) {
+        for (int slot : block) separated.push_back({slot});
+    }
+    blocks = std::move(separated);
+}
+
 }  // namespace
 
 std::optional<int> figureKey(Criterion c, const TeamFigures& f) {
@@ -116,10 +145,13 @@ std::optional<int> figureKey(Criterion c, const TeamFigures& f) {
     return std::nullopt;
 }
 
-std::array<int, kGroupTeams> rankGroup(const GroupRankingInput& input,
-                                       const std::vector<Criterion>& criteria) {
+GroupRanking rankGroup(const GroupRankingInput& input, const std::vector<Criterion>& criteria) {
+    GroupRanking ranking;
     std::vector<Block> blocks = {{0, 1, 2, 3}};
     for (std::size_t i = 0; i < criteria.size();) {
+        if (criteria[i] == Criterion::FixedOrder && ranking.level.empty()) {
+            settleLevel(blocks, input, ranking);
+        }
         if (!isHeadToHead(criteria[i])) {
             if (criteria[i] != Criterion::ReapplyHeadToHead) {
                 blocks = splitAll(blocks, criteria[i], input.figures, input);
@@ -137,13 +169,12 @@ std::array<int, kGroupTeams> rankGroup(const GroupRankingInput& input,
         }
         blocks = std::move(next);
     }
-    std::array<int, kGroupTeams> place{};
     int next = 1;
     for (const Block& block : blocks) {
-        for (int slot : block) place[static_cast<std::size_t>(slot)] = next;
+        for (int slot : block) ranking.place[static_cast<std::size_t>(slot)] = next;
         next += static_cast<int>(block.size());
     }
-    return place;
+    return ranking;
 }
 
 }  // namespace vexo

@@ -31,14 +31,24 @@ struct GroupRankingInput {
     std::array<TeamFigures, kGroupTeams> figures;  // over all the group's matches, by slot
     std::vector<PlayedMatch> played;               // for the head-to-head criteria
     std::array<int, kGroupTeams> fixedRank;        // each slot's place in the fixed order
+    // The fan's order of the teams the results cannot separate, as slots: it ranks them where
+    // the fixed order would, as long as it names exactly the teams level then.
+    std::vector<int> settled;
 };
 
-// Each slot's place, 1 to 4. The first criterion that separates two teams decides; the
+struct GroupRanking {
+    std::array<int, kGroupTeams> place{};  // each slot's, 1 to 4
+    // The runs of teams still level when the fixed order was reached, best place first, each in
+    // its order before the fixed order ranked it.
+    std::vector<std::vector<int>> level;
+    bool settled = false;  // the fan's order ranked them, not the fixed order
+};
+
+// Each slot's place. The first criterion that separates two teams decides; the
 // head-to-head criteria compare the teams level when they are reached over the matches among
 // those teams, and a ReapplyHeadToHead after them ranks the teams still level again by them over
 // the matches among themselves only. The list ends with Slot or FixedOrder, so no two places are
 // shared.
-std::array<int, kGroupTeams> rankGroup(const GroupRankingInput& input,
-                                       const std::vector<Criterion>& criteria);
+GroupRanking rankGroup(const GroupRankingInput& input, const std::vector<Criterion>& criteria);
 
 }  // namespace vexo

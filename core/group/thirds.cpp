@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/group/level_order.h"
 #include "core/group/ranking.h"
 
 namespace vexo {
@@ -21,10 +22,30 @@ int key(Criterion c, const ThirdPlaced& third, const ThirdsRule& rule) {
     return 0;
 }
 
+using Criteria = std::vector<Criterion>;
+
+void sortBy(std::vector<ThirdPlaced>::iterator from, std::vector<ThirdPlaced>::iterator to,
+            const Criteria& criteria, const ThirdsRule& rule) {
+    std::stable_sort(from, to, [&](const ThirdPlaced& a, const ThirdPlaced& b) {
+        for (Criterion c : criteria) {
+            const int ka = key(c, a, rule), kb = key(c, b, rule);
+            if (ka != kb) return ka > kb;
+        }
+        return false;
+    });
+}
+
+bool sameBy(const ThirdPlaced& a, const ThirdPlaced& b, const Criteria& criteria,
+            const ThirdsRule& rule) {
+    return std::all_of(criteria.begin(), criteria.end(),
+                       [&](Criterion c) { return key(c, a, rule) == key(c, b, rule); });
+}
+
 }  // namespace
 
 std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
-                                    const std::vector<const GroupStage*>& groups) {
+                                    const std::vector<const GroupStage*>& groups,
+                                    const std::vector<std::string>& settled) {
     std::vector<ThirdPlaced> thirds;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         int slot = 0;
@@ -32,13 +53,40 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
         if (slot == kGroupTeams) return {};
         thirds.push_back({static_cast<int>(g), slot, groups[g]->figures(slot)});
     }
-    std::stable_sort(thirds.begin(), thirds.end(), [&](const ThirdPlaced& a, const ThirdPlaced& b) {
-        for (Criterion c : rule.tieBreak) {
-            const int ka = key(c, a, rule), kb = key(c, b, rule);
-            if (ka != kb) return ka > kb;
+    const auto fixed = std::find(rule.tieBreak.begin(), rule.tieBreak.end(), Criterion::FixedOrder);
+    const Criteria results(rule.tieBreak.begin(), fixed);
+    const Criteria beyond(fixed, rule.tieBreak.end());
+    sortBy(thirds.begin(), thirds.end(), results, rule);
+    if (beyond.empty()) return thirds;
+    // The runs the results leave level, and their names, for the fan's order.
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    std::vector<std::string> level;
+    const auto name = [&](const ThirdPlaced& t) {
+        return groups[static_cast<std::size_t>(t.group)]->nameA(t.slot);
+    };
+    for (std::size_t from = 0, to = 0; from < thirds.size(); from = to) {
+        to = from + 1;
+        while (to < thirds.size() && sameBy(thirds[from], thirds[to], results, rule)) ++to;
+        if (to - from < 2) continue;
+        for (std::size_t i = from; i < to; ++i) {
+            thirds[i].levelRun = static_cast<int>(runs.size());
+            level.push_back(name(thirds[i]));
         }
-        return false;
-    });
+        runs.emplace_back(from, to);
+    }
+    const bool bySettled = ordersTeams(settled, level);
+    for (const auto& [from, to] : runs) {
+        const auto first = thirds.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto last = thirds.begin() + static_cast<std::ptrdiff_t>(to);
+        if (bySettled) {
+            std::stable_sort(first, last, [&](const ThirdPlaced& a, const ThirdPlaced& b) {
+                return positionIn(settled, name(a)) < positionIn(settled, name(b));
+            });
+        } else {
+            sortBy(first, last, beyond, rule);
+            for (auto t = first; t != last; ++t) t->undecided = true;
+        }
+    }
     return thirds;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/app/stage_keys.h"
 #include "core/app/window_texts.h"
+#include "core/group/level_order.h"
 #include "core/info/texts.h"
 
 namespace vexo {
@@ -82,6 +83,12 @@ std::string coloursParagraph(const Tournament& t) {
             "Зелёным отмечена третья команда группы, которая проходит дальше "
             "как одна из " +
             std::to_string(t.thirds().count) + " лучших третьих команд.");
+    }
+    if (ranksAnyLevelTeams(t)) {
+        sentences.push_back(
+            "Звёздочка \"*\" рядом с местом: результаты матчей его не определяют (дальше решают "
+            "честная игра, рейтинг или жребий); настоящий порядок таких команд задаёт кнопка "
+            "\"Level teams\" (Ctrl+L).");
     }
     return joined(sentences, " ");
 }

@@ -18,6 +18,7 @@ std::string readableTime(std::int64_t time) {
 
 std::string whatItHolds(const Backups::Entry& e) {
     if (e.journal()) return "discarded journal";
+    if (e.levelOrder()) return e.file + ", an order of level teams";
     return e.file + ", " + std::to_string(e.scores) + " of " + std::to_string(e.boxes) +
            (e.scores == 1 ? " boxes holds" : " boxes hold") + " a score";
 }

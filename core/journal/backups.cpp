@@ -10,6 +10,7 @@
 #include "core/data/file_replacement.h"
 #include "core/data/score_text.h"
 #include "core/data/tournament.h"
+#include "core/group/level_order.h"
 
 namespace vexo {
 
@@ -58,9 +59,12 @@ std::optional<std::int64_t> timeOfStamp(const std::string& stamp) {
 // results files or the journal. Earlier versions named a journal "journal.<stamp>-<n>": it is
 // read as such.
 std::optional<Backups::Entry> parseName(const Tournament& tournament, const std::string& name) {
-    std::vector<std::string_view> files{Backups::kJournal};
-    for (const StageFacts& stage : tournament.stages()) files.push_back(stage.fileName);
-    for (const std::string_view file : files) {
+    std::vector<std::string> files{Backups::kJournal, std::string(kThirdsOrderFileName)};
+    for (const StageFacts& stage : tournament.stages()) {
+        files.push_back(stage.fileName);
+        if (stage.kind == StageKind::Group) files.push_back(levelOrderFileName(stage.fileName));
+    }
+    for (const std::string& file : files) {
         if (name.size() < file.size() + 1 + kStampLength ||
             name.compare(0, file.size(), file) != 0 || name[file.size()] != '.')
             continue;
@@ -246,7 +250,7 @@ FileFailure Backups::scan(std::vector<Entry>& entries) {
 FileFailure Backups::list(std::vector<Entry>& entries) {
     if (FileFailure failure = scan(entries)) return failure;
     for (Entry& e : entries) {
-        if (e.journal()) continue;
+        if (e.journal() || e.levelOrder()) continue;
         const std::vector<std::string> lines =
             readResultLines(files_, folder_ + e.name, static_cast<std::size_t>(e.boxes));
         e.scores = static_cast<int>(std::count_if(

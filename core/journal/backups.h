@@ -57,7 +57,9 @@ public:
         int sequence = 1;  // 2, 3 ... for ".2", ".3"
         int boxes = 0;     // the results file's boxes; 0 for a journal
         int scores = 0;    // of them, those that the backup gives a valid score
-        bool journal() const { return boxes == 0; }
+        bool journal() const { return file == kJournal; }
+        // A backup of an order file of level teams, which has no boxes.
+        bool levelOrder() const { return !journal() && boxes == 0; }
     };
     // The backups, newest first (the stages in their order within one time), journals among
     // them; only plain files named as backups count. A missing folder holds none.

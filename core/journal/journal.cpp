@@ -20,6 +20,11 @@ std::string mib(std::uint64_t bytes) {
     return std::to_string(bytes >> 20) + " MiB";
 }
 
+char kindOf(bool typed, bool order) {
+    if (order) return typed ? 'O' : 'R';
+    return typed ? 'T' : 'L';
+}
+
 }  // namespace
 
 std::vector<int> boxCountsOf(const Tournament& tournament) {
@@ -107,10 +112,14 @@ void Journal::read(const Tournament& tournament) {
     // What is dropped stays in the backups: the journal is not written over.
     setAsideFirst_ = !findings_.dropped.empty();
     size_ = bytes.size();
-    for (const JournalRecord& record : parsed.records)
-        update({record.stage, record.box, record.text, record.kind == 'T', record.time});
+    for (const JournalRecord& record : parsed.records) {
+        update({record.stage, record.box, record.text, record.kind == 'T' || record.kind == 'O',
+                record.time, isOrderKind(record.kind)});
+    }
 
-    for (const StageId stage : tournament.stageIds()) {
+    std::vector<StageId> stages = tournament.stageIds();
+    stages.push_back(thirdsOrderStage(tournament));
+    for (const StageId stage : stages) {
         std::optional<std::int64_t> last;
         for (const JournalText& text : texts_) {
             if (text.stage == stage && text.typed)
@@ -138,15 +147,17 @@ void Journal::record(StageId stage, int box, const std::string& text, bool typed
     const std::int64_t now = clock_.now();
     if (std::none_of(texts_.begin(), texts_.end(),
                      [&](const JournalText& t) { return t.stage == stage; })) {
-        for (int other = 0; other < boxCount; ++other) {
+        for (int other = 0; other <= boxCount; ++other) {
             std::string standing = other == box ? std::string() : current(other);
             if (standing.empty()) continue;
-            waiting_ += formatRecord({'L', now, stage, other, standing});
-            update({stage, other, std::move(standing), false, now});
+            const bool order = other == boxCount;
+            waiting_ += formatRecord({order ? 'R' : 'L', now, stage, other, standing});
+            update({stage, other, std::move(standing), false, now, order});
         }
     }
-    waiting_ += formatRecord({typed ? 'T' : 'L', now, stage, box, text});
-    update({stage, box, text, typed, now});
+    const bool order = box == boxCount;
+    waiting_ += formatRecord({kindOf(typed, order), now, stage, box, text});
+    update({stage, box, text, typed, now, order});
     if (typed || !holding_) write();
 }
 
@@ -268,7 +279,7 @@ void Journal::rewrite() {
     closeFile();
     std::string content(kJournalHeader);
     for (const JournalText& t : texts_)
-        content += formatRecord({t.typed ? 'T' : 'L', t.time, t.stage, t.box, t.text});
+        content += formatRecord({kindOf(t.typed, t.order), t.time, t.stage, t.box, t.text});
     SaveTarget target;
     FileFailure failure = findSaveTarget(files_, path_, target, Links::Replace);
     if (!failure && !target.facts.exists) failure = files_.makeFolders(folder_);

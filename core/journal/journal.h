@@ -10,13 +10,16 @@
 //   <kind> <time> <stage> <box> <length> <crc>\n  one record per change of a box's text
 //   <text>\n                                      exactly <length> bytes of text, then \n
 //
-// kind is T (typed) or L (loaded from a results file); time is the clock's seconds; stage is
+// kind is T (typed) or L (loaded from a results file), or for an order of level teams O (set
+// by the fan) or R (read from its order file); time is the clock's seconds; stage is
 // the stage's one-letter code (A B C D Q S F for the 2000 championship's seven, then E G H ...
 // for a championship of more); box is the box's index in its stage; length counts the text's bytes
 // (at most a box's 32767); crc is the CRC-32 (as in zlib), 8 lowercase hex digits, of the
 // record's first line up to and including the blank before it, followed by the text. Numbers
 // are plain decimal without leading zeros. The text is length-prefixed, so it may hold any byte
-// (whatever a box holds: at most 32767 bytes, no line break, not always UTF-8).
+// (whatever a box holds: at most 32767 bytes, no line break, not always UTF-8). An order's text
+// is its team names, one a line, UTF-8; it stands at the box one past its group's last, and the
+// best thirds' order at box 0 of the stage "+", one past the championship's last stage.
 //
 // A record replaces what the journal held for its box; the last one counts. A reader keeps the
 // longest prefix of valid records: the first record that is cut short, fails its checksum, is
@@ -63,13 +66,19 @@ struct JournalFindings {
 // Each stage's count of boxes, by stage index: what a journal's records are checked against.
 std::vector<int> boxCountsOf(const Tournament& tournament);
 
+// Where the journal keeps the best thirds' order of level teams: the stage one past the last.
+inline StageId thirdsOrderStage(const Tournament& tournament) {
+    return stageAtIndex(tournament.stageCount());
+}
+
 // One box's text as the journal holds it.
 struct JournalText {
     StageId stage;
     int box;
     std::string text;
-    bool typed;         // typed by the user, not loaded from a results file
-    std::int64_t time;  // Clock seconds
+    bool typed;          // typed by the user, not loaded from a results file
+    std::int64_t time;   // Clock seconds
+    bool order = false;  // the stage's order of level teams, at the box past its scores
 };
 
 class Journal {
@@ -101,6 +110,8 @@ public:
     // waits in memory (a typed text is never held: it writes what waits with it). Where the journal
     // holds nothing of the stage yet, the stage's other texts that are not empty go in first, as
     // loaded: a restore gives back the whole stage, not only what changed since its last save.
+    // Box boxCount is the stage's order of level teams (its names, one a line; current gives it
+    // too), a typed one set by the fan.
     void record(StageId stage, int box, const std::string& text, bool typed, int boxCount,
                 const StageTexts& current);
     // A load's texts are written together, and synced with one sync, when the hold ends.

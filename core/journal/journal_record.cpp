@@ -16,6 +16,8 @@ namespace {
 constexpr std::string_view kStageCodes = "ABCDQSFEGHIJKLMNOPRTUVWXYZabcdefghijklmnopqrstuv";
 static_assert(kStageCodes.size() == kMaxStages);
 constexpr std::string_view kHeaderStem = "vexo2000 journal ";
+// The stage one past the championship's last: the best thirds' order.
+constexpr char kThirdsCode = '+';
 // A record's first line is far shorter: five numbers and two letters.
 constexpr std::size_t kMaxRecordLine = 64;
 
@@ -62,22 +64,26 @@ Parse parseRecord(std::string_view bytes, const std::vector<int>& boxCounts, Jou
     const std::vector<std::string_view> fields = splitBlanks(bytes.substr(0, lineEnd));
     if (fields.size() != 6 || fields[0].size() != 1 || fields[2].size() != 1) return Parse::Damaged;
     const char kind = fields[0][0];
-    const std::size_t stage = kStageCodes.find(fields[2][0]);
+    const bool thirds = fields[2][0] == kThirdsCode;
+    const std::size_t stage = thirds ? boxCounts.size() : kStageCodes.find(fields[2][0]);
     std::size_t length = 0;
-    if (kind < 'A' || kind > 'Z' || stage >= boxCounts.size() ||
+    if (kind < 'A' || kind > 'Z' || (stage >= boxCounts.size() && !thirds) ||
         !parseNumber(fields[1], record.time) || !parseNumber(fields[3], record.box) ||
-        !parseNumber(fields[4], length) || record.box >= boxCounts[stage] ||
-        length > kMaxBoxBytes || fields[5].size() != 8)
+        !parseNumber(fields[4], length) || length > kMaxBoxBytes || fields[5].size() != 8)
         return Parse::Damaged;
+    // Scores stand in their stage's boxes, an order one past them.
+    const int orderBox = thirds ? 0 : boxCounts[stage];
+    if (isOrderKind(kind) ? record.box != orderBox : record.box >= orderBox) return Parse::Damaged;
     const std::size_t textStart = lineEnd + 1;
     if (bytes.size() < textStart + length + 1 || bytes[textStart + length] != '\n')
         return Parse::Damaged;
     const std::string_view text = bytes.substr(textStart, length);
     const std::string_view stem = bytes.substr(0, lineEnd - 8);
     if (hex8(crc32(text, crc32(stem))) != fields[5]) return Parse::Damaged;
-    if (kind != 'T' && kind != 'L') return Parse::Newer;
-    // What a box cannot hold was never typed into one.
-    if (fitToBox(std::string(text)) != text) return Parse::Damaged;
+    if (kind != 'T' && kind != 'L' && !isOrderKind(kind)) return Parse::Newer;
+    // What a box cannot hold was never typed into one; an order is names, one a line.
+    if (isOrderKind(kind) ? sanitizeUtf8(text) != text : fitToBox(std::string(text)) != text)
+        return Parse::Damaged;
     record.kind = kind;
     record.stage = stageAtIndex(stage);
     record.text = text;
@@ -93,9 +99,12 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
 }
 
 std::string formatRecord(const JournalRecord& record) {
-    const std::string stem = recordStem(
-        record.kind, record.time, kStageCodes[static_cast<std::size_t>(indexOf(record.stage))],
-        record.box, record.text.size());
+    // Only the best thirds' order stands at a box 0.
+    const char code = isOrderKind(record.kind) && record.box == 0
+                          ? kThirdsCode
+                          : kStageCodes[static_cast<std::size_t>(indexOf(record.stage))];
+    const std::string stem =
+        recordStem(record.kind, record.time, code, record.box, record.text.size());
     return stem + hex8(crc32(record.text, crc32(stem))) + '\n' + record.text + '\n';
 }
 

@@ -16,7 +16,8 @@ namespace vexo {
 inline constexpr std::string_view kJournalHeader = "vexo2000 journal 1\n";
 
 struct JournalRecord {
-    char kind;  // 'T' typed, 'L' loaded
+    // 'T' typed, 'L' loaded; of an order of level teams: 'O' set by the fan, 'R' read from its file
+    char kind;
     std::int64_t time;
     StageId stage;
     int box;
@@ -39,8 +40,15 @@ struct ParsedJournal {
     End end = End::Whole;
 };
 
+// Whether a record of this kind holds an order of level teams.
+constexpr bool isOrderKind(char kind) {
+    return kind == 'O' || kind == 'R';
+}
+
 // boxCounts: the championship's stages, each by its count of boxes. A record of a stage beyond
 // them, or of a box beyond its stage's, is damaged: it was never written by this championship.
+// An order's record stands one box past its stage's last (a group's order), or at box 0 of the
+// stage one past the last (the best thirds' order, "+" in the file).
 ParsedJournal parseJournal(std::string_view bytes, const std::vector<int>& boxCounts);
 
 // zlib's CRC-32, continued from crc (0 to begin).

@@ -12,12 +12,13 @@ namespace {
 
 // The group whose third-placed team takes each column of the "third" slots; empty while the
 // thirds are not all known.
-std::vector<int> thirdsByColumn(const Tournament& tournament, const GroupLookup& groups) {
+std::vector<int> thirdsByColumn(const Tournament& tournament, const GroupLookup& groups,
+                                const std::vector<std::string>& thirdsOrder) {
     std::vector<const GroupStage*> stages;
     for (int g = 0; g < tournament.groupCount(); ++g) {
         stages.push_back(&groups(tournament.groupStage(g)));
     }
-    return thirdsColumns(tournament.thirds(), rankThirds(tournament.thirds(), stages));
+    return thirdsColumns(tournament.thirds(), rankThirds(tournament.thirds(), stages, thirdsOrder));
 }
 
 int placedSlot(const GroupStage& group, int place) {
@@ -30,7 +31,7 @@ int placedSlot(const GroupStage& group, int place) {
 }  // namespace
 
 void seedRound(const Tournament& tournament, const GroupLookup& groups, const RoundLookup& rounds,
-               KnockoutStage& round) {
+               const std::vector<std::string>& thirdsOrder, KnockoutStage& round) {
     const KnockoutTable& table = tournament.round(round.id());
     std::optional<std::vector<int>> thirds;  // read once, on the first "third" slot
     for (int k = 0; k < round.slotCount(); ++k) {
@@ -41,7 +42,7 @@ void seedRound(const Tournament& tournament, const GroupLookup& groups, const Ro
             const int slot = placedSlot(group, place->place);
             if (slot >= 0) round.setSlot(k, {group.nameA(slot), group.imgA(slot)});
         } else if (const auto* third = std::get_if<BestThird>(&source)) {
-            if (!thirds) thirds = thirdsByColumn(tournament, groups);
+            if (!thirds) thirds = thirdsByColumn(tournament, groups, thirdsOrder);
             if (thirds->empty()) continue;
             const GroupStage& group = groups(
                 tournament.groupStage(thirds->at(static_cast<std::size_t>(third->rank - 1))));

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "core/data/tournament.h"
 #include "core/group/group_stage.h"
@@ -19,8 +21,9 @@ using RoundLookup = std::function<const KnockoutStage&(StageId round)>;
 // (a group without places leaves the slot as it was), the best third-placed team the
 // combination table puts there (while a group has no places, the slot stays as it was), the
 // winner or the loser of a decided
-// match (an undecided one leaves it as it was).
+// match (an undecided one leaves it as it was). thirdsOrder: the fan's order of the thirds the
+// results leave level.
 void seedRound(const Tournament& tournament, const GroupLookup& groups, const RoundLookup& rounds,
-               KnockoutStage& round);
+               const std::vector<std::string>& thirdsOrder, KnockoutStage& round);
 
 }  // namespace vexo

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/stage.h"
+#include "core/group/level_order.h"
 
 namespace vexo {
 
@@ -46,6 +47,9 @@ public:
     virtual void showWindow(WindowId window) = 0;
     virtual void hideWindow(WindowId window) = 0;
     virtual void closeWindow(WindowId window) = 0;
+    // The "Level teams" dialog, modal over the owner: the fan rearranges the draft; whether the
+    // order was accepted (else the draft is to be dropped). One that cannot ask accepts nothing.
+    virtual bool arrangeLevelTeams(WindowId /*owner*/, LevelOrderDraft& /*draft*/) { return false; }
 };
 
 }  // namespace vexo

@@ -65,6 +65,16 @@ MainWindow::MainWindow(Championship& core, Dialogs& dialogs)
         addButton("butSave", "Save All", 7080, 6840, &Championship::clickSaveAll);
     // Ctrl+S presses Save All here, as it presses Save in a stage window.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, saveAll, &QPushButton::click);
+    // The best thirds the results leave level, where a fixed order would rank them: Ctrl+L.
+    if (core_.ranksLevelTeams(LevelSet::ofThirds())) {
+        const auto open = [this] { core_.clickLevelTeams(LevelSet::ofThirds()); };
+        QPushButton* level = button(this, QStringLiteral("Level teams"),
+                                    twipsRect(6120, 6000, 1695, 375), buttonFont);
+        level->setObjectName(QStringLiteral("butLevel"));
+        level->setAutoDefault(true);
+        connect(level, &QPushButton::clicked, this, open);
+        new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, open);
+    }
 
     // The stages' shortcuts click their tabs (and put the focus in the stage's first box even
     // when its window already shows) and F1 the Help button, from every window of the program;

@@ -62,6 +62,11 @@ void QtUi::moveFocus(const FieldRef& target) {
     }
 }
 
+bool QtUi::arrangeLevelTeams(WindowId owner, LevelOrderDraft& draft) {
+    QWidget* ownerWindow = window(owner);
+    return dialogs_.levelTeams(ownerWindow ? ownerWindow : main_.data(), draft);
+}
+
 void QtUi::showMessage(WindowId owner, const std::string& text) {
     QWidget* ownerWindow = window(owner);
     dialogs_.message(ownerWindow ? ownerWindow : main_.data(), qs(text));

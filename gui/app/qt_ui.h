@@ -36,6 +36,7 @@ public:
     void showWindow(WindowId window) override;
     void hideWindow(WindowId window) override;
     void closeWindow(WindowId window) override;
+    bool arrangeLevelTeams(WindowId owner, LevelOrderDraft& draft) override;
 
 private:
     StageWindow* buildStage(StageId stage);

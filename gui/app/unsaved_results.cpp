@@ -22,8 +22,11 @@ QString localTime(std::int64_t seconds) {
 QString unsavedResultsText(const Tournament& tournament, const JournalFindings& findings) {
     QString text = QStringLiteral("Results typed in the last session were not saved:\n");
     for (const JournalFindings::Stage& stage : findings.unsaved) {
-        text += QStringLiteral("\n%1, last typed %2")
-                    .arg(qs(tournament.stage(stage.stage).caption), localTime(stage.lastTyped));
+        // The stage past the last holds the order of the best thirds.
+        const QString caption = stage.stage == thirdsOrderStage(tournament)
+                                    ? QStringLiteral("Level third-placed teams")
+                                    : qs(tournament.stage(stage.stage).caption);
+        text += QStringLiteral("\n%1, last typed %2").arg(caption, localTime(stage.lastTyped));
     }
     text += QStringLiteral(
         "\n\nRestore them into their windows, or discard them? Discarded results are kept "

@@ -16,6 +16,7 @@
 #include "gui/common/app_icon.h"
 #include "gui/common/championships_dialog.h"
 #include "gui/common/focus.h"
+#include "gui/common/level_teams_dialog.h"
 #include "gui/common/view_support.h"
 
 namespace vexo::view {
@@ -163,6 +164,17 @@ public:
         dialog->setObjectName(objectName);
         dialog->setWindowTitle(caption);
         return dialog.exec();
+    }
+
+    // The dialog works on a copy: an order left as it was, or a dialog its owner took along,
+    // changes nothing.
+    bool levelTeams(QWidget* owner, LevelOrderDraft& draft) override {
+        const FocusReturn back(owner);
+        LevelOrderDraft arranged = draft;
+        const Owned dialog(new LevelTeamsDialog(arranged, owner));
+        if (!dialog.exec()) return false;
+        draft = arranged;
+        return true;
     }
 };
 

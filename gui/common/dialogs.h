@@ -10,6 +10,8 @@
 
 #include "core/app/tournament_choice.h"
 
+#include "core/group/level_order.h"
+
 class QPrinter;
 
 namespace vexo::view {
@@ -55,6 +57,8 @@ public:
     // Whether the user chose to print; the dialog sets the printer up.
     virtual bool print(QWidget* owner, const QString& objectName, const QString& caption,
                        QPrinter& printer) = 0;
+    // "Level teams": the fan rearranges the draft; whether the order was accepted.
+    virtual bool levelTeams(QWidget* owner, LevelOrderDraft& draft) = 0;
 };
 
 // QMessageBox, ChampionshipsDialog, QFileDialog and QPrintDialog. When one closes, the keyboard

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/group/group_window.h"
 
+#include <QPushButton>
+#include <QShortcut>
+
 #include "core/data/tournament.h"
 #include "gui/common/look.h"
 #include "gui/common/svg_picture.h"
@@ -68,6 +71,21 @@ GroupWindow::GroupWindow(Championship& core, StageId group, QWidget* owner)
     buildStandings();
     buildFixtures();
     addButtons(120, 3720, 7320, font());
+    addLevelTeams();
+}
+
+// Where the championship ranks teams the results leave level by a fixed order, the fan may
+// give them their real order: Ctrl+L, or the button between Exit and Save.
+void GroupWindow::addLevelTeams() {
+    const LevelSet set = LevelSet::ofGroup(group_.id());
+    if (!core_.ranksLevelTeams(set)) return;
+    QPushButton* level = button(this, QStringLiteral("Level teams"),
+                                twipsRect(5160, kStageButtonY, 1935, 375), font());
+    level->setObjectName(QStringLiteral("butLevel"));
+    level->setAutoDefault(true);
+    const auto open = [this, set] { core_.clickLevelTeams(set); };
+    connect(level, &QPushButton::clicked, this, open);
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, open);
 }
 
 void GroupWindow::buildTable() {
@@ -222,11 +240,11 @@ void GroupWindow::refreshStanding(int slot) {
 
     // Read one at a time, the labels of a row would be bare figures: each carries the whole
     // row, with the team's name.
-    QString sentence =
+    const QString sentence =
         QStringLiteral("%1: В %2, Н %3, П %4, мячи %5, очки %6")
             .arg(qs(group_.table().teams[slot].name), qs(texts.wins), qs(texts.draws),
-                 qs(texts.losses), qs(texts.goals), qs(texts.points));
-    if (!texts.place.empty()) sentence += QStringLiteral(", место ") + qs(texts.place);
+                 qs(texts.losses), qs(texts.goals), qs(texts.points)) +
+        qs(texts.placeWords);
     for (QLabel* figure : labels.figures) nameFor(figure, sentence);
     nameFor(labels.place, sentence);
     // The colour says it to the eye.

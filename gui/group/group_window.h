@@ -22,6 +22,7 @@ private:
     void buildTable();
     void buildStandings();
     void buildFixtures();
+    void addLevelTeams();
     void refreshCell(int index);
     void refreshStanding(int slot);
 

@@ -56,8 +56,12 @@ public:
             match(place);
         }
         champion();
-        text(rectOf(layout_.footnote), QStringLiteral("Время начала матчей — московское."),
-             posterFont(Face::Sans, 8, false, true), Qt::AlignLeft | Qt::AlignVCenter, kMuted);
+        QString footnote = QStringLiteral("Время начала матчей — московское.");
+        if (posterHasUndecidedPlaces(core_)) {
+            footnote += QStringLiteral(" %1 — %2.").arg(qs(kUndecidedMark), qs(kUndecidedWords));
+        }
+        text(rectOf(layout_.footnote), footnote, posterFont(Face::Sans, 8, false, true),
+             Qt::AlignLeft | Qt::AlignVCenter, kMuted);
     }
 
 private:

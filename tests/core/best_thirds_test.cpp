@@ -42,7 +42,7 @@ struct ThirdsRun {
     std::string third(int g) {
         const GroupStage& group = app.group(tournament.groupStage(g));
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            if (group.standing(slot).texts().place == "3") return group.nameA(slot);
+            if (group.standing(slot).place == 3) return group.nameA(slot);
         }
         return {};
     }
@@ -52,7 +52,8 @@ struct ThirdsRun {
             groups.push_back(&app.group(tournament.groupStage(g)));
         }
         std::vector<int> out;
-        for (const ThirdPlaced& t : rankThirds(tournament.thirds(), groups)) out.push_back(t.group);
+        for (const ThirdPlaced& t : rankThirds(tournament.thirds(), groups, {}))
+            out.push_back(t.group);
         return out;
     }
 

@@ -177,3 +177,38 @@ TEST(JournalRecord, ChecksumIsZlibsCrc32) {
 
 }  // namespace
 }  // namespace vexo
+
+namespace vexo {
+namespace {
+
+// An order of level teams: names on lines of their own, one box past its group's scores, the
+// best thirds' at box 0 of the stage "+" past the last; nowhere else.
+TEST(JournalRecord, OrdersOfLevelTeamsComeBack) {
+    const std::vector<int> counts = boxCountsOf(euro2000());
+    const StageId thirds = thirdsOrderStage(euro2000());
+    const std::vector<JournalRecord> records = {
+        {'O', 7, e2000::GroupB, 12, "\xd0\x90\n\xd0\x91"},
+        {'R', 8, thirds, 0, "a\nb\nc"},
+        {'T', 9, e2000::GroupB, 11, "1"},
+    };
+    const std::string bytes = bytesOf(records);
+    EXPECT_NE(bytes.find("O 7 B 12 "), std::string::npos);
+    EXPECT_NE(bytes.find("R 8 + 0 "), std::string::npos);
+    const ParsedJournal parsed = parseJournal(bytes, counts);
+    EXPECT_EQ(parsed.end, ParsedJournal::End::Whole);
+    expectPrefix(parsed, records, records.size());
+
+    const std::vector<std::vector<JournalRecord>> damaged = {
+        {{'O', 1, e2000::GroupB, 11, "a"}},     // among the scores
+        {{'T', 1, e2000::GroupB, 12, "1"}},     // a score past them
+        {{'O', 1, e2000::GroupB, 12, "\xff"}},  // not UTF-8
+    };
+    for (const auto& bad : damaged) {
+        const ParsedJournal refused = parseJournal(bytesOf(bad), counts);
+        EXPECT_EQ(refused.end, ParsedJournal::End::Damaged) << bad[0].kind << bad[0].box;
+        EXPECT_TRUE(refused.records.empty());
+    }
+}
+
+}  // namespace
+}  // namespace vexo

@@ -15,7 +15,7 @@ using C = Criterion;
 // A group's figures worked out from its matches, three points a win.
 GroupRankingInput played(const std::vector<PlayedMatch>& matches,
                          std::array<int, kGroupTeams> fixedRank = {0, 1, 2, 3}) {
-    GroupRankingInput input{{}, matches, fixedRank};
+    GroupRankingInput input{{}, matches, fixedRank, {}};
     for (const PlayedMatch& m : matches) {
         TeamFigures& a = input.figures[static_cast<std::size_t>(m.first)];
         TeamFigures& b = input.figures[static_cast<std::size_t>(m.second)];
@@ -109,7 +109,7 @@ TEST(RankGroup, EachCriterionDecidesWhereItsTurnComes) {
         {"the 2000 rule knows no head-to-head", played(kThreeLevel), k2000, {2, 3, 1, 4}},
     };
     for (const RankCase& c : cases) {
-        EXPECT_EQ(rankGroup(c.input, c.criteria), c.places) << c.name;
+        EXPECT_EQ(rankGroup(c.input, c.criteria).place, c.places) << c.name;
     }
 }
 

@@ -56,7 +56,7 @@ TEST_P(RealShape, ResultsGiveTheRealTablesThirdsAndRounds) {
         test::expectPublishedTable(group, played.groups[static_cast<std::size_t>(g)]);
     }
     std::vector<std::string> bestThirds;
-    const std::vector<ThirdPlaced> ranked = rankThirds(tournament.thirds(), groups);
+    const std::vector<ThirdPlaced> ranked = rankThirds(tournament.thirds(), groups, {});
     for (int i = 0; i < tournament.thirds().count; ++i) {
         const ThirdPlaced& third = ranked.at(static_cast<std::size_t>(i));
         bestThirds.push_back(groups[static_cast<std::size_t>(third.group)]->nameA(third.slot));
@@ -197,7 +197,7 @@ TEST_P(FixedOrderDecides, WhatFairPlayDecided) {
         app.clickLoadAll();
         const GroupStage& group = app.group(t.groupStage(c.group));
         for (int slot = 0; slot < kGroupTeams; ++slot) {
-            if (group.standing(slot).texts().place == "2") return group.nameA(slot);
+            if (group.standing(slot).place == 2) return group.nameA(slot);
         }
         return std::string();
     };

@@ -43,7 +43,7 @@ TEST(WorldCup2026, TheThirdsRankAsPublishedAndTheirRowSeedsTheRoundOf32) {
     app.clickLoadAll();
     EXPECT_TRUE(ui.messages().empty());
     const std::vector<const GroupStage*> groups = groupsOf(app, t);
-    const std::vector<ThirdPlaced> ranked = rankThirds(t.thirds(), groups);
+    const std::vector<ThirdPlaced> ranked = rankThirds(t.thirds(), groups, {});
     std::vector<std::string> names;
     for (const ThirdPlaced& third : ranked) {
         names.push_back(groups[static_cast<std::size_t>(third.group)]->nameA(third.slot));
@@ -105,7 +105,8 @@ TEST(WorldCup2030, BuildsPlaysAndItsPosterReadsEveryStage) {
         std::set<std::string> places;
         for (const PosterTeamLine& line : facts.teams) {
             EXPECT_TRUE(line.played) << "group " << g;
-            places.insert(line.place);
+            // A third the results leave level with others carries the mark of the fixed order.
+            places.insert(line.place.substr(0, 1));
         }
         EXPECT_EQ(places, (std::set<std::string>{"1", "2", "3", "4"})) << "group " << g;
     }

@@ -74,9 +74,20 @@ const ChampionshipRules& shippedRules(const std::string& id);
 
 // The places 1 to 4 of a group's slots by the championship's tie-break list. The figures of all
 // matches are those the standing labels show; the matches among level teams are read from the
-// cross table.
+// cross table. level: the slots still level with another when the fixed order is reached, which
+// the results alone cannot place, unless the fan's order (names, one a line) names exactly
+// those teams: it then ranks them in the fixed order's place.
 std::array<int, 4> rankedPlaces(const GroupWindow& window, const GroupRules& group,
-                                const std::vector<Criterion>& tieBreak);
+                                const std::vector<Criterion>& tieBreak, const std::string& fanOrder,
+                                std::array<bool, 4>& level);
+
+// A place label's place, without the sign beside a place the results cannot decide.
+std::string placeNumber(const std::string& label);
+
+// The groups whose third-placed team is level with another group's by every criterion before
+// the thirds' fixed order; none where the list has no fixed order or a group has no places.
+std::vector<int> levelThirds(const std::vector<const GroupWindow*>& groups,
+                             const ChampionshipRules& rules);
 
 // By column of the slots of the best thirds, the group whose third-placed team plays there:
 // every group's third ranked against the others by the thirds' criteria, and the row of the

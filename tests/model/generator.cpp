@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/model/generator.h"
 
+#include <algorithm>
 #include <random>
 
 #include "tests/model/model.h"
@@ -31,6 +32,24 @@ private:
     bool chance(int percent) { return below(100) < percent; }
     StageId anyStage() { return stageAtIndex(below(rules_.stageCount())); }
     StageId knockoutStage() { return rules_.roundStage(below(rules_.roundCount())); }
+
+    // Two to four of the group's teams in a random order, names one a line: the fan's order of
+    // the teams level, or of others.
+    std::string someOrder(StageId group) {
+        std::vector<std::string> names;
+        for (const TeamSlot& team : rules_.groups[static_cast<std::size_t>(indexOf(group))].teams)
+            names.push_back(team.name);
+        std::shuffle(names.begin(), names.end(), rng_);
+        names.resize(static_cast<std::size_t>(2 + below(3)));
+        std::string text;
+        for (const std::string& name : names) text += (text.empty() ? "" : "\n") + name;
+        return text;
+    }
+
+    bool ranksByFixedOrder() const {
+        return std::find(rules_.tieBreak.begin(), rules_.tieBreak.end(), Criterion::FixedOrder) !=
+               rules_.tieBreak.end();
+    }
 
     // Edits go mostly to the stage on show, as a user's would.
     StageId editedStage() {
@@ -205,9 +224,11 @@ private:
             steps.push_back({Step::Kind::LoadAll});
         } else if (roll < 90) {
             steps.push_back({Step::Kind::SaveAll});
-        } else if (roll < 97) {
+        } else if (roll < 95) {
             const StageId stage = anyStage();
             steps.push_back({Step::Kind::WriteFile, stage, 0, fileBytes(stage)});
+        } else if (roll < 97 && ranksByFixedOrder()) {
+            steps.push_back({Step::Kind::SettleLevel, mainGroup_, 0, someOrder(mainGroup_)});
         } else if (roll < 99) {
             steps.push_back({Step::Kind::RemoveFile, anyStage()});
         } else {

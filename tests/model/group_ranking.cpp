@@ -42,9 +42,12 @@ public:
     }
 
     // The level teams ordered by the criteria from the next one on.
-    Tiers order(const Teams& level, std::size_t next) const {
+    Tiers order(const Teams& level, std::size_t next) {
         if (level.size() < 2 || next >= list_.size()) return {level};
         const Criterion c = list_[next];
+        if (c == Criterion::FixedOrder) {
+            for (int slot : level) levelAtFixedOrder_[slot] = true;
+        }
         if (!isHeadToHead(c)) {
             Tiers out;
             for (const Teams& tier : tiersBy(level, {c}, overall_))
@@ -107,7 +110,7 @@ private:
             case Criterion::Slot:
                 return -slot;
             case Criterion::FixedOrder:
-                return -group_.fixedPlace[slot];
+                return fanPlace_[slot] >= 0 ? -fanPlace_[slot] : -group_.fixedPlace[slot];
             case Criterion::ReapplyHeadToHead:
                 break;
         }
@@ -136,19 +139,53 @@ private:
     const GroupRules& group_;
     const std::vector<Criterion>& list_;
     std::array<Figures, 4> overall_{};
+
+public:
+    std::array<bool, 4> levelAtFixedOrder_{};
+    std::array<int, 4> fanPlace_{-1, -1, -1, -1};  // in the fan's order, where it ranks
 };
 
 }  // namespace
 
 std::array<int, 4> rankedPlaces(const GroupWindow& window, const GroupRules& group,
-                                const std::vector<Criterion>& tieBreak) {
+                                const std::vector<Criterion>& tieBreak, const std::string& fanOrder,
+                                std::array<bool, 4>& level) {
+    Ranking ranking(window, group, tieBreak);
+    Tiers tiers = ranking.order({0, 1, 2, 3}, 0);
+    level = ranking.levelAtFixedOrder_;
+    // The fan's order counts where its names are exactly the level teams'.
+    std::vector<std::string> names;
+    for (std::size_t from = 0, end = 0; from < fanOrder.size(); from = end + 1) {
+        end = std::min(fanOrder.find('\n', from), fanOrder.size());
+        names.push_back(fanOrder.substr(from, end - from));
+    }
+    std::array<int, 4> fanPlace{-1, -1, -1, -1};
+    std::size_t named = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        const auto at = std::find(names.begin(), names.end(), group.teams[slot].name);
+        if (at == names.end()) continue;
+        fanPlace[slot] = static_cast<int>(at - names.begin());
+        named += level[slot] ? 1 : 0;
+        if (!level[slot]) named = 99;  // names a team the results place
+    }
+    const auto levelCount = static_cast<std::size_t>(std::count(level.begin(), level.end(), true));
+    if (levelCount > 0 && named == levelCount && names.size() == levelCount) {
+        Ranking settled(window, group, tieBreak);
+        settled.fanPlace_ = fanPlace;
+        tiers = settled.order({0, 1, 2, 3}, 0);
+        level = {};
+    }
     std::array<int, 4> places{};
     int ahead = 0;
-    for (const Teams& tier : Ranking(window, group, tieBreak).order({0, 1, 2, 3}, 0)) {
+    for (const Teams& tier : tiers) {
         for (int slot : tier) places[slot] = ahead + 1;
         ahead += static_cast<int>(tier.size());
     }
     return places;
+}
+
+std::string placeNumber(const std::string& label) {
+    return label.substr(0, label.find('*'));
 }
 
 }  // namespace vexo::model

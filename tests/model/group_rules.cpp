@@ -91,8 +91,9 @@ void Model::recountTeam(GroupWindow& g, StageId stage, int slot) {
 // The places by the championship's tie-break list, from the figures the labels show; red are
 // those a slot of the first knockout round names.
 void Model::rank(GroupWindow& g, StageId stage) {
-    const std::array<int, 4> place =
-        rankedPlaces(g, rules_.groups[indexOf(stage)], rules_.tieBreak);
+    std::array<bool, 4> level{};
+    const std::array<int, 4> place = rankedPlaces(g, rules_.groups[indexOf(stage)], rules_.tieBreak,
+                                                  orders_[indexOf(stage)], level);
     const std::vector<SlotFrom>& firstRound = rules_.rounds.front();
     for (int i = 0; i < 4; ++i) {
         const bool named =
@@ -100,7 +101,9 @@ void Model::rank(GroupWindow& g, StageId stage) {
                 return from.kind == SlotFrom::Kind::GroupPlace && from.from == indexOf(stage) &&
                        from.which == place[i];
             });
-        g.standings[i].LebM = std::to_string(place[i]);
+        // The sign beside a place the results cannot decide.
+        g.standings[i].LebM = std::to_string(place[i]) + (level[i] ? "*" : "");
+        g.standings[i].levelInGroup = level[i];
         g.standings[i].colour = named ? Colour::Red : Colour::Blue;
     }
     markBestThirds();
@@ -116,12 +119,16 @@ void Model::markBestThirds() {
         groups.push_back(window ? &*window : nullptr);
     }
     const std::vector<int> through = thirdsColumns(groups, rules_);
+    const std::vector<int> level = levelThirds(groups, rules_);
     for (int g = 0; g < rules_.groupCount(); ++g) {
         auto& window = state_.groups[static_cast<std::size_t>(g)];
         if (!window) continue;
         const bool goesOn = std::find(through.begin(), through.end(), g) != through.end();
+        const bool levelThird = std::find(level.begin(), level.end(), g) != level.end();
         for (StandingRow& row : window->standings) {
-            if (row.LebM == "3") row.colour = goesOn ? Colour::Third : Colour::Blue;
+            if (placeNumber(row.LebM) != "3") continue;
+            row.colour = goesOn ? Colour::Third : Colour::Blue;
+            row.LebM = std::string("3") + (row.levelInGroup || levelThird ? "*" : "");
         }
     }
 }

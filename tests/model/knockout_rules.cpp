@@ -81,7 +81,8 @@ void Model::seed(int round) {
             const std::string place = third ? "3" : std::to_string(from.which);
             const GroupWindow& window = group(stageAtIndex(g));
             for (int r = 0; r < 4; ++r) {
-                if (window.standings[r].LebM == place) target.slots[k] = rules_.groups[g].teams[r];
+                if (placeNumber(window.standings[r].LebM) == place)
+                    target.slots[k] = rules_.groups[g].teams[r];
             }
             continue;
         }

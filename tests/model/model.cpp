@@ -93,6 +93,10 @@ void Model::setBox(StageId stage, int box, const std::string& typed) {
                 if (other != box && !standing.empty())
                     journal_.push_back({stage, other, standing, false});
             }
+            // and the group's order, past its scores
+            if (!orders_[indexOf(stage)].empty())
+                journal_.push_back(
+                    {stage, rules_.lineCount(stage), orders_[indexOf(stage)], false});
         }
         std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage && k.box == box; });
         journal_.push_back({stage, box, text, !loading_});
@@ -145,7 +149,58 @@ void Model::load(StageId stage) {
     const std::vector<std::string> lines = loadedLines(stage);
     loading_ = true;
     for (std::size_t i = 0; i < lines.size(); ++i) setBox(stage, static_cast<int>(i), lines[i]);
+    // Only the model's own saves write an order file: its names, each ended by CR LF.
+    const auto order = rules_.isGroup(stage) ? files.find(orderFileName(stage)) : files.end();
+    if (order != files.end()) {
+        std::string names;
+        for (const std::string& line : fileLines(order->second, 4))
+            if (!line.empty()) names += (names.empty() ? "" : "\n") + line;
+        setOrder(stage, names, false);
+    }
     loading_ = false;
+}
+
+std::string Model::orderFileName(StageId stage) const {
+    const std::string& results = rules_.fileName(stage);
+    return results.substr(0, results.rfind('.')) + ".level.txt";
+}
+
+// Only names of the group's teams, each once, make an order.
+void Model::settleLevel(StageId stage, const std::string& names) {
+    std::vector<std::string> seen;
+    for (std::size_t from = 0, end = 0; from < names.size(); from = end + 1) {
+        end = std::min(names.find('\n', from), names.size());
+        const std::string name = names.substr(from, end - from);
+        const auto& teams = rules_.groups[static_cast<std::size_t>(indexOf(stage))].teams;
+        const bool known = std::any_of(teams.begin(), teams.end(),
+                                       [&](const TeamSlot& t) { return t.name == name; });
+        if (!known || std::find(seen.begin(), seen.end(), name) != seen.end()) return;
+        seen.push_back(name);
+    }
+    if (names.empty() || names.back() == '\n') return;
+    setOrder(stage, names, true);
+}
+
+// A changed order goes into the journal, as a box past the scores, and ranks the group at once
+// where it has places.
+void Model::setOrder(StageId stage, const std::string& names, bool typed) {
+    GroupWindow& g = group(stage);
+    std::string& order = orders_[indexOf(stage)];
+    if (order == names) return;
+    if (!restoring_) {
+        const int orderBox = rules_.lineCount(stage);
+        if (std::none_of(journal_.begin(), journal_.end(),
+                         [&](const Kept& k) { return k.stage == stage; })) {
+            for (int other = 0; other < orderBox; ++other)
+                if (!g.boxes[other].empty())
+                    journal_.push_back({stage, other, g.boxes[other], false});
+        }
+        std::erase_if(journal_,
+                      [&](const Kept& k) { return k.stage == stage && k.box == orderBox; });
+        journal_.push_back({stage, orderBox, names, typed});
+    }
+    order = names;
+    if (!g.standings[0].LebM.empty()) rank(g, stage);
 }
 
 void Model::save(StageId stage) {
@@ -156,6 +211,14 @@ void Model::save(StageId stage) {
         bytes += "\r\n";
     }
     files[rules_.fileName(stage)] = bytes;
+    // An order, or an empty file where an order was saved before.
+    const std::string& order = orders_[indexOf(stage)];
+    if (rules_.isGroup(stage) && (!order.empty() || files.count(orderFileName(stage)))) {
+        std::string content = order.empty() ? "" : order + "\n";
+        for (std::size_t at = 0; (at = content.find('\n', at)) != std::string::npos; at += 2)
+            content.replace(at, 1, "\r\n");
+        files[orderFileName(stage)] = content;
+    }
     std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage; });
 }
 
@@ -172,10 +235,11 @@ void Model::clickSaveAll() {
 // alone are in their files still and are not given back.
 void Model::killAndRestore() {
     state_ = emptyState();
+    orders_.clear();
     for (int i = 0; i < rules_.stageCount(); ++i) {
         const StageId stage = stageAtIndex(i);
         const auto count = static_cast<std::size_t>(rules_.lineCount(stage));
-        std::vector<std::string> restored(count);
+        std::vector<std::string> restored(count + 1);  // the order past the scores
         bool typed = false;
         for (const Kept& k : journal_) {
             if (k.stage != stage) continue;
@@ -184,6 +248,13 @@ void Model::killAndRestore() {
         }
         std::vector<std::string> loaded = loadedLines(stage);
         loaded.resize(count);
+        std::string savedOrder;
+        const auto order = rules_.isGroup(stage) ? files.find(orderFileName(stage)) : files.end();
+        if (order != files.end()) {
+            for (const std::string& line : fileLines(order->second, 4))
+                if (!line.empty()) savedOrder += (savedOrder.empty() ? "" : "\n") + line;
+        }
+        loaded.push_back(savedOrder);
         if (typed && restored == loaded)
             std::erase_if(journal_, [&](const Kept& k) { return k.stage == stage; });
     }
@@ -192,7 +263,13 @@ void Model::killAndRestore() {
         return;
     }
     restoring_ = true;
-    for (const Kept& k : journal_) setBox(k.stage, k.box, k.text);
+    for (const Kept& k : journal_) {
+        if (k.box == rules_.lineCount(k.stage)) {
+            setOrder(k.stage, k.text, k.typed);
+        } else {
+            setBox(k.stage, k.box, k.text);
+        }
+    }
     restoring_ = false;
 }
 

@@ -46,6 +46,9 @@ public:
     void clickSaveAll();
     // The program is killed and started again, and the journal's texts go back into the boxes.
     void killAndRestore();
+    // The fan's order of a group's level teams, as its names one a line (the journal keeps it so,
+    // in the box past the group's scores).
+    void settleLevel(StageId stage, const std::string& names);
 
     // What the journal keeps: each box's last unsaved text, in the order of those changes.
     struct Kept {
@@ -75,6 +78,9 @@ private:
     void recountTeam(GroupWindow& g, StageId stage, int slot);
     void rank(GroupWindow& g, StageId stage);
     void markBestThirds();
+    // The order's file, beside the group's results file.
+    std::string orderFileName(StageId stage) const;
+    void setOrder(StageId stage, const std::string& names, bool typed);
     void seed(int round);
     void knockoutRule(StageId stage, int box);
 
@@ -82,6 +88,7 @@ private:
     ProgramState emptyState() const;
     ProgramState state_;
     std::vector<Kept> journal_;
+    std::map<int, std::string> orders_;  // by group stage: the fan's order, names one a line
     bool loading_ = false;
     bool restoring_ = false;
 };

@@ -66,6 +66,16 @@ void callOpen(Championship& app, StageId stage) {
     if (stage == e2000::Final) e2000::Open1(app);
 }
 
+// The names of a step's order, one a line.
+std::vector<std::string> namesOf(const std::string& text) {
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    for (std::size_t end; (end = text.find('\n', from)) != std::string::npos; from = end + 1)
+        names.push_back(text.substr(from, end - from));
+    if (from < text.size()) names.push_back(text.substr(from));
+    return names;
+}
+
 bool savesFiles(Step::Kind kind) {
     return kind == Step::Kind::Save || kind == Step::Kind::SaveButton ||
            kind == Step::Kind::SaveAll;
@@ -233,6 +243,8 @@ void ModelRun::runOnCore(const Step& step) {
         }
         case Step::Kind::KillAndRestore:
             return start();
+        case Step::Kind::SettleLevel:
+            return app_->settleLevel(LevelSet::ofGroup(step.stage), namesOf(step.text));
     }
 }
 
@@ -264,6 +276,8 @@ void ModelRun::runOnModel(const Step& step) {
             return;
         case Step::Kind::KillAndRestore:
             return model_.killAndRestore();
+        case Step::Kind::SettleLevel:
+            return model_.settleLevel(step.stage, step.text);
     }
 }
 

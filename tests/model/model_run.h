@@ -40,6 +40,9 @@ public:
     }
     void removeFile(StageId stage) { apply({Step::Kind::RemoveFile, stage}); }
     void killAndRestore() { apply({Step::Kind::KillAndRestore}); }
+    void settleLevel(StageId stage, const std::string& names) {
+        apply({Step::Kind::SettleLevel, stage, 0, names});
+    }
 
     // The first difference between core and model, with the number of its step; empty while
     // they agree. Steps after it are not run.

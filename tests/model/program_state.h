@@ -19,6 +19,7 @@ enum class Colour : std::uint8_t { None, Red, Blue, Third };
 struct StandingRow {
     std::string lebV = "0", lebN = "0", lebP = "0", lebG = "0 : 0", lebO = "0", LebM;
     Colour colour = Colour::None;
+    bool levelInGroup = false;  // the model's own: the results cannot place it in its group
 
     friend bool operator==(const StandingRow&, const StandingRow&) = default;
 };

@@ -106,6 +106,8 @@ std::string toCpp(const Step& step, const ChampionshipRules& rules) {
             return "run.removeFile(" + stage + ");";
         case Step::Kind::KillAndRestore:
             return "run.killAndRestore();";
+        case Step::Kind::SettleLevel:
+            return "run.settleLevel(" + stage + ", " + cppString(step.text) + ");";
     }
     return {};
 }

@@ -24,6 +24,7 @@ struct Step {
         WriteFile,       // the stage's results file is written by hand
         RemoveFile,      // the stage's results file is deleted
         KillAndRestore,  // the program is killed, started again and restores its journal
+        SettleLevel,     // the fan gives a group's level teams their order (names, one a line)
     };
     Kind kind;
     StageId stage{};

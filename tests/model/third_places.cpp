@@ -65,7 +65,7 @@ std::vector<int> thirdsColumns(const std::vector<const GroupWindow*>& groups,
         const GroupWindow* window = groups[g];
         if (!window) return {};
         int slot = 0;
-        while (slot < 4 && window->standings[slot].LebM != "3") ++slot;
+        while (slot < 4 && placeNumber(window->standings[slot].LebM) != "3") ++slot;
         if (slot == 4) return {};  // no places yet
         thirds.push_back({g, keyOf(*window, g, slot, rules)});
     }
@@ -79,6 +79,35 @@ std::vector<int> thirdsColumns(const std::vector<const GroupWindow*>& groups,
         if (row.groups == best) return row.columns;
     }
     return {};
+}
+
+std::vector<int> levelThirds(const std::vector<const GroupWindow*>& groups,
+                             const ChampionshipRules& rules) {
+    const auto& list = rules.thirdsTieBreak;
+    const auto fixed = std::find(list.begin(), list.end(), Criterion::FixedOrder);
+    if (rules.thirdsRows.empty() || fixed == list.end()) return {};
+    const auto before = static_cast<std::size_t>(fixed - list.begin());
+    std::vector<Third> thirds;
+    for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
+        const GroupWindow* window = groups[g];
+        if (!window) return {};
+        int slot = 0;
+        while (slot < 4 && placeNumber(window->standings[slot].LebM) != "3") ++slot;
+        if (slot == 4) return {};
+        std::vector<int> key = keyOf(*window, g, slot, rules);
+        key.resize(before);
+        thirds.push_back({g, key});
+    }
+    std::vector<int> level;
+    for (const Third& a : thirds) {
+        for (const Third& b : thirds) {
+            if (a.group != b.group && a.key == b.key) {
+                level.push_back(a.group);
+                break;
+            }
+        }
+    }
+    return level;
 }
 
 }  // namespace vexo::model

@@ -16,8 +16,7 @@ inline void expectPublishedTable(const GroupStage& group, const GroupPlayedTable
     for (int place = 1; place <= kGroupTeams; ++place) {
         const TableRowPlayed& row = table.rows[static_cast<std::size_t>(place - 1)];
         int slot = 0;
-        while (slot < kGroupTeams && group.standing(slot).texts().place != std::to_string(place))
-            ++slot;
+        while (slot < kGroupTeams && group.standing(slot).place != place) ++slot;
         ASSERT_LT(slot, kGroupTeams) << "nobody placed " << place;
         const StandingTexts s = group.standing(slot).texts();
         EXPECT_EQ(group.nameA(slot), row.team) << "place " << place;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ports/user_interface.h"
@@ -28,6 +30,14 @@ public:
     void showWindow(WindowId w) override { events.push_back({Event::Kind::Show, {}, {}, w}); }
     void hideWindow(WindowId w) override { events.push_back({Event::Kind::Hide, {}, {}, w}); }
     void closeWindow(WindowId w) override { events.push_back({Event::Kind::Close, {}, {}, w}); }
+    // "Level teams": records the teams shown; the fan moves the rows of levelMoves up, in turn,
+    // and accepts, or without them leaves the order as it was.
+    bool arrangeLevelTeams(WindowId owner, LevelOrderDraft& draft) override {
+        levelShown.push_back({owner, draft.names()});
+        if (!levelMoves) return false;
+        for (const int row : *levelMoves) draft.moveUp(row);
+        return true;
+    }
 
     std::vector<std::string> messages() const {
         std::vector<std::string> out;
@@ -54,6 +64,8 @@ public:
 
     std::vector<Event> events;
     std::vector<FieldRef> fields;
+    std::vector<std::pair<WindowId, std::vector<std::string>>> levelShown;
+    std::optional<std::vector<int>> levelMoves;
 };
 
 inline FieldRef boxTarget(StageId stage, int box) {

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "gui/common/dialogs.h"
 
@@ -14,7 +15,15 @@ namespace vexo::test {
 class ScriptedDialogs : public view::Dialogs {
 public:
     struct Asked {
-        enum class Kind { Message, Question, SaveFile, Print, Championships, OpenFile } kind;
+        enum class Kind {
+            Message,
+            Question,
+            SaveFile,
+            Print,
+            Championships,
+            OpenFile,
+            LevelTeams
+        } kind;
         QPointer<QWidget> owner;
         QString text;         // the message or question, or the dialog's caption
         QStringList buttons;  // a question's, the default first; the file name a file dialog offers
@@ -50,6 +59,16 @@ public:
         return false;
     }
 
+    // Records the teams shown; the script's order, if any, is what the fan accepts.
+    bool levelTeams(QWidget* owner, LevelOrderDraft& draft) override {
+        QStringList shown;
+        for (const std::string& name : draft.names()) shown << QString::fromStdString(name);
+        asked.push_back({Asked::Kind::LevelTeams, owner, shown.join('\n'), {}});
+        if (!levelMoves) return false;
+        for (const int row : *levelMoves) draft.moveUp(row);
+        return true;
+    }
+
     QStringList messages() const {
         QStringList out;
         for (const Asked& a : asked)
@@ -63,6 +82,8 @@ public:
     QList<view::ChampionshipsAnswer> championshipAnswers;
     std::vector<ChampionshipListing> listed;  // what it showed last
     std::optional<QString> fileToOpen;
+    // The rows "Level teams" moves up, in turn, before it is accepted; none: it is cancelled.
+    std::optional<std::vector<int>> levelMoves;
     QList<Asked> asked;
 };
 

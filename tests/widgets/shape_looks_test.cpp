@@ -41,12 +41,15 @@ struct ShapeProgram {
     view::Program program;
 };
 
-// The window as drawn without its texts and pictures: rules, boxes and buttons only. The first
-// box has the focus, as on opening.
+// The window as drawn without its texts and pictures: rules, boxes and buttons only, but for the
+// "Level teams" button of a championship that ranks level teams by a fixed order. The first box
+// has the focus, as on opening.
 QImage withoutTexts(QWidget* window) {
     QList<QWidget*> hidden;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if ((qobject_cast<QLabel*>(w) || qobject_cast<view::SvgPicture*>(w)) && w->isVisible()) {
+        const bool level = w->objectName() == QLatin1String("butLevel");
+        if ((qobject_cast<QLabel*>(w) || qobject_cast<view::SvgPicture*>(w) || level) &&
+            w->isVisible()) {
             w->hide();
             hidden << w;
         }

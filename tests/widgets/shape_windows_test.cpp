@@ -231,7 +231,7 @@ private Q_SLOTS:
             QVERIFY(window);
             const GroupStage& group = app.core().group(stage);
             int third = 0;
-            while (group.standing(third).texts().place != "3") ++third;
+            while (group.standing(third).place != 3) ++third;
             const QColor shown = test::labelColour(window, named("LebM", third));
             const bool goesOn = group.standing(third).placeColour == PlaceColour::Third;
             QCOMPARE(shown, goesOn ? green : blue);
@@ -250,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(c);
         const GroupStage& group = app.core().group(groupC);
         int third = 0;
-        while (group.standing(third).texts().place != "3") ++third;
+        while (group.standing(third).place != 3) ++third;
         QCOMPARE(labelText(c, named("nameA", third)), QStringLiteral("Северная Ирландия"));
         const auto* place = c->findChild<QLabel*>(named("LebM", third));
         QVERIFY(place);
