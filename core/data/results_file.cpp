@@ -114,11 +114,6 @@ std::string resultsFileContent(const std::vector<std::string>& lines) {
     return content;
 }
 
-std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
-                                            const std::vector<std::string>& lines) {
-    return writeResultsFile(fs, path, resultsFileContent(lines));
-}
-
 std::optional<SaveFailure> writeResultsFile(FileSystem& fs, const std::string& path,
                                             const std::string& content) {
     using OldFile = SaveFailure::OldFile;

@@ -35,19 +35,16 @@ struct SaveFailure {
     OldFile oldFile = OldFile::None;
 };
 
-// Writes every line followed by CR LF. The lines go to a temporary file beside the file (or
-// beside where its symbolic link leads), flushed to disk and renamed over it, with the old
-// file's permission bits, and the folder is synced; any failure leaves the old file as it was and
-// no temporary behind, but for that last sync, which leaves the new file in place. A
-// file its user may not write is left alone. Where only the folder forbids the temporary, the
-// file is written in place: then, and only then, a failure half way can damage it. Creates the
-// folder if it is missing.
-std::optional<SaveFailure> writeResultLines(FileSystem& fs, const std::string& path,
-                                            const std::vector<std::string>& lines);
-// The same for the file's whole content, given as it is to be written.
+// Writes the file's whole content, given as it is to be written. It goes to a temporary file beside
+// the file (or beside where its symbolic link leads), flushed to disk and renamed over it, with the
+// old file's permission bits, and the folder is synced; any failure leaves the old file as it was
+// and no temporary behind, but for that last sync, which leaves the new file in place. A file its
+// user may not write is left alone. Where only the folder forbids the temporary, the file is
+// written in place: then, and only then, a failure half way can damage it. Creates the folder if it
+// is missing.
 std::optional<SaveFailure> writeResultsFile(FileSystem& fs, const std::string& path,
                                             const std::string& content);
-// What writeResultLines writes: every line followed by CR LF.
+// A results file's content: every line followed by CR LF.
 std::string resultsFileContent(const std::vector<std::string>& lines);
 
 }  // namespace vexo

@@ -100,7 +100,8 @@ TEST(ResultsFileTest, BinaryBytesBecomeReplacementCharacters) {
 TEST(ResultsFileTest, WritesCrLfAfterEveryLineAndRoundTripsUtf8) {
     TempFolder dir;
     const Lines lines = {"2", "", "Гол", "x y"};
-    ASSERT_FALSE(writeResultLines(systemFileSystem(), dir.file("f.txt"), lines));
+    ASSERT_FALSE(
+        writeResultsFile(systemFileSystem(), dir.file("f.txt"), resultsFileContent(lines)));
     EXPECT_EQ(dir.read("f.txt"), "2\r\n\r\nГол\r\nx y\r\n");
     EXPECT_EQ(readResultLines(systemFileSystem(), dir.file("f.txt"), 4), lines);
 }
@@ -108,7 +109,7 @@ TEST(ResultsFileTest, WritesCrLfAfterEveryLineAndRoundTripsUtf8) {
 TEST(ResultsFileTest, CreatesAMissingFolder) {
     TempFolder dir;
     const std::string path = dir.file("deeper/vexo2000/f.txt");
-    ASSERT_FALSE(writeResultLines(systemFileSystem(), path, {"1"}));
+    ASSERT_FALSE(writeResultsFile(systemFileSystem(), path, resultsFileContent({"1"})));
     EXPECT_EQ(readResultLines(systemFileSystem(), path, 1), Lines{"1"});
 }
 
@@ -117,13 +118,15 @@ TEST(ResultsFileTest, AFailedSaveLeavesTheOldFileAndNoTemporary) {
     dir.write("f.txt", "old\r\n");
     // A folder where the file should be: the rename over it fails.
     std::filesystem::create_directory(dir.file("blocked.txt"));
-    const auto failure = writeResultLines(systemFileSystem(), dir.file("blocked.txt"), {"new"});
+    const auto failure =
+        writeResultsFile(systemFileSystem(), dir.file("blocked.txt"), resultsFileContent({"new"}));
     ASSERT_TRUE(failure);
     EXPECT_FALSE(failure->reason.empty());
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("blocked.txt")));
 
     // A folder that cannot exist, because a file stands in its place.
-    EXPECT_TRUE(writeResultLines(systemFileSystem(), dir.file("f.txt/inner.txt"), {"new"}));
+    EXPECT_TRUE(writeResultsFile(systemFileSystem(), dir.file("f.txt/inner.txt"),
+                                 resultsFileContent({"new"})));
     EXPECT_EQ(dir.read("f.txt"), "old\r\n");
 
     int entries = 0;
