@@ -210,7 +210,7 @@ private:
     std::vector<bool> visible_;
     bool mainOpen_ = true;
     std::optional<LoadPosition> loadPosition_;
-    bool loadingOthers_ = false;  // the files being loaded are not the user's own
+    bool loadingOthers_ = false;            // the files being loaded are not the user's own
     std::vector<std::string> thirdsOrder_;  // the fan's order of the level thirds
     Backups* backups_ = nullptr;
     Journal* journal_ = nullptr;
