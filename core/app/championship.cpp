@@ -34,7 +34,10 @@ GroupStage& Championship::group(StageId group) {
     auto& stage = groups_.at(static_cast<std::size_t>(indexOf(group)));
     if (!stage) {
         stage.emplace(tournament_, group, showFlag(group), ui_);
-        if (tournament_.thirds().count > 0) stage->onPlacesCounted([this] { markBestThirds(); });
+        stage->onPlacesCounted([this] {
+            if (tournament_.thirds().count > 0) markBestThirds();
+            markFates();
+        });
         exists_[windowIndex(windowOf(group))] = true;
     }
     return *stage;
@@ -68,6 +71,18 @@ KnockoutStage& Championship::knockout(StageId id) {
         seedThrough(id);
     }
     return *stage;
+}
+
+void Championship::markFates() {
+    std::vector<GroupSoFar> groups(static_cast<std::size_t>(tournament_.groupCount()));
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        if (const GroupStage* stage = findGroup(tournament_.groupStage(g)))
+            groups[static_cast<std::size_t>(g)] = stage->soFar();
+    }
+    const std::vector<std::array<Fate, kGroupTeams>> fates = fatesOf(tournament_, groups);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (auto& stage = groups_[g]) stage->setFates(fates[g]);
+    }
 }
 
 const GroupStage* Championship::findGroup(StageId group) const {

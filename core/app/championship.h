@@ -137,6 +137,8 @@ private:
     void ensureExists(StageId stage);
     // Gives every group's third-placed team its colour from the ranking of the thirds.
     void markBestThirds();
+    // Gives every team its fate: through, out or still open.
+    void markFates();
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);

@@ -39,6 +39,11 @@ StandingTexts StandingRow::texts() const {
             place == 0 ? std::string() : std::to_string(place)};
 }
 
+std::string StandingRow::placeCell() const {
+    if (place == 0) return {};
+    return std::to_string(place) + std::string(fateMark(fate));
+}
+
 GroupStage::GroupStage(const Tournament& tournament, StageId id, const std::int16_t& showFlag,
                        UiPort& ui)
     : id_(id),
@@ -238,6 +243,32 @@ void GroupStage::setThirdGoesOn(bool goesOn) {
         StandingRow& row = standings_[slot];
         if (row.place != 3) continue;
         row.placeColour = colourOf(3);
+        if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+    }
+}
+
+GroupSoFar GroupStage::soFar() const {
+    GroupSoFar group;
+    for (int row = 0; row < kGroupRows; ++row) {
+        const std::optional<CellGoals>& goals = cellGoals_[2 * row];
+        if (!goals) continue;
+        group.outcomes[row] = goals->own > goals->against    ? Outcome::FirstWins
+                              : goals->own == goals->against ? Outcome::Draw
+                                                             : Outcome::SecondWins;
+    }
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        group.places[slot] = standings_[slot].place;
+        group.figures[slot] = standings_[slot].figures;
+    }
+    return group;
+}
+
+// Inside a recount the views hear of the change at its end, with the rest of the row.
+void GroupStage::setFates(const std::array<Fate, kGroupTeams>& fates) {
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        StandingRow& row = standings_[slot];
+        if (row.fate == fates[slot]) continue;
+        row.fate = fates[slot];
         if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/tournament.h"
+#include "core/group/fate.h"
 #include "core/group/ranking.h"
 #include "core/ports/user_interface.h"
 
@@ -28,9 +29,12 @@ struct StandingRow {
     int draws = 0, losses = 0;
     int place = 0;  // 1 to 4; 0 while no place is given
     PlaceColour placeColour = PlaceColour::Default;
+    Fate fate = Fate::Open;
 
     // What the labels show; the one place the numbers become texts.
     StandingTexts texts() const;
+    // The place cell's text: the place and the signs beside it.
+    std::string placeCell() const;
 
     friend bool operator==(const StandingRow&, const StandingRow&) = default;
 };
@@ -93,6 +97,10 @@ public:
     // Whether the group's third-placed team goes through among the best thirds; its colour
     // follows.
     void setThirdGoesOn(bool goesOn);
+    // What the fates of the championship's teams read of this group.
+    GroupSoFar soFar() const;
+    // Each slot's fate, as the championship decides it; the place's text shows it.
+    void setFates(const std::array<Fate, kGroupTeams>& fates);
 
     void RecalcMatch(int row);
     void RecalcTeam(int slot);

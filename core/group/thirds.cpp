@@ -33,13 +33,17 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
         thirds.push_back({static_cast<int>(g), slot, groups[g]->figures(slot)});
     }
     std::stable_sort(thirds.begin(), thirds.end(), [&](const ThirdPlaced& a, const ThirdPlaced& b) {
-        for (Criterion c : rule.tieBreak) {
-            const int ka = key(c, a, rule), kb = key(c, b, rule);
-            if (ka != kb) return ka > kb;
-        }
-        return false;
+        return thirdRanksAhead(rule, a, b);
     });
     return thirds;
+}
+
+bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
+    for (Criterion c : rule.tieBreak) {
+        const int ka = key(c, a, rule), kb = key(c, b, rule);
+        if (ka != kb) return ka > kb;
+    }
+    return false;
 }
 
 std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked) {

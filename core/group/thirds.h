@@ -21,6 +21,9 @@ struct ThirdPlaced {
 std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
                                     const std::vector<const GroupStage*>& groups);
 
+// Whether a ranks ahead of b by the rule's criteria.
+bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
+
 // The groups whose thirds go through, ascending; empty while the thirds are not ranked.
 std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked);
 

@@ -214,7 +214,7 @@ void GroupWindow::refreshStanding(int slot) {
                                     &texts.points};
     StandingLabels& labels = standings_.at(slot);
     for (int c = 0; c < 5; ++c) labels.figures[c]->setText(qs(*figures[c]));
-    labels.place->setText(qs(texts.place));
+    labels.place->setText(qs(row.placeCell()));
     const QColor colour = placeColour(row.placeColour, palette().color(QPalette::WindowText));
     if (labels.place->palette().color(QPalette::WindowText) != colour) {
         setTextColour(labels.place, colour);
@@ -227,6 +227,7 @@ void GroupWindow::refreshStanding(int slot) {
             .arg(qs(group_.table().teams[slot].name), qs(texts.wins), qs(texts.draws),
                  qs(texts.losses), qs(texts.goals), qs(texts.points));
     if (!texts.place.empty()) sentence += QStringLiteral(", место ") + qs(texts.place);
+    sentence += qs(fateWords(row.fate));
     for (QLabel* figure : labels.figures) nameFor(figure, sentence);
     nameFor(labels.place, sentence);
     // The colour says it to the eye.

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/group/fate.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/group/thirds.h"
+
+namespace vexo {
+
+namespace {
+
+// A group's six matches in one order, by the pair of slots that meet: (0,1), (0,2), (0,3),
+// (1,2), (1,3), (2,3). A group's state is one digit in base 4 a match: 0 not played, 1 the lower
+// slot won, 2 a draw, 3 the higher slot won.
+constexpr int kStates = 4096;
+constexpr std::array<std::array<int, 2>, kGroupRows> kPairs = {
+    {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
+constexpr int kNoPoints = 255;
+
+int pairIndex(int a, int b) {
+    const int low = std::min(a, b), high = std::max(a, b);
+    for (int i = 0; i < kGroupRows; ++i) {
+        if (kPairs[i][0] == low && kPairs[i][1] == high) return i;
+    }
+    return -1;
+}
+
+// Where a team can end, over the results still to come: each range of places (best with
+// every tie on points for it, worst with every tie against it) that some result gives, and the
+// least and most points it has in a result that can leave it third.
+struct TeamReach {
+    std::uint16_t ranges = 0;  // bit 4 * (best - 1) + (worst - 1)
+    std::uint8_t leastAsThird = kNoPoints, mostAsThird = 0;
+
+    void add(int best, int worst, int points) {
+        ranges = static_cast<std::uint16_t>(ranges | 1u << (4 * (best - 1) + (worst - 1)));
+        if (best <= 3 && worst >= 3) {
+            leastAsThird = static_cast<std::uint8_t>(std::min<int>(leastAsThird, points));
+            mostAsThird = static_cast<std::uint8_t>(std::max<int>(mostAsThird, points));
+        }
+    }
+    void add(const TeamReach& other) {
+        ranges = static_cast<std::uint16_t>(ranges | other.ranges);
+        leastAsThird = std::min(leastAsThird, other.leastAsThird);
+        mostAsThird = std::max(mostAsThird, other.mostAsThird);
+    }
+};
+
+// A group's reach from one state: its teams', and the least and most points its third-placed
+// team can have.
+struct GroupReach {
+    std::array<TeamReach, kGroupTeams> teams;
+    std::uint8_t thirdLeast = kNoPoints, thirdMost = 0;
+};
+
+GroupReach finishedReach(int state) {
+    std::array<int, kGroupTeams> points{};
+    for (int i = 0; i < kGroupRows; ++i, state /= 4) {
+        const int low = kPairs[i][0], high = kPairs[i][1];
+        switch (state % 4) {
+            case 1:
+                points[low] += 3;
+                break;
+            case 2:
+                ++points[low];
+                ++points[high];
+                break;
+            default:
+                points[high] += 3;
+        }
+    }
+    GroupReach reach;
+    for (int t = 0; t < kGroupTeams; ++t) {
+        int above = 0, level = 0;
+        for (int o = 0; o < kGroupTeams; ++o) {
+            if (o == t) continue;
+            above += points[o] > points[t];
+            level += points[o] == points[t];
+        }
+        reach.teams[t].add(1 + above, 1 + above + level, points[t]);
+    }
+    std::array<int, kGroupTeams> sorted = points;
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
+    reach.thirdLeast = reach.thirdMost = static_cast<std::uint8_t>(sorted[2]);
+    return reach;
+}
+
+// Every state's reach, each from the three results of its first match not played: those states
+// have a higher number, so a walk down from the last state meets them first.
+const std::vector<GroupReach>& reachTable() {
+    static const std::vector<GroupReach> table = [] {
+        std::vector<GroupReach> t(kStates);
+        for (int state = kStates - 1; state >= 0; --state) {
+            int unplayed = 0, weight = 1;
+            while (unplayed < kGroupRows && state / weight % 4 != 0) {
+                ++unplayed;
+                weight *= 4;
+            }
+            if (unplayed == kGroupRows) {
+                t[state] = finishedReach(state);
+                continue;
+            }
+            GroupReach& reach = t[state];
+            for (int digit = 1; digit <= 3; ++digit) {
+                const GroupReach& next = t[state + digit * weight];
+                for (int s = 0; s < kGroupTeams; ++s) reach.teams[s].add(next.teams[s]);
+                reach.thirdLeast = std::min(reach.thirdLeast, next.thirdLeast);
+                reach.thirdMost = std::max(reach.thirdMost, next.thirdMost);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+struct GroupOutlook {
+    GroupReach reach;
+    bool finished = false;
+    ThirdPlaced third{};  // once finished
+};
+
+GroupOutlook outlookOf(const GroupTable& table, const GroupSoFar& group, int index) {
+    GroupOutlook outlook;
+    int state = 0;
+    bool finished = true;
+    for (int row = 0; row < kGroupRows; ++row) {
+        const Fixture& f = table.fixtures[row];
+        Outcome outcome = group.outcomes[row];
+        if (outcome == Outcome::NotPlayed) {
+            finished = false;
+            continue;
+        }
+        if (f.first > f.second) {
+            if (outcome == Outcome::FirstWins) {
+                outcome = Outcome::SecondWins;
+            } else if (outcome == Outcome::SecondWins) {
+                outcome = Outcome::FirstWins;
+            }
+        }
+        int weight = 1;
+        for (int i = pairIndex(f.first, f.second); i > 0; --i) weight *= 4;
+        state += static_cast<int>(outcome) * weight;
+    }
+    if (!finished) {
+        outlook.reach = reachTable()[static_cast<std::size_t>(state)];
+        return outlook;
+    }
+    outlook.finished = true;
+    for (int s = 0; s < kGroupTeams; ++s) {
+        const int place = group.places[s], points = group.figures[s].points;
+        outlook.reach.teams[s].add(place, place, points);
+        if (place == 3) {
+            outlook.reach.thirdLeast = outlook.reach.thirdMost = static_cast<std::uint8_t>(points);
+            outlook.third = {index, s, group.figures[s]};
+        }
+    }
+    return outlook;
+}
+
+// How many other groups' thirds can rank ahead of this group's third with the given points:
+// at worst for it (sure: false), or at best (sure: true, those that must).
+int thirdsAhead(const ThirdsRule& rule, const std::vector<GroupOutlook>& outlooks, int group,
+                int points, bool sure) {
+    const GroupOutlook& own = outlooks[static_cast<std::size_t>(group)];
+    int ahead = 0;
+    for (std::size_t g = 0; g < outlooks.size(); ++g) {
+        if (static_cast<int>(g) == group) continue;
+        const GroupOutlook& other = outlooks[g];
+        const int theirs = sure ? other.reach.thirdLeast : other.reach.thirdMost;
+        // Only two finished groups have thirds whose goals no result can change.
+        const bool known = own.finished && other.finished;
+        if (theirs > points) {
+            ++ahead;
+        } else if (theirs == points) {
+            if (sure) {
+                ahead += known && thirdRanksAhead(rule, other.third, own.third);
+            } else {
+                ahead += !(known && thirdRanksAhead(rule, own.third, other.third));
+            }
+        }
+    }
+    return ahead;
+}
+
+Fate fateOf(const Tournament& tournament, const std::vector<GroupOutlook>& outlooks, int group,
+            int slot) {
+    const GroupTable& table = tournament.group(tournament.groupStage(group));
+    const ThirdsRule& rule = tournament.thirds();
+    const bool thirdMayGoOn = rule.count > 0 && !table.placeGoesOn[2];
+    const TeamReach& reach = outlooks[static_cast<std::size_t>(group)].reach.teams[slot];
+    bool anyOn = false, anyOff = false, anyThird = false;
+    for (int best = 1; best <= kGroupTeams; ++best) {
+        for (int worst = best; worst <= kGroupTeams; ++worst) {
+            if ((reach.ranges >> (4 * (best - 1) + (worst - 1)) & 1u) == 0) continue;
+            for (int place = best; place <= worst; ++place) {
+                if (table.placeGoesOn[static_cast<std::size_t>(place - 1)]) {
+                    anyOn = true;
+                } else if (place == 3 && thirdMayGoOn) {
+                    anyThird = true;
+                } else {
+                    anyOff = true;
+                }
+            }
+        }
+    }
+    if (!anyOff &&
+        (!anyThird || thirdsAhead(rule, outlooks, group, reach.leastAsThird, false) < rule.count))
+        return Fate::Through;
+    if (!anyOn &&
+        (!anyThird || thirdsAhead(rule, outlooks, group, reach.mostAsThird, true) >= rule.count))
+        return Fate::Out;
+    return Fate::Open;
+}
+
+bool pointsFirst(const std::vector<Criterion>& criteria) {
+    return !criteria.empty() && criteria.front() == Criterion::Points;
+}
+
+}  // namespace
+
+std::string_view fateMark(Fate fate) {
+    switch (fate) {
+        case Fate::Through:
+            return "√";
+        case Fate::Out:
+            return "×";
+        case Fate::Open:
+            break;
+    }
+    return {};
+}
+
+std::string_view fateWords(Fate fate) {
+    switch (fate) {
+        case Fate::Through:
+            return ", уже вышла в плей-офф";
+        case Fate::Out:
+            return ", уже выбыла";
+        case Fate::Open:
+            break;
+    }
+    return {};
+}
+
+std::vector<std::array<Fate, kGroupTeams>> fatesOf(const Tournament& tournament,
+                                                   const std::vector<GroupSoFar>& groups) {
+    std::vector<std::array<Fate, kGroupTeams>> fates(groups.size());
+    const ThirdsRule& rule = tournament.thirds();
+    // Points decide first, or the points tell nothing.
+    if (!pointsFirst(tournament.tieBreak()) || (rule.count > 0 && !pointsFirst(rule.tieBreak)))
+        return fates;
+    std::vector<GroupOutlook> outlooks;
+    outlooks.reserve(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        outlooks.push_back(outlookOf(tournament.group(tournament.groupStage(static_cast<int>(g))),
+                                     groups[g], static_cast<int>(g)));
+    }
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (int s = 0; s < kGroupTeams; ++s)
+            fates[g][s] = fateOf(tournament, outlooks, static_cast<int>(g), s);
+    }
+    return fates;
+}
+
+}  // namespace vexo
