@@ -22,8 +22,9 @@ build=$root/build/fuzz
 targets=(fuzz_results_file fuzz_score_lines fuzz_journal fuzz_description)
 workers=${VEXO_FUZZ_WORKERS:-4}  # cores the long campaign takes
 # Raw files may be long enough to reach the cut of a box; score lines come from at most 33 bytes.
-# A description is some kilobytes: room for the whole of a 32-team one.
-declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33 [fuzz_journal]=4096 [fuzz_description]=32768)
+# A description is some kilobytes: room for the whole of a 48-team one, its table of 495 rows
+# taking two thirds of it.
+declare -A max_len=([fuzz_results_file]=4096 [fuzz_score_lines]=33 [fuzz_journal]=4096 [fuzz_description]=36864)
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVEXO_BUILD_GUI=OFF -DVEXO_BUILD_FUZZ=ON -DVEXO_WARNINGS_AS_ERRORS=ON >/dev/null

@@ -79,7 +79,8 @@ constexpr std::array kGroupKeys{"letter"sv, "fixtures"sv};  // and the stage's t
 constexpr std::array kFixtureKeys{"first"sv, "second"sv, "date"sv, "kickoff"sv, "city"sv};
 constexpr std::array kRoundKeys{"id"sv, "window"sv, "matches"sv};  // and the stage's texts
 constexpr std::array kMatchKeys{"id"sv, "date"sv, "kickoff"sv, "city"sv, "slots"sv};
-constexpr std::array kSlotKeys{"label"sv, "group"sv, "place"sv, "third"sv, "winner"sv, "loser"sv};
+constexpr std::array kSlotKeys{"label"sv, "group"sv,  "place"sv, "third"sv,
+                               "pool"sv,  "winner"sv, "loser"sv};
 constexpr std::array kThirdsKeys{"tie_break"sv, "fixed_order"sv, "combinations"sv};
 constexpr std::array kCombinationKeys{"groups"sv, "thirds"sv};
 
@@ -409,7 +410,8 @@ private:
         std::string label = object.contains("label")
                                 ? text(object, path, "label")
                                 : defaultSlotLabel(source, d_.groups, firstMatchNumbers_);
-        return {source, std::move(label)};
+        std::vector<int> groups = object.contains("pool") ? pool(object, path) : std::vector<int>{};
+        return {source, std::move(label), std::move(groups)};
     }
 
     SlotSource slotSource(const json& object, const std::string& path) {
@@ -421,7 +423,7 @@ private:
             return GroupPlace{it->second, integer(object, path, "place", 1, 4)};
         }
         if (object.contains("third")) {
-            onlyKeys(object, path, labelled(object) + 1);
+            onlyKeys(object, path, labelled(object) + (object.contains("pool") ? 2 : 1));
             return BestThird{integer(object, path, "third", 1, 64)};
         }
         for (const char* key : {"winner", "loser"}) {
@@ -437,6 +439,16 @@ private:
             return MatchLoser{round, match};
         }
         fail(path, "must say where its team comes from: group, third, winner or loser");
+    }
+
+    // The groups whose third the slot may take: no two alike.
+    std::vector<int> pool(const json& object, const std::string& path) {
+        std::vector<int> groups = groupLetters(object, path, "pool");
+        std::sort(groups.begin(), groups.end());
+        if (std::adjacent_find(groups.begin(), groups.end()) != groups.end()) {
+            fail(path + ".pool", "names a group twice");
+        }
+        return groups;
     }
 
     static std::size_t labelled(const json& object) { return object.contains("label") ? 1 : 0; }
@@ -539,9 +551,31 @@ private:
             choices(d_.groups.size(), thirds.combinations.front().groups.size());
         if (rows.size() != expected) {
             fail("thirds.combinations", "must have " + std::to_string(expected) +
-                                            " rows, one for each choice of the groups");
+                                            " rows, one for each choice of the groups" +
+                                            missingChoice(chosen));
         }
         d_.thirds = std::move(thirds);
+    }
+
+    // ": none for ABCDEFGH", the first choice of the groups the table has no row for.
+    std::string missingChoice(const std::set<std::vector<int>>& chosen) const {
+        const std::size_t k = chosen.begin()->size();
+        std::vector<bool> picked(d_.groups.size(), false);
+        std::fill(picked.begin(), picked.begin() + static_cast<std::ptrdiff_t>(k), true);
+        do {
+            std::vector<int> set;
+            for (std::size_t g = 0; g < picked.size(); ++g) {
+                if (picked[g]) set.push_back(static_cast<int>(g));
+            }
+            if (chosen.count(set) == 0) return ": none for " + letters(set);
+        } while (std::prev_permutation(picked.begin(), picked.end()));
+        return {};
+    }
+
+    std::string letters(const std::vector<int>& groups) const {
+        std::string out;
+        for (const int g : groups) out += d_.groups[static_cast<std::size_t>(g)].letter;
+        return excerpt(out);
     }
 
     // A best third takes a column of the combination table, and is labelled from it.
@@ -566,7 +600,22 @@ private:
                     if (slot.label.empty()) {
                         slot.label = defaultThirdLabel(third->rank, d_.groups, *d_.thirds);
                     }
+                    checkPool(slot, third->rank, path);
                 }
+            }
+        }
+    }
+
+    // In every row, the column of a slot with a pool names a group of that pool.
+    void checkPool(const SlotEntry& slot, int rank, const std::string& path) const {
+        if (slot.pool.empty()) return;
+        const auto& rows = d_.thirds->combinations;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int group = rows[i].thirds[static_cast<std::size_t>(rank - 1)];
+            if (!std::binary_search(slot.pool.begin(), slot.pool.end(), group)) {
+                fail(elementPath("thirds.combinations", i) + ".thirds",
+                     "column " + std::to_string(rank) + " names group " + letters({group}) +
+                         ", outside the pool " + inQuotes(letters(slot.pool)) + " of " + path);
             }
         }
     }

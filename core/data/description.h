@@ -69,7 +69,9 @@ using SlotSource = std::variant<GroupPlace, BestThird, MatchWinner, MatchLoser>;
 
 struct SlotEntry {
     SlotSource source;
-    std::string label;  // the seed label shown beside the slot
+    std::string label;      // the seed label shown beside the slot
+    std::vector<int> pool;  // a best third's: the groups whose third may take it, sorted; empty
+                            // for any
 };
 
 struct MatchEntry {

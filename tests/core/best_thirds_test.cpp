@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,15 +60,25 @@ struct ThirdsRun {
     Championship app;
 };
 
-// Every row of each shipped table: the thirds of its groups go through and play where it says.
-class CombinationTable : public ::testing::TestWithParam<const char*> {};
+struct TableShape {
+    const char* id;
+    std::size_t rows;
+    int thirds;  // that go through
+};
+
+// Every row of each shipped table: the thirds of its groups go through and play where it says,
+// each against a team of another group, within its slot's pool where the slot has one, and no
+// group's third twice.
+class CombinationTable : public ::testing::TestWithParam<TableShape> {};
 
 TEST_P(CombinationTable, EveryRowSeedsItsPairings) {
-    const std::string id = GetParam();
+    const std::string id = GetParam().id;
     const std::string text = std::string(test::shippedDescription(id).text);
     const Description d = test::testDescription(text, id + ".json");
     const Tournament t = test::shippedTournament(id);
-    ASSERT_EQ(d.thirds->combinations.size(), 15U);
+    ASSERT_EQ(d.thirds->combinations.size(), GetParam().rows);
+    EXPECT_EQ(t.thirds().count, GetParam().thirds);
+    const RoundEntry& firstRound = d.rounds.front();
     for (const ThirdsCombination& row : d.thirds->combinations) {
         std::string letters;
         for (int g : row.groups) letters += d.groups[static_cast<std::size_t>(g)].letter;
@@ -80,28 +91,41 @@ TEST_P(CombinationTable, EveryRowSeedsItsPairings) {
         run.app.seedThrough(t.roundStage(0));
         EXPECT_TRUE(run.ui.messages().empty());
         const KnockoutStage& round = run.app.knockout(t.roundStage(0));
-        int thirds = 0;
+        std::set<int> thirdsFrom;
         for (int k = 0; k < round.slotCount(); ++k) {
             const SlotSource& source = t.round(t.roundStage(0))
                                            .matches[static_cast<std::size_t>(k / 2)]
                                            .sources[static_cast<std::size_t>(k % 2)];
             if (const auto* third = std::get_if<BestThird>(&source)) {
-                ++thirds;
                 const int group = row.thirds[static_cast<std::size_t>(third->rank - 1)];
+                EXPECT_TRUE(thirdsFrom.insert(group).second) << "slot " << k;
                 EXPECT_EQ(round.slot(k).name, run.third(group)) << "slot " << k;
+                const MatchEntry& match = firstRound.matches[static_cast<std::size_t>(k / 2)];
+                const SlotEntry& entry = k % 2 == 0 ? match.first : match.second;
+                if (!entry.pool.empty()) {
+                    EXPECT_TRUE(std::count(entry.pool.begin(), entry.pool.end(), group))
+                        << "slot " << k;
+                }
+                const SlotEntry& opponent = k % 2 == 0 ? match.second : match.first;
+                if (const auto* place = std::get_if<GroupPlace>(&opponent.source)) {
+                    EXPECT_NE(place->group, group) << "slot " << k;
+                }
             } else {
                 const auto& place = std::get<GroupPlace>(source);
                 const GroupStage& group = run.app.group(t.groupStage(place.group));
                 EXPECT_EQ(round.slot(k).name, group.nameA(place.place - 1)) << "slot " << k;
             }
         }
-        EXPECT_EQ(thirds, 4);
+        EXPECT_EQ(thirdsFrom, std::set<int>(row.groups.begin(), row.groups.end()));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, CombinationTable,
-                         ::testing::Values("euro2016", "euro2020", "euro2024"),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::Values(TableShape{"euro2016", 15, 4},
+                                           TableShape{"euro2020", 15, 4},
+                                           TableShape{"euro2024", 15, 4},
+                                           TableShape{"wc2026", 495, 8}),
+                         [](const auto& info) { return std::string(info.param.id); });
 
 // Until every group has its places, the slots of the thirds stay as they were.
 TEST(BestThirds, WaitForEveryGroup) {
@@ -174,6 +198,21 @@ struct ReaderCase {
     const char* line;
 };
 
+void expectRefused(const std::string& text, const std::vector<ReaderCase>& cases) {
+    for (const ReaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string changed = text;
+        const std::size_t at = changed.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        changed.replace(at, c.from.size(), c.to);
+        const auto parsed = parseDescription(changed, "f.json", test::anyFlag);
+        const auto* error = std::get_if<DescriptionError>(&parsed);
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->line, c.line);
+        EXPECT_LE(error->line.size(), std::string("f.json").size() + kMaxDescriptionErrorBytes);
+    }
+}
+
 // A thirds block that cannot be followed is refused with one line that says where.
 TEST(BestThirds, AFaultyThirdsBlockIsRefused) {
     const std::string text = std::string(test::shippedDescription("euro2016").text);
@@ -190,7 +229,8 @@ TEST(BestThirds, AFaultyThirdsBlockIsRefused) {
     "fixed_order")",
          "f.json: thirds.tie_break[3]: teams of different groups have no head-to-head"},
         {"a row missing", first, "",
-         "f.json: thirds.combinations: must have 15 rows, one for each choice of the groups"},
+         "f.json: thirds.combinations: must have 15 rows, one for each choice of the groups: none "
+         "for ABCD"},
         {"a row repeated", first, first + first,
          "f.json: thirds.combinations[1].groups: repeats an earlier row"},
         {"not a permutation", R"("thirds": "CDAB")", R"("thirds": "CDAA")",
@@ -210,17 +250,43 @@ TEST(BestThirds, AFaultyThirdsBlockIsRefused) {
          R"("id": "round16", "window": "frmG 18",)",
          "f.json: rounds[0].window: must be at most 32 Latin letters, digits and _, from a letter"},
     };
-    for (const ReaderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::string changed = text;
-        const std::size_t at = changed.find(c.from);
-        ASSERT_NE(at, std::string::npos);
-        changed.replace(at, c.from.size(), c.to);
-        const auto parsed = parseDescription(changed, "f.json", test::anyFlag);
-        const auto* error = std::get_if<DescriptionError>(&parsed);
-        ASSERT_NE(error, nullptr);
-        EXPECT_EQ(error->line, c.line);
-    }
+    expectRefused(text, cases);
+}
+
+// The World Cup's table of 495 rows is refused where a row is missing, repeated or not
+// consistent with the round it seeds: a group twice, or outside the pool of its match.
+TEST(BestThirds, AFaultyTableOfTheWorldCupIsRefused) {
+    const std::string text = std::string(test::shippedDescription("wc2026").text);
+    const std::string first = R"({
+        "groups": "EFGHIJKL",
+        "thirds": "EJIFHGLK"
+      },)";
+    expectRefused(
+        text,
+        {
+            {"a row missing", first, "",
+             "f.json: thirds.combinations: must have 495 rows, one for each choice of the groups: "
+             "none for EFGHIJKL"},
+            {"a row repeated", first, first + first,
+             "f.json: thirds.combinations[1].groups: repeats an earlier row"},
+            {"a group twice", R"("thirds": "EJIFHGLK")", R"("thirds": "EJIFHGLL")",
+             "f.json: thirds.combinations[0].thirds: must name the groups of \"groups\", each "
+             "once"},
+            {"a group outside its match's pool", R"("thirds": "EJIFHGLK")",
+             R"("thirds": "EJIFHGKL")",
+             "f.json: thirds.combinations[0].thirds: column 8 names group L, outside the pool "
+             "\"EHIJK\" of rounds[0].matches[7].slots[1]"},
+            {"two columns swapped", R"("thirds": "EJIFHGLK")", R"("thirds": "JEIFHGLK")",
+             "f.json: thirds.combinations[0].thirds: column 1 names group J, outside the pool "
+             "\"CEFHI\" of rounds[0].matches[6].slots[1]"},
+            {"a pool naming a group twice", R"("pool": "CEFHI")", R"("pool": "CEFHH")",
+             "f.json: rounds[0].matches[6].slots[1].pool: names a group twice"},
+            {"a pool naming no group", R"("pool": "CEFHI")", R"("pool": "CEFHX")",
+             "f.json: rounds[0].matches[6].slots[1].pool: no group \"X\""},
+            {"a pool on a winner's slot", R"("winner": "R32_2")",
+             R"("winner": "R32_2", "pool": "AB")",
+             "f.json: rounds[1].matches[0].slots[0]: has a key too many"},
+        });
 }
 
 }  // namespace

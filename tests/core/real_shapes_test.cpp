@@ -19,6 +19,7 @@
 #include "tests/support/played_wc2014.h"
 #include "tests/support/played_wc2018.h"
 #include "tests/support/played_wc2022.h"
+#include "tests/support/played_wc2026.h"
 #include "tests/support/recording_ui.h"
 #include "tests/support/shipped_tournament.h"
 #include "tests/support/temp_folder.h"
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Played, RealShape,
                                            &test::kWorldCup1998, &test::kWorldCup2002,
                                            &test::kWorldCup2006, &test::kWorldCup2010,
                                            &test::kWorldCup2014, &test::kWorldCup2018,
-                                           &test::kWorldCup2022),
+                                           &test::kWorldCup2022, &test::kWorldCup2026),
                          [](const auto& info) { return std::string(info.param->id); });
 
 // The stages follow the description: groups, then rounds; the window names are unique, the

@@ -65,11 +65,12 @@ void checkJournal(const std::string& bytes, const Tournament& tournament) {
 
 }  // namespace
 
-// The 2000 championship, a 24-team and a 32-team one.
+// The 2000 championship, a 24-team, a 32-team and a 48-team one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Tournament euro2016 = test::shippedTournament("euro2016");
     static const Tournament wc2014 = test::shippedTournament("wc2014");
+    static const Tournament wc2026 = test::shippedTournament("wc2026");
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const Tournament* t : {&euro2000(), &euro2016, &wc2014}) checkJournal(bytes, *t);
+    for (const Tournament* t : {&euro2000(), &euro2016, &wc2014, &wc2026}) checkJournal(bytes, *t);
     return 0;
 }

@@ -65,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (std::size_t i = 0; i < size && i < 32; ++i) file += token(data[i]) + lineEnd(data[i]);
     using vexo::fuzz::Edition;
-    // A 24-team or a 32-team one by the input's length, so that a run costs not twice as much.
-    const Edition larger = size % 2 ? Edition::Euro2016 : Edition::Wc2014;
+    // A 24-team, a 32-team or a 48-team one by the input's length, so that a run costs not four
+    // times as much.
+    constexpr Edition kLarger[] = {Edition::Euro2016, Edition::Wc2014, Edition::Wc2026};
+    const Edition larger = kLarger[size % 3];
     for (Edition e : {Edition::Euro2000, Edition::Euro2004, larger})
         vexo::fuzz::checkResultsFile(file, vexo::fuzz::Storage::Memory, e);
     return 0;

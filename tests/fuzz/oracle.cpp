@@ -173,6 +173,8 @@ const char* idOf(Edition edition) {
             return "euro2016";
         case Edition::Wc2014:
             return "wc2014";
+        case Edition::Wc2026:
+            return "wc2026";
     }
     return "euro2000";
 }

@@ -15,10 +15,10 @@ namespace vexo::fuzz {
 
 // The championships the runs follow. The oracle ranks and seeds two from tables of its own: 2000,
 // ranked by points, goal difference, goals and slot, and 2004, ranked head to head among the
-// teams level on points. Of a 24-team (2016) and a 32-team (2014) one it knows the figures a
-// group's results give, from the fixture rows it is handed; their places and slots are the
-// model's part.
-enum class Edition : std::uint8_t { Euro2000, Euro2004, Euro2016, Wc2014 };
+// teams level on points. Of a 24-team (2016), a 32-team (2014) and a 48-team (2026) one it knows
+// the figures a group's results give, from the fixture rows it is handed; their places and slots
+// are the model's part.
+enum class Edition : std::uint8_t { Euro2000, Euro2004, Euro2016, Wc2014, Wc2026 };
 inline constexpr bool ranksAndSeeds(Edition edition) {
     return edition == Edition::Euro2000 || edition == Edition::Euro2004;
 }

@@ -54,10 +54,11 @@ Edition edition = Edition::Euro2000;
 
 // The championship of this run, as the program reads it.
 const Tournament& tournament() {
-    static const std::array<Tournament, 4> read = {test::shippedTournament(idOf(Edition::Euro2000)),
+    static const std::array<Tournament, 5> read = {test::shippedTournament(idOf(Edition::Euro2000)),
                                                    test::shippedTournament(idOf(Edition::Euro2004)),
                                                    test::shippedTournament(idOf(Edition::Euro2016)),
-                                                   test::shippedTournament(idOf(Edition::Wc2014))};
+                                                   test::shippedTournament(idOf(Edition::Wc2014)),
+                                                   test::shippedTournament(idOf(Edition::Wc2026))};
     return read[static_cast<std::size_t>(edition)];
 }
 
