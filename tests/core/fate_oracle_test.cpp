@@ -146,10 +146,19 @@ private:
     bool placeGoesOn(int g, int place, bool tiesAgainst) const {
         const GroupTable& table = t_.group(t_.groupStage(g));
         if (table.placeGoesOn[static_cast<std::size_t>(place - 1)]) return true;
-        return place == 3 && t_.thirds().count > 0 && thirdGoesOn(g, tiesAgainst);
+        return place == 3 && t_.thirds().count > 0 &&
+               (tiesAgainst ? thirdSure_ : thirdChance_)[static_cast<std::size_t>(g)];
     }
 
     void judge() {
+        if (t_.thirds().count > 0) {
+            thirdSure_.resize(s_.points.size());
+            thirdChance_.resize(s_.points.size());
+            for (int g = 0; g < t_.groupCount(); ++g) {
+                thirdSure_[static_cast<std::size_t>(g)] = thirdGoesOn(g, true);
+                thirdChance_[static_cast<std::size_t>(g)] = thirdGoesOn(g, false);
+            }
+        }
         for (int g = 0; g < t_.groupCount(); ++g) {
             for (int slot = 0; slot < kGroupTeams; ++slot) {
                 Verdict& v = verdicts_[static_cast<std::size_t>(g)][slot];
@@ -169,6 +178,7 @@ private:
     const Championship& app_;
     Scenario s_;
     std::vector<std::array<Verdict, kGroupTeams>> verdicts_;
+    std::vector<bool> thirdSure_, thirdChance_;  // by group, in the result being judged
 };
 
 std::string nameOf(Fate fate) {
@@ -232,7 +242,7 @@ TEST_P(FateAgainstTheCount, EveryFateIsWhatEveryResultLeftGives) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FateAgainstTheCount,
                          ::testing::Values(Shape{"euro2000", 10, 300}, Shape{"wc2014", 10, 200},
-                                           Shape{"euro2016", 9, 200}),
+                                           Shape{"euro2016", 9, 200}, Shape{"wc2026", 8, 150}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 }  // namespace
