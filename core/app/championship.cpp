@@ -34,31 +34,39 @@ GroupStage& Championship::group(StageId group) {
     auto& stage = groups_.at(static_cast<std::size_t>(indexOf(group)));
     if (!stage) {
         stage.emplace(tournament_, group, showFlag(group), ui_);
-        stage->onPlacesCounted([this] {
-            if (tournament_.thirds().count > 0) markBestThirds();
-            markFates();
-        });
+        stage->onPlacesCounted([this] { markGoingOn(); });
         exists_[windowIndex(windowOf(group))] = true;
     }
     return *stage;
 }
 
 // A group not created yet has no places, and so no third is ranked.
-void Championship::markBestThirds() {
+std::vector<int> Championship::bestThirdsThrough() const {
     const ThirdsRule& rule = tournament_.thirds();
+    if (rule.count == 0) return {};
     std::vector<const GroupStage*> stages;
     for (int g = 0; g < tournament_.groupCount(); ++g) {
         const GroupStage* stage = findGroup(tournament_.groupStage(g));
-        if (!stage) break;
+        if (!stage) return {};
         stages.push_back(stage);
     }
-    const std::vector<int> through = static_cast<int>(stages.size()) == tournament_.groupCount()
-                                         ? thirdsThrough(rule, rankThirds(rule, stages))
-                                         : std::vector<int>{};
+    return thirdsThrough(rule, rankThirds(rule, stages));
+}
+
+// A group not created yet has played nothing.
+void Championship::markGoingOn() {
+    const std::vector<int> through = bestThirdsThrough();
+    std::vector<GroupSoFar> groups(static_cast<std::size_t>(tournament_.groupCount()));
     for (int g = 0; g < tournament_.groupCount(); ++g) {
-        auto& stage = groups_[static_cast<std::size_t>(g)];
-        if (stage)
-            stage->setThirdGoesOn(std::find(through.begin(), through.end(), g) != through.end());
+        if (const GroupStage* stage = findGroup(tournament_.groupStage(g)))
+            groups[static_cast<std::size_t>(g)] = stage->soFar();
+    }
+    const std::vector<std::array<Fate, kGroupTeams>> fates = fatesOf(tournament_, groups);
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        if (auto& stage = groups_[static_cast<std::size_t>(g)]) {
+            stage->setGoingOn(std::find(through.begin(), through.end(), g) != through.end(),
+                              fates[static_cast<std::size_t>(g)]);
+        }
     }
 }
 
@@ -71,18 +79,6 @@ KnockoutStage& Championship::knockout(StageId id) {
         seedThrough(id);
     }
     return *stage;
-}
-
-void Championship::markFates() {
-    std::vector<GroupSoFar> groups(static_cast<std::size_t>(tournament_.groupCount()));
-    for (int g = 0; g < tournament_.groupCount(); ++g) {
-        if (const GroupStage* stage = findGroup(tournament_.groupStage(g)))
-            groups[static_cast<std::size_t>(g)] = stage->soFar();
-    }
-    const std::vector<std::array<Fate, kGroupTeams>> fates = fatesOf(tournament_, groups);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        if (auto& stage = groups_[g]) stage->setFates(fates[g]);
-    }
 }
 
 const GroupStage* Championship::findGroup(StageId group) const {

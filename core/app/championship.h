@@ -135,10 +135,11 @@ private:
     void reportSaves(WindowId owner, const std::vector<FailedSave>& failures,
                      const std::vector<UnkeptBackup>& unkept);
     void ensureExists(StageId stage);
-    // Gives every group's third-placed team its colour from the ranking of the thirds.
-    void markBestThirds();
-    // Gives every team its fate: through, out or still open.
-    void markFates();
+    // The groups whose thirds go through as the thirds rank now; none while one has no places.
+    std::vector<int> bestThirdsThrough() const;
+    // Gives every group's third-placed team its colour from the ranking of the thirds, and
+    // every team its fate: through, out or still open.
+    void markGoingOn();
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);

@@ -236,14 +236,14 @@ PlaceColour GroupStage::colourOf(int place) const {
 }
 
 // Inside a recount the views hear of the change at its end, with the rest of the row.
-void GroupStage::setThirdGoesOn(bool goesOn) {
-    if (thirdGoesOn_ == goesOn) return;
-    thirdGoesOn_ = goesOn;
+void GroupStage::setGoingOn(bool thirdGoesOn, const std::array<Fate, kGroupTeams>& fates) {
+    thirdGoesOn_ = thirdGoesOn;
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         StandingRow& row = standings_[slot];
-        if (row.place != 3) continue;
-        row.placeColour = colourOf(3);
-        if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+        const StandingRow before = row;
+        if (row.place == 3) row.placeColour = colourOf(3);
+        row.fate = fates[slot];
+        if (!recounting_ && row != before) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
     }
 }
 
@@ -261,16 +261,6 @@ GroupSoFar GroupStage::soFar() const {
         group.figures[slot] = standings_[slot].figures;
     }
     return group;
-}
-
-// Inside a recount the views hear of the change at its end, with the rest of the row.
-void GroupStage::setFates(const std::array<Fate, kGroupTeams>& fates) {
-    for (int slot = 0; slot < kGroupTeams; ++slot) {
-        StandingRow& row = standings_[slot];
-        if (row.fate == fates[slot]) continue;
-        row.fate = fates[slot];
-        if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
-    }
 }
 
 std::string GroupStage::placeNote(int slot) const {

@@ -94,13 +94,11 @@ public:
     // Runs after every recount of the standings, before the views hear of it: the
     // championship's best thirds may have changed.
     void onPlacesCounted(std::function<void()> hook) { placesCounted_ = std::move(hook); }
-    // Whether the group's third-placed team goes through among the best thirds; its colour
-    // follows.
-    void setThirdGoesOn(bool goesOn);
     // What the fates of the championship's teams read of this group.
     GroupSoFar soFar() const;
-    // Each slot's fate, as the championship decides it; the place's text shows it.
-    void setFates(const std::array<Fate, kGroupTeams>& fates);
+    // What the championship decides of the group: whether its third-placed team goes through
+    // among the best thirds (its colour follows), and each slot's fate (its place cell shows it).
+    void setGoingOn(bool thirdGoesOn, const std::array<Fate, kGroupTeams>& fates);
 
     void RecalcMatch(int row);
     void RecalcTeam(int slot);

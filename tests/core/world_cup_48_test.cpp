@@ -105,7 +105,7 @@ TEST(WorldCup2030, BuildsPlaysAndItsPosterReadsEveryStage) {
         std::set<std::string> places;
         for (const PosterTeamLine& line : facts.teams) {
             EXPECT_TRUE(line.played) << "group " << g;
-            places.insert(line.place);
+            places.insert(line.place.substr(0, 1));  // the place, without the fate's sign
         }
         EXPECT_EQ(places, (std::set<std::string>{"1", "2", "3", "4"})) << "group " << g;
     }

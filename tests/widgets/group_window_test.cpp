@@ -52,7 +52,8 @@ private:
                 QCOMPARE(labelText(window, named(kStandingArrays[c], slot)),
                          QString::fromUtf8(texts[c]));
             }
-            const bool qualifies = QByteArray(s.place) == "1" || QByteArray(s.place) == "2";
+            const bool qualifies =
+                QByteArray(s.place).startsWith('1') || QByteArray(s.place).startsWith('2');
             QCOMPARE(test::labelColour(window, named("LebM", slot)), qualifies ? kRed : kBlue);
         }
     }
@@ -130,10 +131,10 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             QCOMPARE(boxText(window, scoreBox(i)), QString::fromUtf8(edited[i]));
         compareTable(window, edited,
-                     {{{"1", "0", "2", "2 : 5", "3", "4"},
-                       {"1", "0", "2", "4 : 5", "3", "3"},
+                     {{{"1", "0", "2", "2 : 5", "3", "4×"},
+                       {"1", "0", "2", "4 : 5", "3", "3×"},
                        a.standings[2],
-                       {"1", "0", "2", "5 : 6", "3", "2"}}});
+                       {"1", "0", "2", "5 : 6", "3", "2√"}}});
         if (QTest::currentTestFailed()) return;
         QVERIFY(catcher.seen.isEmpty());
     }
