@@ -29,7 +29,8 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
     text->setReadOnly(true);
     text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text->setFont(makeFont(Face::Sans, 8.25, false));
-    text->setPlainText(qs(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    QString help = qs(kHelpText) + qs(kFateHelpText);
+    text->setPlainText(help.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     text->setAccessibleName(qs(kHelpCaption));
     centreOnScreen(this);  // once, when created
 }
