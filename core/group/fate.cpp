@@ -158,58 +158,66 @@ GroupOutlook outlookOf(const GroupTable& table, const GroupSoFar& group, int ind
     return outlook;
 }
 
-// How many other groups' thirds can rank ahead of this group's third with the given points:
-// at worst for it (sure: false), or at best (sure: true, those that must).
-int thirdsAhead(const ThirdsRule& rule, const std::vector<GroupOutlook>& outlooks, int group,
-                int points, bool sure) {
-    const GroupOutlook& own = outlooks[static_cast<std::size_t>(group)];
-    int ahead = 0;
+struct ThirdsAhead {
+    int atWorst = 0;  // other groups' thirds that can rank ahead of this one at its least points
+    int atBest = 0;   // those that must, at its most
+};
+
+// A group's third against the thirds of the other groups, each at its most points for the count
+// at worst and its least for the count at best. Only two finished groups have thirds whose goals
+// no result can change: their ranking (finishedRank) decides a tie on points.
+ThirdsAhead thirdsAhead(const std::vector<GroupOutlook>& outlooks,
+                        const std::vector<int>& finishedRank, std::size_t group,
+                        const TeamReach& reach) {
+    const bool finished = outlooks[group].finished;
+    ThirdsAhead ahead;
     for (std::size_t g = 0; g < outlooks.size(); ++g) {
-        if (static_cast<int>(g) == group) continue;
+        if (g == group) continue;
         const GroupOutlook& other = outlooks[g];
-        const int theirs = sure ? other.reach.thirdLeast : other.reach.thirdMost;
-        // Only two finished groups have thirds whose goals no result can change.
-        const bool known = own.finished && other.finished;
-        if (theirs > points) {
-            ++ahead;
-        } else if (theirs == points) {
-            if (sure) {
-                ahead += known && thirdRanksAhead(rule, other.third, own.third);
-            } else {
-                ahead += !(known && thirdRanksAhead(rule, own.third, other.third));
-            }
-        }
+        const bool known = finished && other.finished && finishedRank[g] < finishedRank[group];
+        const int most = other.reach.thirdMost, least = other.reach.thirdLeast;
+        ahead.atWorst += most > reach.leastAsThird ||
+                         (most == reach.leastAsThird && (!finished || !other.finished || known));
+        ahead.atBest += least > reach.mostAsThird || (least == reach.mostAsThird && known);
     }
     return ahead;
 }
 
-Fate fateOf(const Tournament& tournament, const std::vector<GroupOutlook>& outlooks, int group,
-            int slot) {
-    const GroupTable& table = tournament.group(tournament.groupStage(group));
-    const ThirdsRule& rule = tournament.thirds();
+// Which ranges of places (TeamReach::ranges) hold a place that goes on, one that goes on among
+// the best thirds, one that goes out.
+struct PlaceMasks {
+    std::uint16_t on = 0, third = 0, off = 0;
+};
+
+PlaceMasks placeMasks(const GroupTable& table, const ThirdsRule& rule) {
     const bool thirdMayGoOn = rule.count > 0 && !table.placeGoesOn[2];
-    const TeamReach& reach = outlooks[static_cast<std::size_t>(group)].reach.teams[slot];
-    bool anyOn = false, anyOff = false, anyThird = false;
+    PlaceMasks masks;
     for (int best = 1; best <= kGroupTeams; ++best) {
         for (int worst = best; worst <= kGroupTeams; ++worst) {
-            if ((reach.ranges >> (4 * (best - 1) + (worst - 1)) & 1u) == 0) continue;
+            const auto bit = static_cast<std::uint16_t>(1u << (4 * (best - 1) + (worst - 1)));
             for (int place = best; place <= worst; ++place) {
-                if (table.placeGoesOn[static_cast<std::size_t>(place - 1)]) {
-                    anyOn = true;
-                } else if (place == 3 && thirdMayGoOn) {
-                    anyThird = true;
-                } else {
-                    anyOff = true;
-                }
+                std::uint16_t& mask = table.placeGoesOn[static_cast<std::size_t>(place - 1)]
+                                          ? masks.on
+                                      : place == 3 && thirdMayGoOn ? masks.third
+                                                                   : masks.off;
+                mask = static_cast<std::uint16_t>(mask | bit);
             }
         }
     }
-    if (!anyOff &&
-        (!anyThird || thirdsAhead(rule, outlooks, group, reach.leastAsThird, false) < rule.count))
-        return Fate::Through;
-    if (!anyOn &&
-        (!anyThird || thirdsAhead(rule, outlooks, group, reach.mostAsThird, true) >= rule.count))
-        return Fate::Out;
+    return masks;
+}
+
+Fate fateOf(const ThirdsRule& rule, const PlaceMasks& masks,
+            const std::vector<GroupOutlook>& outlooks, const std::vector<int>& finishedRank,
+            std::size_t group, int slot) {
+    const TeamReach& reach = outlooks[group].reach.teams[slot];
+    const bool anyOn = reach.ranges & masks.on, anyOff = reach.ranges & masks.off,
+               anyThird = reach.ranges & masks.third;
+    if (anyOff && anyOn) return Fate::Open;
+    const ThirdsAhead ahead =
+        anyThird ? thirdsAhead(outlooks, finishedRank, group, reach) : ThirdsAhead{};
+    if (!anyOff && (!anyThird || ahead.atWorst < rule.count)) return Fate::Through;
+    if (!anyOn && (!anyThird || ahead.atBest >= rule.count)) return Fate::Out;
     return Fate::Open;
 }
 
@@ -256,9 +264,30 @@ std::vector<std::array<Fate, kGroupTeams>> fatesOf(const Tournament& tournament,
         outlooks.push_back(outlookOf(tournament.group(tournament.groupStage(static_cast<int>(g))),
                                      groups[g], static_cast<int>(g)));
     }
+    // The thirds of the finished groups in the order the rule ranks them.
+    std::vector<std::size_t> finished;
+    for (std::size_t g = 0; g < outlooks.size(); ++g) {
+        if (outlooks[g].finished) finished.push_back(g);
+    }
+    // Points first, as the rule ranks them; only a tie on points takes its further criteria.
+    std::stable_sort(finished.begin(), finished.end(), [&](std::size_t a, std::size_t b) {
+        const ThirdPlaced &x = outlooks[a].third, &y = outlooks[b].third;
+        if (x.figures.points != y.figures.points) return x.figures.points > y.figures.points;
+        return thirdRanksAhead(rule, x, y);
+    });
+    std::vector<int> finishedRank(outlooks.size(), 0);
+    for (std::size_t i = 0; i < finished.size(); ++i)
+        finishedRank[finished[i]] = static_cast<int>(i);
+    PlaceMasks masks;
+    const std::array<bool, kGroupTeams>* masksFor = nullptr;  // the places they were made for
     for (std::size_t g = 0; g < groups.size(); ++g) {
+        const GroupTable& table = tournament.group(tournament.groupStage(static_cast<int>(g)));
+        if (!masksFor || *masksFor != table.placeGoesOn) {
+            masks = placeMasks(table, rule);
+            masksFor = &table.placeGoesOn;
+        }
         for (int s = 0; s < kGroupTeams; ++s)
-            fates[g][s] = fateOf(tournament, outlooks, static_cast<int>(g), s);
+            fates[g][s] = fateOf(rule, masks, outlooks, finishedRank, g, s);
     }
     return fates;
 }
