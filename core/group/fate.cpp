@@ -18,13 +18,9 @@ constexpr std::array<std::array<int, 2>, kGroupRows> kPairs = {
     {{0, 1}, {0, 2}, {0, 3}, {1, 2}, {1, 3}, {2, 3}}};
 constexpr int kNoPoints = 255;
 
-int pairIndex(int a, int b) {
-    const int low = std::min(a, b), high = std::max(a, b);
-    for (int i = 0; i < kGroupRows; ++i) {
-        if (kPairs[i][0] == low && kPairs[i][1] == high) return i;
-    }
-    return -1;
-}
+// Each match's weight in a state, by the slots that meet.
+constexpr std::array<std::array<int, kGroupTeams>, kGroupTeams> kWeights = {
+    {{0, 1, 4, 16}, {1, 0, 64, 256}, {4, 64, 0, 1024}, {16, 256, 1024, 0}}};
 
 // Where a team can end, over the results still to come: each range of places (best with
 // every tie on points for it, worst with every tie against it) that some result gives, and the
@@ -138,9 +134,7 @@ GroupOutlook outlookOf(const GroupTable& table, const GroupSoFar& group, int ind
                 outcome = Outcome::FirstWins;
             }
         }
-        int weight = 1;
-        for (int i = pairIndex(f.first, f.second); i > 0; --i) weight *= 4;
-        state += static_cast<int>(outcome) * weight;
+        state += static_cast<int>(outcome) * kWeights[f.first][f.second];
     }
     if (!finished) {
         outlook.reach = reachTable()[static_cast<std::size_t>(state)];
@@ -264,16 +258,23 @@ std::vector<std::array<Fate, kGroupTeams>> fatesOf(const Tournament& tournament,
         outlooks.push_back(outlookOf(tournament.group(tournament.groupStage(static_cast<int>(g))),
                                      groups[g], static_cast<int>(g)));
     }
-    // The thirds of the finished groups in the order the rule ranks them.
+    // The thirds of the finished groups in the order the rule ranks them, each by its values
+    // read once; the earlier group first where they are level, as in the thirds' own ranking.
     std::vector<std::size_t> finished;
     for (std::size_t g = 0; g < outlooks.size(); ++g) {
         if (outlooks[g].finished) finished.push_back(g);
     }
-    // Points first, as the rule ranks them; only a tie on points takes its further criteria.
+    const std::size_t criteria = rule.tieBreak.size();
+    std::vector<int> keys(outlooks.size() * criteria);
+    for (std::size_t g : finished) {
+        for (std::size_t c = 0; c < criteria; ++c)
+            keys[g * criteria + c] = thirdKey(rule, rule.tieBreak[c], outlooks[g].third);
+    }
+    const auto keysOf = [&](std::size_t g) {
+        return keys.begin() + static_cast<std::ptrdiff_t>(g * criteria);
+    };
     std::stable_sort(finished.begin(), finished.end(), [&](std::size_t a, std::size_t b) {
-        const ThirdPlaced &x = outlooks[a].third, &y = outlooks[b].third;
-        if (x.figures.points != y.figures.points) return x.figures.points > y.figures.points;
-        return thirdRanksAhead(rule, x, y);
+        return std::lexicographical_compare(keysOf(b), keysOf(b + 1), keysOf(a), keysOf(a + 1));
     });
     std::vector<int> finishedRank(outlooks.size(), 0);
     for (std::size_t i = 0; i < finished.size(); ++i)

@@ -7,11 +7,8 @@
 
 namespace vexo {
 
-namespace {
-
-// Higher ranks first. The reader refuses the head-to-head criteria here: thirds of different
-// groups never met.
-int key(Criterion c, const ThirdPlaced& third, const ThirdsRule& rule) {
+// The reader refuses the head-to-head criteria here: thirds of different groups never met.
+int thirdKey(const ThirdsRule& rule, Criterion c, const ThirdPlaced& third) {
     if (const auto k = figureKey(c, third.figures)) return *k;
     if (c == Criterion::Slot) return -third.group;
     if (c == Criterion::FixedOrder) {
@@ -20,8 +17,6 @@ int key(Criterion c, const ThirdPlaced& third, const ThirdsRule& rule) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
                                     const std::vector<const GroupStage*>& groups) {
@@ -40,7 +35,7 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
 
 bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
     for (Criterion c : rule.tieBreak) {
-        const int ka = key(c, a, rule), kb = key(c, b, rule);
+        const int ka = thirdKey(rule, c, a), kb = thirdKey(rule, c, b);
         if (ka != kb) return ka > kb;
     }
     return false;

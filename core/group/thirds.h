@@ -21,6 +21,10 @@ struct ThirdPlaced {
 std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
                                     const std::vector<const GroupStage*>& groups);
 
+// A third's value by one of the rule's criteria; the higher ranks first. Slot ranks the earlier
+// group's higher, FixedOrder goes by the rule's own order.
+int thirdKey(const ThirdsRule& rule, Criterion c, const ThirdPlaced& third);
+
 // Whether a ranks ahead of b by the rule's criteria.
 bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
 
