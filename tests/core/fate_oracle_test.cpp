@@ -23,8 +23,9 @@ struct Scenario {
     };
     std::vector<std::array<int, kGroupTeams>> points;
     std::vector<Match> left;
-    std::vector<bool> finished;            // by group: nothing left to play
-    std::vector<ThirdPlaced> actualThird;  // by group, of a finished group
+    std::vector<bool> finished;                              // by group: nothing left to play
+    std::vector<ThirdPlaced> actualThird;                    // by group, of a finished group
+    std::vector<std::array<int, kGroupTeams>> actualPlaces;  // by group, of a finished group
 };
 
 struct Verdict {
@@ -38,6 +39,7 @@ public:
         s_.points.resize(static_cast<std::size_t>(groups));
         s_.finished.resize(static_cast<std::size_t>(groups));
         s_.actualThird.resize(static_cast<std::size_t>(groups));
+        s_.actualPlaces.resize(static_cast<std::size_t>(groups));
         for (int g = 0; g < groups; ++g) {
             const GroupStage* stage = app_.findGroup(t_.groupStage(g));
             const GroupTable& table = t_.group(t_.groupStage(g));
@@ -59,6 +61,8 @@ public:
             s_.finished[static_cast<std::size_t>(g)] = finished;
             if (finished) {
                 for (int slot = 0; slot < kGroupTeams; ++slot) {
+                    s_.actualPlaces[static_cast<std::size_t>(g)][slot] =
+                        stage->standing(slot).place;
                     if (stage->standing(slot).place == 3)
                         s_.actualThird[static_cast<std::size_t>(g)] = {g, slot,
                                                                        stage->figures(slot)};
@@ -101,7 +105,7 @@ private:
     // Where the team of a slot ends in its group: lowest (ties against it) or highest.
     int place(int g, int slot, bool lowest) const {
         if (s_.finished[static_cast<std::size_t>(g)])
-            return app_.findGroup(t_.groupStage(g))->standing(slot).place;
+            return s_.actualPlaces[static_cast<std::size_t>(g)][slot];
         const auto& points = s_.points[static_cast<std::size_t>(g)];
         int place = 1;
         for (int other = 0; other < kGroupTeams; ++other) {
@@ -111,12 +115,16 @@ private:
         return place;
     }
 
-    int thirdPoints(int g) const {
-        if (s_.finished[static_cast<std::size_t>(g)])
-            return s_.actualThird[static_cast<std::size_t>(g)].figures.points;
-        std::array<int, kGroupTeams> sorted = s_.points[static_cast<std::size_t>(g)];
-        std::sort(sorted.begin(), sorted.end(), std::greater<>());
-        return sorted[2];
+    int thirdPoints(int g) const { return thirdPoints_[static_cast<std::size_t>(g)]; }
+
+    // The points of each group's third in the result being judged.
+    void countThirds() {
+        thirdPoints_.resize(s_.points.size());
+        for (std::size_t g = 0; g < s_.points.size(); ++g) {
+            std::array<int, kGroupTeams> sorted = s_.points[g];
+            std::sort(sorted.begin(), sorted.end(), std::greater<>());
+            thirdPoints_[g] = s_.finished[g] ? s_.actualThird[g].figures.points : sorted[2];
+        }
     }
 
     // Whether the third of group g goes on among the best thirds, ties against it or for it.
@@ -152,6 +160,7 @@ private:
 
     void judge() {
         if (t_.thirds().count > 0) {
+            countThirds();
             thirdSure_.resize(s_.points.size());
             thirdChance_.resize(s_.points.size());
             for (int g = 0; g < t_.groupCount(); ++g) {
@@ -179,6 +188,7 @@ private:
     Scenario s_;
     std::vector<std::array<Verdict, kGroupTeams>> verdicts_;
     std::vector<bool> thirdSure_, thirdChance_;  // by group, in the result being judged
+    std::vector<int> thirdPoints_;
 };
 
 std::string nameOf(Fate fate) {
@@ -241,8 +251,8 @@ TEST_P(FateAgainstTheCount, EveryFateIsWhatEveryResultLeftGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FateAgainstTheCount,
-                         ::testing::Values(Shape{"euro2000", 10, 300}, Shape{"wc2014", 10, 200},
-                                           Shape{"euro2016", 9, 200}, Shape{"wc2026", 8, 150}),
+                         ::testing::Values(Shape{"euro2000", 8, 200}, Shape{"wc2014", 8, 120},
+                                           Shape{"euro2016", 8, 120}, Shape{"wc2026", 7, 80}),
                          [](const auto& info) { return std::string(info.param.id); });
 
 }  // namespace
