@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "core/group/thirds.h"
 
@@ -88,12 +89,12 @@ const std::vector<GroupReach>& reachTable() {
     static const std::vector<GroupReach> table = [] {
         std::vector<GroupReach> t(kStates);
         for (int state = kStates - 1; state >= 0; --state) {
-            int unplayed = 0, weight = 1;
-            while (unplayed < kGroupRows && state / weight % 4 != 0) {
-                ++unplayed;
+            int first = 0, weight = 1;  // the first match not played, and its weight
+            while (first < kGroupRows && state / weight % 4 != 0) {
+                ++first;
                 weight *= 4;
             }
-            if (unplayed == kGroupRows) {
+            if (first == kGroupRows) {
                 t[state] = finishedReach(state);
                 continue;
             }
