@@ -15,6 +15,7 @@
 #include "core/app/euro2000_names.h"
 #include "core/app/tournament_choice.h"
 #include "core/data/tournament.h"
+#include "core/group/fate.h"
 #include "core/journal/backups.h"
 
 namespace {
@@ -166,6 +167,59 @@ BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, euro2000, "euro2000");
 BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, euro2016, "euro2016");
 BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, wc2014, "wc2014");
 BENCHMARK_CAPTURE(BM_TypedScoreWithItsConsequences, wc2026, "wc2026");
+
+// The real results of the first two matchdays of every group (a short file sets what it
+// covers), in a folder of their own: the groups under way, where every fate counts the results
+// still to come.
+std::string twoMatchdays(const std::string& id) {
+    const std::string path = folder().subfolder(("midway-" + id).c_str());
+    std::filesystem::create_directories(path);
+    const Tournament& tournament = shipped(id);
+    for (int g = 0; g < tournament.groupCount(); ++g) {
+        const std::string name = tournament.stage(tournament.groupStage(g)).fileName;
+        std::ifstream in(examples(id) + name, std::ios::binary);
+        std::ofstream out(path + name, std::ios::binary);
+        std::string line;
+        for (int i = 0; i < 8 && std::getline(in, line); ++i) out << line << '\n';
+    }
+    return path;
+}
+
+// A score typed into the second matchday of group A after two matchdays everywhere.
+void BM_TypedScoreMidway(benchmark::State& state, const char* id) {
+    SilentUi ui;
+    const Tournament& tournament = shipped(id);
+    Championship app(ui, twoMatchdays(id), systemRegistry(), systemStarter(), systemFileSystem(),
+                     tournament);
+    app.clickLoadAll();
+    int digit = 0;
+    for (auto _ : state) {
+        app.setBox(tournament.groupStage(0), 7, std::string(1, static_cast<char>('0' + digit)));
+        app.seedThrough(tournament.roundStage(0));
+        digit = (digit + 1) % 10;
+    }
+}
+BENCHMARK_CAPTURE(BM_TypedScoreMidway, euro2000, "euro2000");
+BENCHMARK_CAPTURE(BM_TypedScoreMidway, wc2026, "wc2026");
+
+// What the fates add to each typed score above: every group read and every team's fate decided.
+void BM_FatesOfATypedScore(benchmark::State& state, const char* id, bool midway) {
+    SilentUi ui;
+    const Tournament& tournament = shipped(id);
+    Championship app(ui, midway ? twoMatchdays(id) : examples(id), systemRegistry(),
+                     systemStarter(), systemFileSystem(), tournament);
+    app.clickLoadAll();
+    for (auto _ : state) {
+        std::vector<GroupSoFar> groups(static_cast<std::size_t>(tournament.groupCount()));
+        for (int g = 0; g < tournament.groupCount(); ++g)
+            groups[static_cast<std::size_t>(g)] = app.group(tournament.groupStage(g)).soFar();
+        benchmark::DoNotOptimize(fatesOf(tournament, groups));
+    }
+}
+BENCHMARK_CAPTURE(BM_FatesOfATypedScore, euro2000_played, "euro2000", false);
+BENCHMARK_CAPTURE(BM_FatesOfATypedScore, euro2000_midway, "euro2000", true);
+BENCHMARK_CAPTURE(BM_FatesOfATypedScore, wc2026_played, "wc2026", false);
+BENCHMARK_CAPTURE(BM_FatesOfATypedScore, wc2026_midway, "wc2026", true);
 
 // Load All of the real results: 7 files for 2000, 10 for 2016, 13 for 2014, 18 for 2026, and every
 // round seeded as its window is created.

@@ -57,30 +57,79 @@ GroupStage& Championship::group(StageId group) {
     auto& stage = groups_.at(static_cast<std::size_t>(indexOf(group)));
     if (!stage) {
         stage.emplace(tournament_, group, showFlag(group), ui_);
-        if (tournament_.thirds().count > 0) stage->onPlacesCounted([this] { markBestThirds(); });
+        stage->onPlacesCounted([this] { markGoingOn(); });
         exists_[windowIndex(windowOf(group))] = true;
     }
     return *stage;
 }
 
 // A group not created yet has no places, and so no third is ranked.
-void Championship::markBestThirds() {
+std::vector<ThirdPlaced> Championship::rankedThirds() const {
     const ThirdsRule& rule = tournament_.thirds();
+    if (rule.count == 0) return {};
     std::vector<const GroupStage*> stages;
     for (int g = 0; g < tournament_.groupCount(); ++g) {
         const GroupStage* stage = findGroup(tournament_.groupStage(g));
-        if (!stage) break;
+        if (!stage) return {};
         stages.push_back(stage);
     }
-    const std::vector<ThirdPlaced> ranked =
-        static_cast<int>(stages.size()) == tournament_.groupCount()
-            ? rankThirds(rule, stages, thirdsOrder_)
-            : std::vector<ThirdPlaced>{};
-    const std::vector<int> through = thirdsThrough(rule, ranked);
+    return rankThirds(rule, stages, thirdsOrder_);
+}
+
+// A group not created yet has played nothing.
+void Championship::markGoingOn() {
+    const std::vector<ThirdPlaced> ranked = rankedThirds();
+    const std::vector<int> through = thirdsThrough(tournament_.thirds(), ranked);
+    std::vector<GroupSoFar> groups(static_cast<std::size_t>(tournament_.groupCount()));
+    // The places of a group under way tell its fates nothing; those of a finished group, and
+    // the ranks of finished groups' thirds, do, and teams level there may swap them.
+    const auto finished = [&groups](int g) {
+        const GroupSoFar& group = groups[static_cast<std::size_t>(g)];
+        return std::none_of(group.outcomes.begin(), group.outcomes.end(),
+                            [](Outcome o) { return o == Outcome::NotPlayed; });
+    };
+    std::vector<std::vector<TeamAt>> levelRuns;
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        const GroupStage* stage = findGroup(tournament_.groupStage(g));
+        if (!stage) continue;
+        groups[static_cast<std::size_t>(g)] = stage->soFar();
+        if (!finished(g)) continue;
+        // A run the fan has settled ranks as it really is; the thirds' fates read the fixed
+        // order, so every run of thirds counts.
+        for (const std::vector<int>& run : stage->levelTeams()) {
+            if (!stage->standing(run.front()).undecided) continue;
+            levelRuns.emplace_back();
+            for (const int slot : run) levelRuns.back().push_back({g, slot});
+        }
+    }
+    // The thirds of the finished groups the results leave level, whether or not every group
+    // has its places yet.
+    std::vector<ThirdPlaced> thirds;
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        const GroupStage* stage = findGroup(tournament_.groupStage(g));
+        if (!stage || !finished(g) || tournament_.thirds().count == 0) continue;
+        for (int slot = 0; slot < kGroupTeams; ++slot)
+            if (stage->standing(slot).place == 3) thirds.push_back({g, slot, stage->figures(slot)});
+    }
+    std::vector<bool> inRun(thirds.size(), false);
+    for (std::size_t i = 0; i < thirds.size(); ++i) {
+        if (inRun[i]) continue;
+        std::vector<TeamAt> run = {{thirds[i].group, thirds[i].slot}};
+        for (std::size_t j = i + 1; j < thirds.size(); ++j) {
+            if (inRun[j] || !levelBeyondResults(tournament_.thirds(), thirds[i], thirds[j]))
+                continue;
+            inRun[j] = true;
+            run.push_back({thirds[j].group, thirds[j].slot});
+        }
+        if (run.size() > 1) levelRuns.push_back(std::move(run));
+    }
+    std::vector<std::array<Fate, kGroupTeams>> fates = fatesOf(tournament_, groups);
+    openWhereLevelFatesDiffer(fates, levelRuns);
     for (int g = 0; g < tournament_.groupCount(); ++g) {
         auto& stage = groups_[static_cast<std::size_t>(g)];
         if (!stage) continue;
-        stage->setThirdGoesOn(std::find(through.begin(), through.end(), g) != through.end());
+        stage->setGoingOn(std::find(through.begin(), through.end(), g) != through.end(),
+                          fates[static_cast<std::size_t>(g)]);
         stage->setThirdUndecided(std::any_of(ranked.begin(), ranked.end(), [g](const auto& t) {
             return t.group == g && t.undecided;
         }));
@@ -540,7 +589,7 @@ void Championship::setLevelOrder(LevelSet set, std::vector<std::string> order, b
     }
     if (set.thirds) {
         thirdsOrder_ = std::move(order);
-        markBestThirds();
+        markGoingOn();
     } else {
         group(set.group).setLevelOrder(std::move(order));
     }

@@ -11,6 +11,7 @@
 #include "core/data/file_system.h"
 #include "core/data/save_report.h"
 #include "core/group/group_stage.h"
+#include "core/group/thirds.h"
 #include "core/info/registry.h"
 #include "core/journal/journal.h"
 #include "core/knockout/knockout_stage.h"
@@ -186,8 +187,12 @@ private:
     void reportSaves(WindowId owner, const std::vector<FailedSave>& failures,
                      const std::vector<UnkeptBackup>& unkept);
     void ensureExists(StageId stage);
-    // Gives every group's third-placed team its colour from the ranking of the thirds.
-    void markBestThirds();
+    // The thirds as they rank now, the fan's order of the level ones included; none while a
+    // group has no places.
+    std::vector<ThirdPlaced> rankedThirds() const;
+    // Gives every group's third-placed team its colour from the ranking of the thirds, and
+    // every team its fate: through, out or still open.
+    void markGoingOn();
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);

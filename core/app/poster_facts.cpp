@@ -31,7 +31,7 @@ PosterGroup posterGroup(const Championship& core, StageId group) {
         StandingTexts texts = row.texts();
         if (line.played)
             line.figures = {texts.wins, texts.draws, texts.losses, texts.goals, texts.points};
-        line.place = std::move(texts.place);
+        line.place = row.placeCell();
         line.placeColour = row.placeColour;
     }
     for (int index = 0; index < GroupStage::kBoxCount; ++index)

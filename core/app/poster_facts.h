@@ -19,7 +19,7 @@ namespace vexo {
 struct PosterTeamLine {
     bool played = false;
     std::array<std::string, 5> figures;  // "В", "Н", "П", "Мячи", "О"; blank until played
-    std::string place;
+    std::string place;                   // the place cell: the place and the signs beside it
     PlaceColour placeColour = PlaceColour::Default;
 };
 

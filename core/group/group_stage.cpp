@@ -39,12 +39,16 @@ std::string placeCellText(const StandingRow& row) {
 // What a screen reader says of the place, at the end of the row's sentence.
 std::string placeWords(const StandingRow& row) {
     if (row.place == 0) return {};
-    std::string words = ", место " + std::to_string(row.place);
+    std::string words = ", место " + std::to_string(row.place) + std::string(fateWords(row.fate));
     if (row.undecided) words += ", " + std::string(kUndecidedWords);
     return words;
 }
 
 }  // namespace
+
+std::string StandingRow::placeCell() const {
+    return placeCellText(*this) + std::string(place == 0 ? "" : fateMark(fate));
+}
 
 StandingTexts StandingRow::texts() const {
     return {std::to_string(figures.wins),
@@ -296,15 +300,31 @@ PlaceColour GroupStage::colourOf(int place) const {
 }
 
 // Inside a recount the views hear of the change at its end, with the rest of the row.
-void GroupStage::setThirdGoesOn(bool goesOn) {
-    if (thirdGoesOn_ == goesOn) return;
-    thirdGoesOn_ = goesOn;
+void GroupStage::setGoingOn(bool thirdGoesOn, const std::array<Fate, kGroupTeams>& fates) {
+    thirdGoesOn_ = thirdGoesOn;
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         StandingRow& row = standings_[slot];
-        if (row.place != 3) continue;
-        row.placeColour = colourOf(3);
-        if (!recounting_) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
+        const StandingRow before = row;
+        if (row.place == 3) row.placeColour = colourOf(3);
+        row.fate = fates[slot];
+        if (!recounting_ && row != before) ui_.fieldChanged({id_, FieldRef::Kind::Standing, slot});
     }
+}
+
+GroupSoFar GroupStage::soFar() const {
+    GroupSoFar group;
+    for (int row = 0; row < kGroupRows; ++row) {
+        const std::optional<CellGoals>& goals = cellGoals_[2 * row];
+        if (!goals) continue;
+        group.outcomes[row] = goals->own > goals->against    ? Outcome::FirstWins
+                              : goals->own == goals->against ? Outcome::Draw
+                                                             : Outcome::SecondWins;
+    }
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        group.places[slot] = standings_[slot].place;
+        group.figures[slot] = standings_[slot].figures;
+    }
+    return group;
 }
 
 std::string GroupStage::placeNote(int slot) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/data/tournament.h"
+#include "core/group/fate.h"
 #include "core/group/level_order.h"
 #include "core/group/ranking.h"
 #include "core/ports/user_interface.h"
@@ -25,7 +26,7 @@ inline constexpr std::string_view kUndecidedWords = "место не опред�
 // The texts of a standings row's labels.
 struct StandingTexts {
     std::string wins, draws, losses, goals, points;
-    std::string place;       // the place cell: the place and the signs beside it
+    std::string place;       // the place and the sign of a place the results leave open
     std::string placeWords;  // the end of the row's sentence: ", место 2, ..."; empty without
 };
 
@@ -38,9 +39,12 @@ struct StandingRow {
     // The results cannot decide the place (or, for a third, its rank among the thirds) and the
     // fan has not settled it: the fixed order gives it.
     bool undecided = false;
+    Fate fate = Fate::Open;
 
     // What the labels show; the one place the numbers become texts.
     StandingTexts texts() const;
+    // What the place cell shows: the place, its sign of a place left open, its fate's sign.
+    std::string placeCell() const;
 
     friend bool operator==(const StandingRow&, const StandingRow&) = default;
 };
@@ -115,6 +119,11 @@ public:
     void setLevelOrder(std::vector<std::string> order);
     // The names of the group's teams, by slot.
     std::vector<std::string> teamNames() const;
+    // What the fates of the championship's teams read of this group.
+    GroupSoFar soFar() const;
+    // What the championship decides of the group: whether its third-placed team goes through
+    // among the best thirds (its colour follows), and each slot's fate (its place cell shows it).
+    void setGoingOn(bool thirdGoesOn, const std::array<Fate, kGroupTeams>& fates);
 
     void RecalcMatch(int row);
     void RecalcTeam(int slot);

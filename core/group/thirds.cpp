@@ -8,11 +8,8 @@
 
 namespace vexo {
 
-namespace {
-
-// Higher ranks first. The reader refuses the head-to-head criteria here: thirds of different
-// groups never met.
-int key(Criterion c, const ThirdPlaced& third, const ThirdsRule& rule) {
+// The reader refuses the head-to-head criteria here: thirds of different groups never met.
+int thirdKey(const ThirdsRule& rule, Criterion c, const ThirdPlaced& third) {
     if (const auto k = figureKey(c, third.figures)) return *k;
     if (c == Criterion::Slot) return -third.group;
     if (c == Criterion::FixedOrder) {
@@ -22,13 +19,15 @@ int key(Criterion c, const ThirdPlaced& third, const ThirdsRule& rule) {
     return 0;
 }
 
+namespace {
+
 using Criteria = std::vector<Criterion>;
 
 void sortBy(std::vector<ThirdPlaced>::iterator from, std::vector<ThirdPlaced>::iterator to,
             const Criteria& criteria, const ThirdsRule& rule) {
     std::stable_sort(from, to, [&](const ThirdPlaced& a, const ThirdPlaced& b) {
         for (Criterion c : criteria) {
-            const int ka = key(c, a, rule), kb = key(c, b, rule);
+            const int ka = thirdKey(rule, c, a), kb = thirdKey(rule, c, b);
             if (ka != kb) return ka > kb;
         }
         return false;
@@ -38,7 +37,7 @@ void sortBy(std::vector<ThirdPlaced>::iterator from, std::vector<ThirdPlaced>::i
 bool sameBy(const ThirdPlaced& a, const ThirdPlaced& b, const Criteria& criteria,
             const ThirdsRule& rule) {
     return std::all_of(criteria.begin(), criteria.end(),
-                       [&](Criterion c) { return key(c, a, rule) == key(c, b, rule); });
+                       [&](Criterion c) { return thirdKey(rule, c, a) == thirdKey(rule, c, b); });
 }
 
 }  // namespace
@@ -88,6 +87,20 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
         }
     }
     return thirds;
+}
+
+bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
+    for (Criterion c : rule.tieBreak) {
+        const int ka = thirdKey(rule, c, a), kb = thirdKey(rule, c, b);
+        if (ka != kb) return ka > kb;
+    }
+    return false;
+}
+
+bool levelBeyondResults(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
+    const auto fixed = std::find(rule.tieBreak.begin(), rule.tieBreak.end(), Criterion::FixedOrder);
+    return fixed != rule.tieBreak.end() &&
+           sameBy(a, b, Criteria(rule.tieBreak.begin(), fixed), rule);
 }
 
 std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked) {

@@ -29,6 +29,17 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
                                     const std::vector<const GroupStage*>& groups,
                                     const std::vector<std::string>& settled);
 
+// A third's value by one of the rule's criteria; the higher ranks first. Slot ranks the earlier
+// group's higher, FixedOrder goes by the rule's own order.
+int thirdKey(const ThirdsRule& rule, Criterion c, const ThirdPlaced& third);
+
+// Whether a ranks ahead of b by the rule's criteria.
+bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
+
+// Whether a and b are level by every criterion of the results: the rule has a fixed order, and
+// every criterion before it finds them equal.
+bool levelBeyondResults(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
+
 // The groups whose thirds go through, ascending; empty while the thirds are not ranked.
 std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked);
 

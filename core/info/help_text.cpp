@@ -84,6 +84,9 @@ std::string coloursParagraph(const Tournament& t) {
             "как одна из " +
             std::to_string(t.thirds().count) + " лучших третьих команд.");
     }
+    sentences.push_back(
+        "Знак √ рядом с местом: команда уже вышла в плей-офф, какими бы ни были оставшиеся "
+        "матчи; знак × — уже выбыла.");
     if (ranksAnyLevelTeams(t)) {
         sentences.push_back(
             "Звёздочка \"*\" рядом с местом: результаты матчей его не определяют (дальше решают "
@@ -113,7 +116,8 @@ std::vector<std::string> helpParagraphs(const Tournament& t) {
 }
 
 std::string helpText(const Tournament& tournament) {
-    if (isEuro2000(tournament)) return std::string(kHelpText);
+    // 2000's own text, with the line on the signs its standings show beside the places.
+    if (isEuro2000(tournament)) return std::string(kHelpText) + std::string(kFateHelpText);
     std::string text;
     for (const std::string& paragraph : helpParagraphs(tournament))
         text += "   " + paragraph + "\r\n";

@@ -25,6 +25,12 @@ inline constexpr std::string_view kHelpText =
     "страницы.\r\n"
     "   Время начала матчей Московское.\r\n";
 
+// After the help text: what the signs beside a place say. Three lines, each ended by CR LF.
+inline constexpr std::string_view kFateHelpText =
+    "   Знак √ рядом с местом: команда уже вышла в \r\n"
+    "плей-офф, какими бы ни были оставшиеся матчи; \r\n"
+    "знак × - уже выбыла.\r\n";
+
 inline std::string aboutCaption() {
     return "About " + std::string(kAppTitle);
 }

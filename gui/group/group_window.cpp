@@ -232,7 +232,7 @@ void GroupWindow::refreshStanding(int slot) {
                                     &texts.points};
     StandingLabels& labels = standings_.at(slot);
     for (int c = 0; c < 5; ++c) labels.figures[c]->setText(qs(*figures[c]));
-    labels.place->setText(qs(texts.place));
+    labels.place->setText(qs(row.placeCell()));
     const QColor colour = placeColour(row.placeColour, palette().color(QPalette::WindowText));
     if (labels.place->palette().color(QPalette::WindowText) != colour) {
         setTextColour(labels.place, colour);

@@ -24,10 +24,10 @@ HelpWindow::HelpWindow(Championship& core, QWidget* owner)
     setWindowTitle(qs(helpCaption(core.tournament())));
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(appIcon());
-    // 2000's nine lines fit its small window; another championship's longer help gets a larger
+    // 2000's short help has its small window; another championship's longer help gets a larger
     // one, of the same kind.
     const std::string helpText = vexo::helpText(core.tournament());
-    const bool own = helpText == kHelpText;
+    const bool own = isEuro2000(core.tournament());
     const int width = own ? 4680 : 7200, height = own ? 2055 : 4500;
     setFixedSize(px(width), px(height));
     auto* text = new QPlainTextEdit(this);

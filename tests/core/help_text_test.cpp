@@ -9,7 +9,8 @@
 namespace vexo {
 namespace {
 
-TEST(HelpForChampionshipTest, The2000HelpIsItsNineLines) {
+// Its nine lines, then the three on the signs beside the places.
+TEST(HelpForChampionshipTest, The2000HelpIsItsNineLinesAndTheSigns) {
     EXPECT_EQ(helpText(euro2000()),
               "   Для сохранения текущих (видимых) введенных \r\n"
               "результатов игр нужно использовать кнопку \"Save\", а \r\n"
@@ -19,7 +20,10 @@ TEST(HelpForChampionshipTest, The2000HelpIsItsNineLines) {
               "текущей страницы использовать кнопку \"Load\", а для \r\n"
               "загрузки всех результатов кнопку \"Load All\" с первой\r\n"
               "страницы.\r\n"
-              "   Время начала матчей Московское.\r\n");
+              "   Время начала матчей Московское.\r\n"
+              "   Знак √ рядом с местом: команда уже вышла в \r\n"
+              "плей-офф, какими бы ни были оставшиеся матчи; \r\n"
+              "знак × - уже выбыла.\r\n");
 }
 
 TEST(HelpForChampionshipTest, StageKeysRunCtrlThenAltThroughTheTopRow) {

@@ -262,12 +262,13 @@ TEST(LevelTeams, ThePosterShowsMarksAndSettledOrders) {
     const auto posterPlace = [&](const char* team) {
         return posterGroup(run.app, h).teams[static_cast<std::size_t>(run.slotOf(7, team))].place;
     };
+    // Level beyond the results, either may go on: neither is sure until the fan settles them.
     EXPECT_EQ(posterPlace(kJapan), "2*");
     EXPECT_EQ(posterPlace(kSenegal), "3*");
     EXPECT_TRUE(posterHasUndecidedPlaces(run.app));
     run.app.settleLevel(LevelSet::ofGroup(h), {kSenegal, kJapan});
-    EXPECT_EQ(posterPlace(kSenegal), "2");
-    EXPECT_EQ(posterPlace(kJapan), "3");
+    EXPECT_EQ(posterPlace(kSenegal), "2√");
+    EXPECT_EQ(posterPlace(kJapan), "3×");
     EXPECT_FALSE(posterHasUndecidedPlaces(run.app));
 }
 

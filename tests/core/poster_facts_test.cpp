@@ -98,7 +98,7 @@ TEST_F(PosterFactsTest, ATeamThatHasNotPlayedLeavesItsFiguresBlank) {
     for (int slot = 0; slot < kGroupTeams; ++slot) {
         const bool inFirstMatch = slot == first.first || slot == first.second;
         EXPECT_EQ(facts.teams[slot].played, inFirstMatch) << slot;
-        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).texts().place) << slot;
+        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).placeCell()) << slot;
         if (!inFirstMatch) {
             EXPECT_EQ(facts.teams[slot].figures, (std::array<std::string, 5>{}));
         }
@@ -112,6 +112,19 @@ TEST_F(PosterFactsTest, ATeamThatHasNotPlayedLeavesItsFiguresBlank) {
 }
 
 // The shoot-out shows only under a valid level score; the winner only once both teams are known.
+// The poster's place cell is the window's: the place and the fate's sign beside it.
+TEST_F(PosterFactsTest, PlacesCarryTheSignsOfTheTeamsThroughAndOut) {
+    const char* scores[] = {"1", "1", "3", "2", "0", "1", "1", "0", "3", "0"};
+    for (int box = 0; box < 10; ++box) app.setBox(e2000::GroupA, box, scores[box]);
+    const PosterGroup facts = posterGroup(app, e2000::GroupA);
+    const GroupStage& group = app.group(e2000::GroupA);
+    const std::array<std::string, kGroupTeams> places = {"4×", "3", "1√", "2"};
+    for (int slot = 0; slot < kGroupTeams; ++slot) {
+        EXPECT_EQ(facts.teams[slot].place, places[slot]) << group.nameA(slot);
+        EXPECT_EQ(facts.teams[slot].place, group.standing(slot).placeCell()) << slot;
+    }
+}
+
 TEST_F(PosterFactsTest, PenaltiesOnlyForALevelScoreAndAWinnerOnlyBetweenTwoTeams) {
     const struct {
         const char *s0, *s1, *p0, *p1;

@@ -105,7 +105,7 @@ TEST(WorldCup2030, BuildsPlaysAndItsPosterReadsEveryStage) {
         std::set<std::string> places;
         for (const PosterTeamLine& line : facts.teams) {
             EXPECT_TRUE(line.played) << "group " << g;
-            // A third the results leave level with others carries the mark of the fixed order.
+            // The place, without the signs of a fate or of a place the results leave open.
             places.insert(line.place.substr(0, 1));
         }
         EXPECT_EQ(places, (std::set<std::string>{"1", "2", "3", "4"})) << "group " << g;

@@ -53,14 +53,17 @@ def test(program):
         group = find(app, "dialog", "Группа A")
         press(find(group, "push button", "Load"))
 
-        # Германия beat Румыния 2:1 and Португалия 3:1 and lost 0:2 to Англия.
-        germany = "Германия: В 2, Н 0, П 1, мячи 5 : 4, очки 6, место 1"
+        # Германия beat Румыния 2:1 and Португалия 3:1 and lost 0:2 to Англия: only Англия can
+        # still pass its 6 points, so it is through; Португалия, with 2 points and no match left,
+        # is out.
+        germany = "Германия: В 2, Н 0, П 1, мячи 5 : 4, очки 6, место 1, уже вышла в плей-офф"
         find(group, "label", germany)
         places = pyatspi.findAllDescendants(
             group, lambda a: a.getRoleName() == "label" and a.name == germany)
         check(len(places) == 6, "the six labels of Германия's row carry its sentence")
         check(any(a.description == "выходит в четвертьфинал" for a in places),
               "the first place does not say it qualifies")
+        find(group, "label", "Португалия: В 0, Н 2, П 1, мячи 2 : 4, очки 2, место 3, уже выбыла")
         find(group, "label", "Германия – Англия 0:2")
         find(group, "label", "Англия – Румыния, не сыгран")
 

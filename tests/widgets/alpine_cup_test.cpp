@@ -211,7 +211,7 @@ private Q_SLOTS:
             QTest::keyClicks(test::box(window, named(i % 2 == 0 ? "Text0" : "Text1", i / 2)),
                              QString::fromUtf8(kLastSlotTakesAll[i]));
         }
-        const char* places[] = {"3", "4", "2", "1"};
+        const char* places[] = {"3×", "4×", "2√", "1√"};
         for (int slot = 0; slot < kGroupTeams; ++slot)
             QCOMPARE(labelText(window, named("LebM", slot)), QString::fromUtf8(places[slot]));
     }

@@ -74,10 +74,12 @@ private Q_SLOTS:
         QVERIFY(text);
         QVERIFY(text->isReadOnly());
         // The whole text, each CR LF shown as a line break.
-        QString expected = QString::fromUtf8(kHelpText.data(), kHelpText.size());
+        QString expected = QString::fromUtf8(kHelpText.data(), kHelpText.size()) +
+                           QString::fromUtf8(kFateHelpText.data(), kFateHelpText.size());
         expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QCOMPARE(text->toPlainText(), expected);
-        QCOMPARE(text->toPlainText().count('\n'), 9);
+        QCOMPARE(text->toPlainText().count('\n'), 12);
+        QVERIFY(text->toPlainText().contains(QStringLiteral("Знак √ рядом с местом")));
         QTest::keyClicks(text, QStringLiteral("abc"));
         QVERIFY(!text->toPlainText().contains(QStringLiteral("abc")));
 

@@ -52,7 +52,8 @@ private:
                 QCOMPARE(labelText(window, named(kStandingArrays[c], slot)),
                          QString::fromUtf8(texts[c]));
             }
-            const bool qualifies = QByteArray(s.place) == "1" || QByteArray(s.place) == "2";
+            const bool qualifies =
+                QByteArray(s.place).startsWith('1') || QByteArray(s.place).startsWith('2');
             QCOMPARE(test::labelColour(window, named("LebM", slot)), qualifies ? kRed : kBlue);
         }
     }
@@ -109,6 +110,50 @@ private Q_SLOTS:
         QVERIFY(catcher.seen.isEmpty());
     }
 
+    // The place cell shows whether the team is already through or out, the row's sentence says
+    // it, and every typed score, a correction too, decides it again; the colours stay.
+    void marksFollowEveryTypedScore() {
+        QWidget* window = test::openStage(*app_, e2000::GroupA);
+        QVERIFY(window);
+        const auto type = [&](int row, const char* first, const char* second) {
+            for (int side = 0; side < 2; ++side) {
+                QLineEdit* edit = test::box(window, scoreBox(2 * row + side));
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromUtf8(side == 0 ? first : second));
+            }
+        };
+        const auto place = [&](int slot) { return labelText(window, named("LebM", slot)); };
+        const auto sentence = [&](int slot) {
+            return window->findChild<QLabel*>(named("LebM", slot))->accessibleName();
+        };
+        // The 2000 championship's first two matchdays: Portugal wins both of its matches.
+        type(0, "1", "1");  // Германия–Румыния
+        type(1, "3", "2");  // Португалия–Англия
+        QCOMPARE(place(2), QStringLiteral("1"));
+        type(2, "0", "1");  // Румыния–Португалия
+        QCOMPARE(place(2), QStringLiteral("1√"));
+        type(3, "1", "0");  // Англия–Германия
+        QVERIFY2(sentence(2).endsWith(QStringLiteral(", место 1, уже вышла в плей-офф")),
+                 qPrintable(sentence(2)));
+        QCOMPARE(test::labelColour(window, named("LebM", 2)), kRed);
+        for (int slot : {0, 1, 3}) {
+            QCOMPARE(place(slot).size(), 1);
+            QVERIFY2(sentence(slot).endsWith(QStringLiteral(", место ") + place(slot)),
+                     qPrintable(sentence(slot)));
+        }
+        // Germany loses to Portugal: 1 point, and two teams already have 3 or more.
+        type(4, "3", "0");
+        QCOMPARE(place(0), QStringLiteral("4×"));
+        QVERIFY2(sentence(0).endsWith(QStringLiteral(", место 4, уже выбыла")),
+                 qPrintable(sentence(0)));
+        QCOMPARE(test::labelColour(window, named("LebM", 0)), kBlue);
+        // Corrected: Germany beat England 1:0, and has 4 points that Romania can still reach.
+        type(3, "0", "1");
+        QCOMPARE(place(0), QStringLiteral("2"));
+        QVERIFY2(sentence(0).endsWith(QStringLiteral(", место 2")), qPrintable(sentence(0)));
+        QCOMPARE(place(3), QStringLiteral("4×"));
+    }
+
     void saveWritesTheBoxesAndLoadPutsThemBack() {
         const test::GroupPlayed& a = test::kGroupsPlayed[0];
         const std::string file(euro2000().stage(e2000::GroupA).fileName);
@@ -130,10 +175,10 @@ private Q_SLOTS:
         for (int i = 0; i < 12; ++i)
             QCOMPARE(boxText(window, scoreBox(i)), QString::fromUtf8(edited[i]));
         compareTable(window, edited,
-                     {{{"1", "0", "2", "2 : 5", "3", "4"},
-                       {"1", "0", "2", "4 : 5", "3", "3"},
+                     {{{"1", "0", "2", "2 : 5", "3", "4×"},
+                       {"1", "0", "2", "4 : 5", "3", "3×"},
                        a.standings[2],
-                       {"1", "0", "2", "5 : 6", "3", "2"}}});
+                       {"1", "0", "2", "5 : 6", "3", "2√"}}});
         if (QTest::currentTestFailed()) return;
         QVERIFY(catcher.seen.isEmpty());
     }

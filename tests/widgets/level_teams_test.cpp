@@ -110,12 +110,12 @@ private Q_SLOTS:
         QVERIFY(h);
         QCOMPARE(app.place(h, kJapan)->text(), QStringLiteral("2*"));
         QCOMPARE(app.place(h, kSenegal)->text(), QStringLiteral("3*"));
-        QCOMPARE(app.place(h, QStringLiteral("Колумбия"))->text(), QStringLiteral("1"));
+        QCOMPARE(app.place(h, QStringLiteral("Колумбия"))->text(), QStringLiteral("1√"));
         QVERIFY(app.place(h, kJapan)->accessibleName().endsWith(
             QStringLiteral(", место 2, место не определено результатами матчей")));
         QVERIFY(app.place(h, QStringLiteral("Колумбия"))
                     ->accessibleName()
-                    .endsWith(QStringLiteral(", место 1")));
+                    .endsWith(QStringLiteral(", место 1, уже вышла в плей-офф")));
         QVERIFY(h->findChild<QPushButton*>(QStringLiteral("butLevel")));
         QVERIFY(helpText(app.program).contains(QStringLiteral("Звёздочка \"*\" рядом с местом")));
     }
@@ -140,8 +140,8 @@ private Q_SLOTS:
         QCOMPARE(before, (QStringList{kJapan, kSenegal}));
         QCOMPARE(after, (QStringList{kSenegal, kJapan}));
         QVERIFY(!upAtTop);
-        QCOMPARE(app.place(h, kSenegal)->text(), QStringLiteral("2"));
-        QCOMPARE(app.place(h, kJapan)->text(), QStringLiteral("3"));
+        QCOMPARE(app.place(h, kSenegal)->text(), QStringLiteral("2√"));
+        QCOMPARE(app.place(h, kJapan)->text(), QStringLiteral("3×"));
     }
 
     // The buttons move the team; Escape leaves the order as it was, and so does Cancel.
@@ -190,7 +190,7 @@ private Q_SLOTS:
             [&] { QTest::mouseClick(level, Qt::LeftButton); }));
         QCOMPARE(before, (QStringList{QStringLiteral("Голландия"), QStringLiteral("Грузия")}));
         view::StageWindow* d = app.open(3);
-        QCOMPARE(app.place(d, QStringLiteral("Голландия"))->text(), QStringLiteral("3"));
+        QCOMPARE(app.place(d, QStringLiteral("Голландия"))->text(), QStringLiteral("3√"));
     }
 
     // 2000's windows have no such button.

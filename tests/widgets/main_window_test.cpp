@@ -108,7 +108,7 @@ private Q_SLOTS:
         test::MessageCatcher catcher;
         QTest::mouseClick(app_->mainButton("butLoad"), Qt::LeftButton);
         QCOMPARE(labelText(groupA, named("lebA", 0)), QStringLiteral("1:1"));
-        QCOMPARE(labelText(groupA, named("LebM", 2)), QStringLiteral("1"));
+        QCOMPARE(labelText(groupA, named("LebM", 2)), QStringLiteral("1√"));
         for (const StageFacts& facts : euro2000().stages()) {
             QWidget* window = test::openStage(*app_, facts.id);
             QVERIFY2(window, facts.windowName.data());
