@@ -81,50 +81,12 @@ void Championship::markGoingOn() {
     const std::vector<ThirdPlaced> ranked = rankedThirds();
     const std::vector<int> through = thirdsThrough(tournament_.thirds(), ranked);
     std::vector<GroupSoFar> groups(static_cast<std::size_t>(tournament_.groupCount()));
-    // The places of a group under way tell its fates nothing; those of a finished group, and
-    // the ranks of finished groups' thirds, do, and teams level there may swap them.
-    const auto finished = [&groups](int g) {
-        const GroupSoFar& group = groups[static_cast<std::size_t>(g)];
-        return std::none_of(group.outcomes.begin(), group.outcomes.end(),
-                            [](Outcome o) { return o == Outcome::NotPlayed; });
-    };
-    std::vector<std::vector<TeamAt>> levelRuns;
     for (int g = 0; g < tournament_.groupCount(); ++g) {
-        const GroupStage* stage = findGroup(tournament_.groupStage(g));
-        if (!stage) continue;
-        groups[static_cast<std::size_t>(g)] = stage->soFar();
-        if (!finished(g)) continue;
-        // A run the fan has settled ranks as it really is; the thirds' fates read the fixed
-        // order, so every run of thirds counts.
-        for (const std::vector<int>& run : stage->levelTeams()) {
-            if (!stage->standing(run.front()).undecided) continue;
-            levelRuns.emplace_back();
-            for (const int slot : run) levelRuns.back().push_back({g, slot});
-        }
-    }
-    // The thirds of the finished groups the results leave level, whether or not every group
-    // has its places yet.
-    std::vector<ThirdPlaced> thirds;
-    for (int g = 0; g < tournament_.groupCount(); ++g) {
-        const GroupStage* stage = findGroup(tournament_.groupStage(g));
-        if (!stage || !finished(g) || tournament_.thirds().count == 0) continue;
-        for (int slot = 0; slot < kGroupTeams; ++slot)
-            if (stage->standing(slot).place == 3) thirds.push_back({g, slot, stage->figures(slot)});
-    }
-    std::vector<bool> inRun(thirds.size(), false);
-    for (std::size_t i = 0; i < thirds.size(); ++i) {
-        if (inRun[i]) continue;
-        std::vector<TeamAt> run = {{thirds[i].group, thirds[i].slot}};
-        for (std::size_t j = i + 1; j < thirds.size(); ++j) {
-            if (inRun[j] || !levelBeyondResults(tournament_.thirds(), thirds[i], thirds[j]))
-                continue;
-            inRun[j] = true;
-            run.push_back({thirds[j].group, thirds[j].slot});
-        }
-        if (run.size() > 1) levelRuns.push_back(std::move(run));
+        if (const GroupStage* stage = findGroup(tournament_.groupStage(g)))
+            groups[static_cast<std::size_t>(g)] = stage->soFar();
     }
     std::vector<std::array<Fate, kGroupTeams>> fates = fatesOf(tournament_, groups);
-    openWhereLevelFatesDiffer(fates, levelRuns);
+    if (ranksAnyLevelTeams()) openWhereLevelFatesDiffer(fates, levelRunsOfFinishedGroups(groups));
     for (int g = 0; g < tournament_.groupCount(); ++g) {
         auto& stage = groups_[static_cast<std::size_t>(g)];
         if (!stage) continue;
@@ -134,6 +96,33 @@ void Championship::markGoingOn() {
             return t.group == g && t.undecided;
         }));
     }
+}
+
+// The places of a group under way tell its fates nothing; those of a finished group, and the
+// ranks of finished groups' thirds, do, and teams the results leave level there may swap them.
+// A run the fan has settled ranks as it really is; the thirds' fates read the fixed order, so
+// every run of thirds counts, whether or not every group has its places yet.
+std::vector<std::vector<TeamAt>> Championship::levelRunsOfFinishedGroups(
+    const std::vector<GroupSoFar>& groups) const {
+    std::vector<std::vector<TeamAt>> runs;
+    std::vector<ThirdPlaced> thirds;
+    for (int g = 0; g < tournament_.groupCount(); ++g) {
+        const GroupStage* stage = findGroup(tournament_.groupStage(g));
+        if (!stage || !allPlayed(groups[static_cast<std::size_t>(g)])) continue;
+        for (const std::vector<int>& run : stage->levelTeams()) {
+            if (!stage->standing(run.front()).undecided) continue;
+            runs.emplace_back();
+            for (const int slot : run) runs.back().push_back({g, slot});
+        }
+        for (int slot = 0; slot < kGroupTeams; ++slot)
+            if (stage->standing(slot).place == 3) thirds.push_back({g, slot, stage->figures(slot)});
+    }
+    if (tournament_.thirds().count == 0) return runs;
+    for (const std::vector<std::size_t>& run : levelBeyondResults(tournament_.thirds(), thirds)) {
+        runs.emplace_back();
+        for (const std::size_t i : run) runs.back().push_back({thirds[i].group, thirds[i].slot});
+    }
+    return runs;
 }
 
 // Creating a knockout window seeds it once, as its first act.

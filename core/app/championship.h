@@ -193,6 +193,10 @@ private:
     // Gives every group's third-placed team its colour from the ranking of the thirds, and
     // every team its fate: through, out or still open.
     void markGoingOn();
+    // The runs of teams the results leave level whose places the fates read: in finished groups,
+    // and among the thirds of finished groups.
+    std::vector<std::vector<TeamAt>> levelRunsOfFinishedGroups(
+        const std::vector<GroupSoFar>& groups) const;
     void show(StageId stage);
     void hide(StageId stage);
     void setTab(StageId stage, bool pressed);

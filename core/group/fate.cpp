@@ -222,6 +222,11 @@ bool pointsFirst(const std::vector<Criterion>& criteria) {
 
 }  // namespace
 
+bool allPlayed(const GroupSoFar& group) {
+    return std::none_of(group.outcomes.begin(), group.outcomes.end(),
+                        [](Outcome o) { return o == Outcome::NotPlayed; });
+}
+
 std::string_view fateMark(Fate fate) {
     switch (fate) {
         case Fate::Through:

@@ -29,6 +29,9 @@ struct GroupSoFar {
     std::array<TeamFigures, kGroupTeams> figures{};
 };
 
+// Whether every match of the group is played.
+bool allPlayed(const GroupSoFar& group);
+
 // Every team's fate, by group (in the championship's order) and slot. Decided on points: a team
 // is through when it goes on in every result of the remaining matches (win, draw or loss) with
 // every tie on points settled against it, out when it goes on in none with every tie settled for

@@ -97,10 +97,36 @@ bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPl
     return false;
 }
 
-bool levelBeyondResults(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
+std::vector<std::vector<std::size_t>> levelBeyondResults(const ThirdsRule& rule,
+                                                         const std::vector<ThirdPlaced>& thirds) {
     const auto fixed = std::find(rule.tieBreak.begin(), rule.tieBreak.end(), Criterion::FixedOrder);
-    return fixed != rule.tieBreak.end() &&
-           sameBy(a, b, Criteria(rule.tieBreak.begin(), fixed), rule);
+    if (fixed == rule.tieBreak.end() || thirds.size() < 2) return {};
+    // Each third's values by the criteria of the results, read once.
+    const auto criteria = static_cast<std::size_t>(fixed - rule.tieBreak.begin());
+    std::vector<int> keys;
+    keys.reserve(thirds.size() * criteria);
+    for (const ThirdPlaced& third : thirds)
+        for (auto c = rule.tieBreak.begin(); c != fixed; ++c)
+            keys.push_back(thirdKey(rule, *c, third));
+    const auto keysOf = [&](std::size_t i) {
+        return keys.begin() + static_cast<std::ptrdiff_t>(i * criteria);
+    };
+    std::vector<std::size_t> order(thirds.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::lexicographical_compare(keysOf(a), keysOf(a + 1), keysOf(b), keysOf(b + 1));
+    });
+    std::vector<std::vector<std::size_t>> runs;
+    for (std::size_t from = 0, to = 0; from < order.size(); from = to) {
+        to = from + 1;
+        while (to < order.size() &&
+               std::equal(keysOf(order[from]), keysOf(order[from] + 1), keysOf(order[to])))
+            ++to;
+        if (to - from > 1)
+            runs.emplace_back(order.begin() + static_cast<std::ptrdiff_t>(from),
+                              order.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+    return runs;
 }
 
 std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked) {

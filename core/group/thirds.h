@@ -36,9 +36,10 @@ int thirdKey(const ThirdsRule& rule, Criterion c, const ThirdPlaced& third);
 // Whether a ranks ahead of b by the rule's criteria.
 bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
 
-// Whether a and b are level by every criterion of the results: the rule has a fixed order, and
-// every criterion before it finds them equal.
-bool levelBeyondResults(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
+// The runs of thirds the results leave level (by index into thirds, two or more a run): equal
+// by every criterion before the rule's fixed order; none where it has none.
+std::vector<std::vector<std::size_t>> levelBeyondResults(const ThirdsRule& rule,
+                                                         const std::vector<ThirdPlaced>& thirds);
 
 // The groups whose thirds go through, ascending; empty while the thirds are not ranked.
 std::vector<int> thirdsThrough(const ThirdsRule& rule, const std::vector<ThirdPlaced>& ranked);
