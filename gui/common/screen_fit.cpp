@@ -41,7 +41,8 @@ QMargins frameAround(const QWidget* window) {
 }
 
 bool placesClientArea(const QWidget* window) {
-    return QGuiApplication::platformName() == QLatin1String("xcb") && shownFrame(window).isNull();
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           window->testAttribute(Qt::WA_WState_Created) && shownFrame(window).isNull();
 }
 
 QRect freeArea(const QWidget* window) {

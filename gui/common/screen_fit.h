@@ -17,8 +17,9 @@ namespace vexo::view {
 QMargins frameAround(const QWidget* window);
 
 // Whether the place asked for is that of the window's client area, the frame going around it,
-// rather than that of its frame: on X for a window that has not shown yet (Qt knows no frame
-// to take off the place; openbox puts the client area there).
+// rather than that of its frame: on X for a window made but not shown yet (Qt knows no frame to
+// take off the place; openbox puts the client area there). A window not made yet is placed by
+// its frame, as Qt asks the window manager when it makes it.
 bool placesClientArea(const QWidget* window);
 
 // Where the window, frame included, may stand on its screen: its available geometry, a pixel

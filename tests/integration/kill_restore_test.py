@@ -38,8 +38,9 @@ QUESTION = "Vexo2000"
 LAYOUTS = {}  # window title: its changing fields and its buttons, by their place in it
 
 
-def soon(what, probe, timeout=15.0):
-    """Most waits here are for a window of a few milliseconds: poll faster."""
+def soon(what, probe, timeout=60.0):
+    """Most waits here are for a window of a few milliseconds: poll faster. A sanitizer build on
+    two busy cores may take many seconds for one."""
     return wait_for(what, probe, timeout, interval=0.02)
 
 

@@ -2,7 +2,8 @@
 """Under a real window manager (openbox in Xvfb) on three screens: a championship of 32 teams,
 its main window with two rows of tabs and its round of 16 twice 2000's width, shows every window
 whole with its frame on the screen; on 1280 x 1024 at scale 1 the round of 16 keeps the size it
-is built at."""
+is built at. The 48-team World Cup's main window, with three rows of tabs, and its round of 32
+show whole too."""
 
 import re
 import sys
@@ -48,6 +49,18 @@ def test(program):
             else:
                 width, _ = client_size(session, round_of_16)
                 check(width < 1158 * float(scale), "the round of 16 was not scaled down")
+            session.close_program(main_window)
+
+            main_window = session.start_program("--tournament", "wc2026",
+                                                title="VEXO 2000 · ЧМ 2026",
+                                                QT_SCALE_FACTOR=scale)
+            on_screen(session, main_window, screen, "the 2026 main window")
+            before = set(session.windows())
+            session.activate(main_window)
+            session.keys("alt+3")  # the round of 32
+            opened = wait_for("the round of 32's window",
+                              lambda: set(session.windows()) - before)
+            on_screen(session, session.windows()[opened.pop()], screen, "the round of 32")
             session.close_program(main_window)
 
 

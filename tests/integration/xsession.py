@@ -139,18 +139,24 @@ class XSession:
         """Starts the program with these arguments and waits for its main window, by its
         title."""
         env = dict(self.env, **extra_env)
-        self.app_log = open(os.path.join(self.folder, "program.log"), "w+")
-        self.app = subprocess.Popen([self.program, *arguments], env=env, stdin=subprocess.DEVNULL,
-                                    stdout=self.app_log, stderr=subprocess.STDOUT,
-                                    preexec_fn=end_with_parent)
-        self.processes.insert(0, self.app)
-        # A sanitizer build on a machine busy with other tests' X servers may take its time.
-        window = wait_for("window " + title, lambda: self.app.poll() is not None or
-                          self.windows().get(title), timeout=60)
-        if self.app.poll() is not None:
-            raise Failure("the program ended with %d before its window showed:\n%s" % (
-                self.app.returncode, self.program_output()))
-        return window
+        # On a machine busy with other tests' X servers a connection is now and then refused at
+        # once ("no display available"): the start is tried again, twice at most.
+        for attempt in range(3):
+            self.app_log = open(os.path.join(self.folder, "program.log"), "w+")
+            self.app = subprocess.Popen([self.program, *arguments], env=env,
+                                        stdin=subprocess.DEVNULL, stdout=self.app_log,
+                                        stderr=subprocess.STDOUT, preexec_fn=end_with_parent)
+            self.processes.insert(0, self.app)
+            # A sanitizer build on a busy machine may take its time.
+            window = wait_for("window " + title, lambda: self.app.poll() is not None or
+                              self.windows().get(title), timeout=60)
+            if self.app.poll() is None:
+                return window
+            output = self.program_output()
+            if "no display available" not in output or attempt == 2:
+                raise Failure("the program ended with %d before its window showed:\n%s" % (
+                    self.app.returncode, output))
+            time.sleep(0.5)
 
     def program_output(self):
         self.app_log.seek(0)
