@@ -29,20 +29,28 @@ def client_size(session, window):
     return tuple(int(re.search(key + r":\s+(\d+)", info).group(1)) for key in ("Width", "Height"))
 
 
+def open_championship(session, screen, scale, championship, year):
+    main_window = session.start_program("--tournament", championship,
+                                        title="VEXO 2000 · ЧМ %d" % year, QT_SCALE_FACTOR=scale)
+    on_screen(session, main_window, screen, "the main window of %d" % year)
+    return main_window
+
+
+def open_round(session, main_window, screen, key, what):
+    before = set(session.windows())
+    session.activate(main_window)
+    session.keys(key)
+    opened = wait_for(what + "'s window", lambda: set(session.windows()) - before)
+    window = session.windows()[opened.pop()]
+    on_screen(session, window, screen, what)
+    return window
+
+
 def test(program):
     for screen, scale in SCREENS:
         with XSession(program, screen=screen) as session:
-            main_window = session.start_program("--tournament", "wc2014",
-                                                title="VEXO 2000 · ЧМ 2014",
-                                                QT_SCALE_FACTOR=scale)
-            on_screen(session, main_window, screen, "the main window")
-            before = set(session.windows())
-            session.activate(main_window)
-            session.keys("ctrl+9")  # the round of 16
-            opened = wait_for("the round of 16's window",
-                              lambda: set(session.windows()) - before)
-            round_of_16 = session.windows()[opened.pop()]
-            on_screen(session, round_of_16, screen, "the round of 16")
+            main_window = open_championship(session, screen, scale, "wc2014", 2014)
+            round_of_16 = open_round(session, main_window, screen, "ctrl+9", "the round of 16")
             if screen == "1280x1024":
                 check(client_size(session, round_of_16) == (1158, 470),
                       "the round of 16 is %s, not as built" % (client_size(session, round_of_16),))
@@ -51,16 +59,8 @@ def test(program):
                 check(width < 1158 * float(scale), "the round of 16 was not scaled down")
             session.close_program(main_window)
 
-            main_window = session.start_program("--tournament", "wc2026",
-                                                title="VEXO 2000 · ЧМ 2026",
-                                                QT_SCALE_FACTOR=scale)
-            on_screen(session, main_window, screen, "the 2026 main window")
-            before = set(session.windows())
-            session.activate(main_window)
-            session.keys("alt+3")  # the round of 32
-            opened = wait_for("the round of 32's window",
-                              lambda: set(session.windows()) - before)
-            on_screen(session, session.windows()[opened.pop()], screen, "the round of 32")
+            main_window = open_championship(session, screen, scale, "wc2026", 2026)
+            open_round(session, main_window, screen, "alt+3", "the round of 32")
             session.close_program(main_window)
 
 
