@@ -250,12 +250,17 @@ ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group
         if (!played || !ranking) continue;
         const Rules& rules = *ranking;
         int ahead = 0;
+        // Level with another by every criterion of the results: the fixed order that ranks
+        // them is marked as no result's.
+        bool levelBeyondResults = false;
         for (int o = 0; o < 4; ++o) {
             if (o == s) continue;
             const Tally& u = tally[o];
             const int pt = points(s), pu = points(o);
             const auto ht = amongLevel(s), hu = amongLevel(o);
             const int dt = t.goalsFor - t.against, du = u.goalsFor - u.against;
+            levelBeyondResults = levelBeyondResults || (rules.headToHead && pu == pt && hu == ht &&
+                                                        du == dt && u.goalsFor == t.goalsFor);
             const bool earlier =
                 rules.headToHead ? rules.fixedRank[static_cast<std::size_t>(indexOf(group))][o] <
                                        rules.fixedRank[static_cast<std::size_t>(indexOf(group))][s]
@@ -267,7 +272,7 @@ ExpectedGroup expected(const Rows& fixtures, const Rules* ranking, StageId group
                                                : earlier)
                 ++ahead;
         }
-        row.place = std::to_string(ahead + 1);
+        row.place = std::to_string(ahead + 1) + (levelBeyondResults ? "*" : "");
         row.red = ahead < 2;
     }
     return g;

@@ -238,10 +238,9 @@ void checkSlotsAgainstOracle(Championship& app, const std::string& when) {
     for (StageId group : {e2000::GroupA, e2000::GroupB, e2000::GroupC, e2000::GroupD}) {
         const GroupTable& table = tournament().group(group);
         for (int s = 0; s < 4; ++s) {
-            const std::string& place = app.group(group).standing(s).texts().place;
+            const int place = app.group(group).standing(s).place;
             const KnockoutSlot team{std::string(table.teams[s].name), table.teams[s].flag};
-            if (place == "1") want[seededSlot(edition, group, 1)] = team;
-            if (place == "2") want[seededSlot(edition, group, 2)] = team;
+            if (place == 1 || place == 2) want[seededSlot(edition, group, place)] = team;
         }
     }
     for (int k = 0; k < 8; ++k) {

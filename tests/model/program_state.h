@@ -21,7 +21,11 @@ struct StandingRow {
     Colour colour = Colour::None;
     bool levelInGroup = false;  // the model's own: the results cannot place it in its group
 
-    friend bool operator==(const StandingRow&, const StandingRow&) = default;
+    // What a user sees of the row; the model's own flag is no part of it.
+    friend bool operator==(const StandingRow& a, const StandingRow& b) {
+        return a.lebV == b.lebV && a.lebN == b.lebN && a.lebP == b.lebP && a.lebG == b.lebG &&
+               a.lebO == b.lebO && a.LebM == b.LebM && a.colour == b.colour;
+    }
 };
 
 // Boxes and cells by index: Text0(row) and lebA(row) are 2*row, Text1(row) and lebB(row) 2*row+1.
