@@ -89,14 +89,6 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
     return thirds;
 }
 
-bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
-    for (Criterion c : rule.tieBreak) {
-        const int ka = thirdKey(rule, c, a), kb = thirdKey(rule, c, b);
-        if (ka != kb) return ka > kb;
-    }
-    return false;
-}
-
 std::vector<std::vector<std::size_t>> levelBeyondResults(const ThirdsRule& rule,
                                                          const std::vector<ThirdPlaced>& thirds) {
     const auto fixed = std::find(rule.tieBreak.begin(), rule.tieBreak.end(), Criterion::FixedOrder);

@@ -33,9 +33,6 @@ std::vector<ThirdPlaced> rankThirds(const ThirdsRule& rule,
 // group's higher, FixedOrder goes by the rule's own order.
 int thirdKey(const ThirdsRule& rule, Criterion c, const ThirdPlaced& third);
 
-// Whether a ranks ahead of b by the rule's criteria.
-bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b);
-
 // The runs of thirds the results leave level (by index into thirds, two or more a run): equal
 // by every criterion before the rule's fixed order; none where it has none.
 std::vector<std::vector<std::size_t>> levelBeyondResults(const ThirdsRule& rule,

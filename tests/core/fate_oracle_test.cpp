@@ -33,6 +33,15 @@ struct Scenario {
     std::vector<std::array<std::optional<std::pair<int, int>>, kGroupTeams>> levelRange;
 };
 
+// Whether a ranks ahead of b by the rule's criteria, the first that tells them apart deciding.
+bool thirdRanksAhead(const ThirdsRule& rule, const ThirdPlaced& a, const ThirdPlaced& b) {
+    for (Criterion c : rule.tieBreak) {
+        const int ka = thirdKey(rule, c, a), kb = thirdKey(rule, c, b);
+        if (ka != kb) return ka > kb;
+    }
+    return false;
+}
+
 struct Verdict {
     bool alwaysOn = true, everOn = false;
 };

@@ -55,11 +55,10 @@ std::vector<int> keyOf(const GroupWindow& window, int group, int slot,
     return key;
 }
 
-}  // namespace
-
-std::vector<int> thirdsColumns(const std::vector<const GroupWindow*>& groups,
-                               const ChampionshipRules& rules) {
-    if (rules.thirdsRows.empty()) return {};
+// Each group's third-placed team with its key by the thirds' criteria; none while a group has
+// no window or no places yet.
+std::vector<Third> thirdsOf(const std::vector<const GroupWindow*>& groups,
+                            const ChampionshipRules& rules) {
     std::vector<Third> thirds;
     for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
         const GroupWindow* window = groups[g];
@@ -69,6 +68,16 @@ std::vector<int> thirdsColumns(const std::vector<const GroupWindow*>& groups,
         if (slot == 4) return {};  // no places yet
         thirds.push_back({g, keyOf(*window, g, slot, rules)});
     }
+    return thirds;
+}
+
+}  // namespace
+
+std::vector<int> thirdsColumns(const std::vector<const GroupWindow*>& groups,
+                               const ChampionshipRules& rules) {
+    if (rules.thirdsRows.empty()) return {};
+    std::vector<Third> thirds = thirdsOf(groups, rules);
+    if (thirds.empty()) return {};
     std::stable_sort(thirds.begin(), thirds.end(),
                      [](const Third& a, const Third& b) { return a.key > b.key; });
     std::vector<int> best;
@@ -87,17 +96,8 @@ std::vector<int> levelThirds(const std::vector<const GroupWindow*>& groups,
     const auto fixed = std::find(list.begin(), list.end(), Criterion::FixedOrder);
     if (rules.thirdsRows.empty() || fixed == list.end()) return {};
     const auto before = static_cast<std::size_t>(fixed - list.begin());
-    std::vector<Third> thirds;
-    for (int g = 0; g < static_cast<int>(groups.size()); ++g) {
-        const GroupWindow* window = groups[g];
-        if (!window) return {};
-        int slot = 0;
-        while (slot < 4 && placeNumber(window->standings[slot].LebM) != "3") ++slot;
-        if (slot == 4) return {};
-        std::vector<int> key = keyOf(*window, g, slot, rules);
-        key.resize(before);
-        thirds.push_back({g, key});
-    }
+    std::vector<Third> thirds = thirdsOf(groups, rules);
+    for (Third& third : thirds) third.key.resize(before);
     std::vector<int> level;
     for (const Third& a : thirds) {
         for (const Third& b : thirds) {
